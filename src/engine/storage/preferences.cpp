@@ -1,0 +1,106 @@
+#include "engine/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/storage/preference_text.h"
+#include "engine/storage/replace_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+  PreferenceMap values;
+  fs::path file;
+  bool hasChanges = false;
+  bool isFileDamaged = false;
+} store;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const auto entry = store.values.find(key);
+  const T* value = entry == store.values.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+void Set(std::string_view key, const PreferenceValue& value) {
+  const auto [entry, isNew] = store.values.try_emplace(std::string(key), value);
+  store.hasChanges |= isNew || entry->second != value;
+  entry->second = value;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code unreachable;
+  return fs::exists(path, unreachable);
+}
+
+fs::path FreeNameForDamagedFile() {
+  for (int number = 1;; ++number) {
+    const fs::path name = fmt::format("{}.damaged-{}", store.file.string(), number);
+    if (!Exists(name)) return name;
+  }
+}
+
+std::error_code SetDamagedFileAside() {
+  const fs::path aside = FreeNameForDamagedFile();
+  std::error_code error;
+  fs::rename(store.file, aside, error);
+  store.isFileDamaged = error && Exists(store.file);
+  LogWarning(error ? fmt::format("Cannot move damaged preferences to {}: {}", aside.string(), error.message())
+                   : fmt::format("Damaged preferences were set aside as {}", aside.string()));
+  return error;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
+
+std::optional<std::string> Preferences::GetAsText(std::string_view key) {
+  const auto entry = store.values.find(key);
+  if (entry == store.values.end()) return std::nullopt;
+  return FormatPreferenceValue(entry->second);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Preferences::HasKey(std::string_view key) { return store.values.contains(key); }
+void Preferences::DeleteKey(std::string_view key) {
+  store.hasChanges |= store.values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+  store.values.clear();
+  store.hasChanges = true;
+}
+
+bool Preferences::Save() {
+  if (!store.hasChanges || store.file.empty()) return true;
+  std::error_code error = store.isFileDamaged ? SetDamagedFileAside() : std::error_code();
+  if (!error) error = ReplaceFile(store.file, FormatPreferences(store.values));
+  if (error) LogWarning(fmt::format("Cannot save {}: {}", store.file.string(), error.message()));
+  store.hasChanges = bool(error);
+  return !error;
+}
+
+void Preferences::Open(const fs::path& file) {
+  store = {.file = file};
+  if (!Exists(file)) return;
+  std::ifstream text(file, std::ios::binary);
+  if (auto values = ParsePreferences(text)) {
+    store.values = std::move(*values);
+  } else {
+    SetDamagedFileAside();
+  }
+}
+
+void Preferences::Reset() { store = {}; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The saved key-value store. A key holds one value; a getter of another type gives its fallback.
+/// Changes reach the disk on `Save`, which the app also calls when the window loses focus and on exit.
+class Preferences {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  /// The value as text, whatever its type.
+  static std::optional<std::string> GetAsText(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Writes the file if anything changed. A failure is logged, leaves the old file whole and returns false.
+  static bool Save();
+
+  /// Forgets all values, reads `file` and saves there from now on. A missing file is an empty store.
+  /// So is a damaged one, which is set aside as `<file>.damaged-N` and never overwritten.
+  static void Open(const std::filesystem::path& file);
+  /// Forgets all values and the file, without saving. Until `Open`, the store lives in memory alone.
+  static void Reset();
+};
