@@ -1,0 +1,6 @@
+#pragma once
+
+#include "bake/pictures/sheet_library.h"
+
+/// One job for each picture of the sheet: its PNG, and its row in pictures/index.tsv.
+std::vector<Job> PictureJobs(const Sheet& sheet);
