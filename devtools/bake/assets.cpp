@@ -18,7 +18,8 @@ constexpr char kManifest[] = ".baked";
 std::set<fs::path> FilesOf(const std::vector<Job>& jobs) {
   std::set<fs::path> files;
   for (const Job& job : jobs) {
-    if (!files.insert(job.output).second) throw BakeError(job.place, job.output.string() + " is defined twice");
+    if (!files.insert(job.output).second)
+      throw BakeError(job.place, job.output.string() + " is defined twice");
     if (!job.index.empty()) files.insert(job.index);
   }
   return files;

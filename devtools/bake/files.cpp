@@ -27,7 +27,8 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 
 Draft::Draft(fs::path target) : target_(std::move(target)), file_(target_) {
   std::random_device random;
-  file_.replace_filename(fmt::format("draft-{:08x}{:08x}{}", random(), random(), target_.extension().string()));
+  file_.replace_filename(
+      fmt::format("draft-{:08x}{:08x}{}", random(), random(), target_.extension().string()));
   fs::create_directories(fs::absolute(file_).parent_path());
 }
 

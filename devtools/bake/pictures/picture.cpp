@@ -22,7 +22,8 @@ std::optional<std::array<double, Count>> Numbers(XmlElement element, const std::
 Picture ReadPicture(const Sheet& sheet, const Sheet::Entry& entry) {
   const XmlElement element = entry.definition->element;
   Picture picture = {element.Where(), entry.id, sheet.Drawing(entry)};
-  if (auto box = Numbers<4>(element, "data-box")) picture.box = Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+  if (auto box = Numbers<4>(element, "data-box"))
+    picture.box = Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
   if (auto scale = Numbers<1>(element, "data-scale")) picture.scale = scale->front();
   if (auto slice = Numbers<4>(element, "data-slice")) picture.slice = *slice;
   return picture;

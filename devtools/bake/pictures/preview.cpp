@@ -26,7 +26,9 @@ Cell MakeCell(const Picture& picture) {
   const Raster raster = Rasterise(picture);
   const double width = raster.bitmap.Width(), height = raster.bitmap.Height();
   const double zoom = std::min(1 / picture.scale, kLargestSide / std::max(width, height));
-  return {raster, fmt::format("{} {:.0f}x{:.0f}", picture.id, width / picture.scale, height / picture.scale), zoom,
+  return {raster,
+          fmt::format("{} {:.0f}x{:.0f}", picture.id, width / picture.scale, height / picture.scale),
+          zoom,
           {0, 0, width * zoom, height * zoom}};
 }
 
@@ -64,7 +66,8 @@ void DrawMarks(cairo_t* pen, const Cell& cell) {
   cairo_set_font_size(pen, 13);
   cairo_move_to(pen, cell.box.x, cell.box.y - 6);
   cairo_show_text(pen, cell.label.c_str());
-  const double x = cell.box.x + cell.raster.pivotX * cell.zoom, y = cell.box.y + cell.raster.pivotY * cell.zoom;
+  const double x = cell.box.x + cell.raster.pivotX * cell.zoom,
+               y = cell.box.y + cell.raster.pivotY * cell.zoom;
   cairo_rectangle(pen, x - 4, y - 0.5, 8, 1);
   cairo_rectangle(pen, x - 0.5, y - 4, 1, 8);
   cairo_fill(pen);

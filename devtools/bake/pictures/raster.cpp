@@ -19,10 +19,10 @@ void Check(const GError* error, const Picture& picture) {
 }
 
 Svg Load(const Picture& picture, const Box& view) {
-  const std::string text = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-      view.x, view.y, view.width, view.height, picture.drawing);
+  const std::string text =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                  R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+                  view.x, view.y, view.width, view.height, picture.drawing);
   g_autoptr(GError) error = nullptr;
   Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
           g_object_unref);
@@ -35,7 +35,8 @@ Box Surroundings(const Picture& picture) {
   const RsvgRectangle viewport = {0, 0, 1, 1};
   RsvgRectangle ink;
   g_autoptr(GError) error = nullptr;
-  rsvg_handle_get_geometry_for_layer(Load(picture, {0, 0, 1, 1}).get(), nullptr, &viewport, &ink, nullptr, &error);
+  rsvg_handle_get_geometry_for_layer(Load(picture, {0, 0, 1, 1}).get(), nullptr, &viewport, &ink, nullptr,
+                                     &error);
   Check(error, picture);
   return {std::floor(ink.x) - kMargin, std::floor(ink.y) - kMargin, std::ceil(ink.width) + 2 * kMargin,
           std::ceil(ink.height) + 2 * kMargin};
@@ -43,9 +44,10 @@ Box Surroundings(const Picture& picture) {
 
 Bitmap Draw(const Picture& picture, const Box& view) {
   const RsvgRectangle viewport = {0, 0, view.width * picture.scale, view.height * picture.scale};
-  if (std::min(viewport.width, viewport.height) < 1 || std::max(viewport.width, viewport.height) > kLargestSide) {
-    throw BakeError(picture.place, fmt::format("\"{}\" would be {} x {} pixels; a side must be 1 to {}", picture.id,
-                                               viewport.width, viewport.height, kLargestSide));
+  if (std::min(viewport.width, viewport.height) < 1 ||
+      std::max(viewport.width, viewport.height) > kLargestSide) {
+    throw BakeError(picture.place, fmt::format("\"{}\" would be {} x {} pixels; a side must be 1 to {}",
+                                               picture.id, viewport.width, viewport.height, kLargestSide));
   }
   Bitmap bitmap(std::lround(viewport.width), std::lround(viewport.height));
   g_autoptr(GError) error = nullptr;

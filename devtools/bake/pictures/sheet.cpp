@@ -9,8 +9,8 @@ namespace {
 
 /// Whether <use> can draw it. The rest is what url() can name.
 bool IsShape(XmlElement element) {
-  static const std::set<std::string_view> kOthers = {"linearGradient", "radialGradient", "pattern", "clipPath",
-                                                     "mask",           "filter",         "marker"};
+  static const std::set<std::string_view> kOthers = {
+      "linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker"};
   return !kOthers.contains(element.Tag());
 }
 
@@ -44,7 +44,8 @@ void Sheet::AddTopLevel(XmlElement element) {
   } else if (element.Tag() == "style" || !IsShape(element)) {
     Define(element);
   } else if (element.Tag() != "title" && element.Tag() != "desc") {
-    throw BakeError(element.Where(), fmt::format("<{}> is neither a <g> with an id nor in <defs>", element.Tag()));
+    throw BakeError(element.Where(),
+                    fmt::format("<{}> is neither a <g> with an id nor in <defs>", element.Tag()));
   }
 }
 
@@ -101,7 +102,8 @@ std::string Sheet::Resolve(const std::string& id, bool wantsShape, XmlElement fr
     AddOnce(target.owner, definition.needs);
     return target.fullId;
   }
-  throw BakeError(from.Where(), fmt::format("unknown {} #{}", wantsShape ? "shape" : "paint, clip or filter", id));
+  throw BakeError(from.Where(),
+                  fmt::format("unknown {} #{}", wantsShape ? "shape" : "paint, clip or filter", id));
 }
 
 void Sheet::GatherStyles(std::vector<const Definition*>& styles) const {

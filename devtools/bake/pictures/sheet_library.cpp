@@ -30,6 +30,7 @@ const Sheet& SheetLibrary::Open(const Source& source) {
 const Sheet& SheetLibrary::OpenUsed(const std::string& name, const Place& from) {
   const auto source = sources_.find(name + ".svg");
   if (source == sources_.end()) throw BakeError(from, "unknown sheet " + name);
-  if (sheets_.contains(name) && !sheets_[name]) throw BakeError(from, "this sheet and " + name + " use each other");
+  if (sheets_.contains(name) && !sheets_[name])
+    throw BakeError(from, "this sheet and " + name + " use each other");
   return Open(source->second);
 }
