@@ -1,0 +1,45 @@
+#include "engine/frame.h"
+
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/event_bus.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_switch.h"
+
+namespace {
+
+void TakeInput() {
+  if (InputFeed::BeginFrame()) Lifecycle::NotifyFocus(Input::HasFocus());
+}
+
+void RunFixedStep() {
+  if (Clock::TimeScale() == 0) return;
+  Lifecycle::RunFixedSteps();
+  Scheduler::Resume(ResumePhase::FixedStep);
+}
+
+}  // namespace
+
+void RunFrame(const std::function<void()>& draw) {
+  Clock::Advance();
+  TakeInput();
+  Lifecycle::RunStarts();
+  RunFixedStep();
+  Lifecycle::RunUpdates();
+  Scheduler::Resume(ResumePhase::Routines);
+  Lifecycle::RunStarts();
+  Lifecycle::RunLateUpdates();
+  if (draw) draw();
+  Scheduler::Resume(ResumePhase::EndOfFrame);
+  Lifecycle::ApplyDestruction();
+  ApplySceneSwitch();
+}
+
+void ResetEngine() {
+  Lifecycle::DestroyEverything();
+  ResetSceneSwitch();
+  EventBus::Clear();
+  InputFeed::Reset();
+  Clock::Reset();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/data.h"
+
+/// A node as a scene file describes it, once includes, templates, loops and amendments are worked out.
+struct Blueprint {
+  std::string name;
+  Data settings{.kind = Data::Kind::Map};  ///< The node's own fields and its components.
+  std::vector<Blueprint> children;
+};
+
+/// Touches nothing of the running game, so it may run on any thread. Throws `GameError` with file and line.
+std::vector<Blueprint> ExpandBlueprints(const Data& file);

@@ -1,0 +1,50 @@
+#include "engine/scene/scene.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/builder.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/lifecycle.h"
+
+namespace {
+
+const std::vector<Blueprint>& TemplateNamed(std::string_view name) {
+  static std::map<std::string, std::vector<Blueprint>> read;
+  const auto path = FindInCatalog(FileKind::Template, name);
+  if (!path) throw GameError(fmt::format("there is no template \"{}\"", name));
+  if (!read.contains(*path)) read.emplace(*path, ExpandBlueprints(Data::Load(*path)));
+  if (read[*path].size() != 1) throw GameError(fmt::format("{}:1: a template has exactly one node", *path));
+  return read[*path];
+}
+
+}  // namespace
+
+NodeRef FindNode(std::string_view path) {
+  for (NodeRef node : TreeTop().Subtree()) {
+    const NodeRef found = node->IsActive() ? node->Find(path) : nullptr;
+    if (found && found->IsActive()) return found;
+    if (node->IsActive() && node->name == path) return node;
+  }
+  return {};
+}
+
+NodeRef FindWithTag(std::string_view tag) {
+  for (NodeRef node : TreeTop().Subtree()) {
+    if (node->IsActive() && node->tag == tag) return node;
+  }
+  return {};
+}
+
+void Destroy(NodeRef node, float delay) { Lifecycle::DestroyLater(node, delay); }
+void Destroy(Ref<Component> component) { Lifecycle::DestroyLater(component, 0); }
+
+void KeepAcrossScenes(NodeRef root) { Lifecycle::Keep(*root); }
+
+NodeRef Instantiate(std::string_view templateName, NodeRef parent) {
+  NodeRef made;
+  Guarded([&] { made = Build(TemplateNamed(templateName), parent).front(); });
+  return made;
+}
+
+bool HasTemplate(std::string_view name) { return FindInCatalog(FileKind::Template, name).has_value(); }
+bool HasScene(std::string_view name) { return FindInCatalog(FileKind::Scene, name).has_value(); }

@@ -1,0 +1,8 @@
+#pragma once
+
+/// Carries out a `LoadScene` or `LoadSceneAsync` whose frame has come. Called at the frame's end.
+void ApplySceneSwitch();
+void ResetSceneSwitch();
+
+/// The longest that a change of scene has held up a frame, by the wall clock.
+double LongestSceneLoadMs();
