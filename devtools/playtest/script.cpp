@@ -17,7 +17,8 @@ constexpr int kMaxIncludeDepth = 16;
 Words SplitWords(const std::string& line) {
   std::istringstream stream(line);
   Words words;
-  for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+  for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+    words.push_back(word);
   return words;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/frame.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
@@ -42,4 +44,6 @@ void ResetEngine() {
   EventBus::Clear();
   InputFeed::Reset();
   Clock::Reset();
+  SetListenerVolume(1);
+  Sounds() = {};
 }

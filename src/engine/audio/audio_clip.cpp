@@ -15,7 +15,8 @@ Lengths ReadIndex() {
   std::ifstream index(AssetPath("sounds/index.tsv"));
   Lengths lengths;
   std::string path;
-  for (float seconds; std::getline(index >> std::ws, path, '\t') && index >> seconds;) lengths[path] = seconds;
+  for (float seconds; std::getline(index >> std::ws, path, '\t') && index >> seconds;)
+    lengths[path] = seconds;
   return lengths;
 }
 

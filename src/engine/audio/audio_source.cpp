@@ -60,7 +60,9 @@ void AudioSource::LateUpdate() {
   KeepVoiceInStep();
 }
 
-bool AudioSource::HasReachedEnd() const { return Clock::HasReached(Clock::RealNow(), lapStart_ + current_.Length()); }
+bool AudioSource::HasReachedEnd() const {
+  return Clock::HasReached(Clock::RealNow(), lapStart_ + current_.Length());
+}
 
 void AudioSource::BeginNextLap() {
   lapStart_ += current_.Length();

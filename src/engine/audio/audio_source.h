@@ -8,8 +8,9 @@
 float ListenerVolume();
 void SetListenerVolume(float volume);
 
-/// Plays one clip at a time, and stops when it is disabled or its node deactivated. In a scene: `AudioSource: vocal/4`.
-/// Its state follows the engine's real-time clock and never the device, so time scale 0 does not hold it.
+/// Plays one clip at a time, and stops when it is disabled or its node deactivated. In a scene: `AudioSource:
+/// vocal/4`. Its state follows the engine's real-time clock and never the device, so time scale 0 does not
+/// hold it.
 class AudioSource : public Component {
  public:
   /// A change takes effect at the next `Play`.

@@ -19,7 +19,8 @@ bool Mixer::Start(VoiceId voice, const VoiceRequest& request) {
   slots_[slot].voice = voice;
   SetVolume(voice, request.volume);
   const int repeats = request.loops ? -1 : 0;
-  slot == kStream ? Mix_PlayMusic(slots_[slot].stream, repeats) : Mix_PlayChannel(slot, slots_[slot].decoded, repeats);
+  slot == kStream ? Mix_PlayMusic(slots_[slot].stream, repeats)
+                  : Mix_PlayChannel(slot, slots_[slot].decoded, repeats);
   ApplyPause(slot);
   return true;
 }

@@ -16,7 +16,8 @@ Speaker* openSpeaker = nullptr;
 }  // namespace
 
 Speaker::Speaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     LogWarning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
     return;
   }

@@ -10,7 +10,9 @@ constexpr float kLongClipSeconds = 10;
 }  // namespace
 
 Voice::Voice(const AudioClip& clip, bool loops, float volume)
-    : id_(Speaker::Start({clip.File(), clip.Length() > kLongClipSeconds, loops, volume})), loops_(loops), volume_(volume) {}
+    : id_(Speaker::Start({clip.File(), clip.Length() > kLongClipSeconds, loops, volume})),
+      loops_(loops),
+      volume_(volume) {}
 
 Voice::~Voice() {
   if (id_) Speaker::Send([id = id_](Mixer& mixer) { mixer.Stop(id); });

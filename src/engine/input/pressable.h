@@ -7,8 +7,9 @@
 /// It is how a play script's `ready` and the monkey know what can be pressed. UI widgets need none.
 class Pressable {
  public:
-  /// Whether a press at this world point would be taken now: the component's own press test, with its locks and
-  /// whatever lies in front. It must change nothing. Asked only of a running component, and never under UI.
+  /// Whether a press at this world point would be taken now: the component's own press test, with its locks
+  /// and whatever lies in front. It must change nothing. Asked only of a running component, and never under
+  /// UI.
   virtual bool TakesPressAt(Vec2 point) const = 0;
 
   /// For something dragged: the node that has to be brought over a target. None means the finger itself.
