@@ -1,5 +1,7 @@
 #pragma once
 
+struct Data;
+
 /// The standard easing curves. Scenes write them as here ("OutBack").
 enum class Ease {
   Linear,
@@ -31,3 +33,5 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 
 /// The share of the way covered after the share `t` of the time. Exactly 0 at 0 and 1 at 1.
 float Eased(Ease ease, float t, float overshoot = kDefaultOvershoot);
+
+void Read(const Data& data, Ease& ease);
