@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
+#include "engine/core/run_state.h"
+#include "engine/storage/preferences.h"
 #include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/event_bus.h"
@@ -44,6 +46,8 @@ void ResetEngine() {
   EventBus::Clear();
   InputFeed::Reset();
   Clock::Reset();
+  ResetRunState();
+  Preferences::Reset();
   SetListenerVolume(1);
   Sounds() = {};
 }
