@@ -4,12 +4,12 @@
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/run_state.h"
-#include "engine/storage/preferences.h"
 #include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_switch.h"
+#include "engine/storage/preferences.h"
 
 namespace {
 
