@@ -1,0 +1,144 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/gpu.h"
+
+namespace {
+
+constexpr float kLeastAlpha = 0.5f / 255;
+// In pixels.
+constexpr float kTolerance = 0.01f;
+
+bool IsNear(Vec2 a, Vec2 b) { return glm::distance(a, b) < kTolerance; }
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Union(inner) == outer; }
+
+// The four lines that cut `area` into nine. The borders run from the bottom left and from the top right.
+std::array<Vec2, 4> SliceLines(const Rect& area, Vec2 low, Vec2 high) {
+  const Vec2 fit =
+      glm::min(glm::abs(area.Size()) / glm::max(low + high, 1e-6f), 1.f) * glm::sign(area.Size());
+  return {area.min, area.min + low * fit, area.max - high * fit, area.max};
+}
+
+}  // namespace
+
+DrawList::DrawList(const Rect& view, Vec2 pixels, LayerMask layers)
+    : view_(view), pixelsPerUnit_(pixels / view.Size()), layers_(layers) {}
+
+void DrawList::AddPicture(const Picture& picture, const Affine& toWorld, Color color,
+                          const Material* material) {
+  if (picture) AddQuad(picture.texture, toWorld, picture.Bounds(), picture.Uv(), color, material);
+}
+
+void DrawList::AddQuad(const TexturePtr& texture, const Affine& toWorld, const Rect& area, const Rect& uv,
+                       Color color, const Material* material) {
+  color = color * TintOf(material);
+  if (color.a < kLeastAlpha) return;
+  DrawState state = StateFor(texture, material);
+  if (!Shows(state, toWorld.Bounds(area))) return;
+
+  const Affine uvToWorld = toWorld * Stretch(uv, area);
+  state.sampling = SamplingFor(*state.texture, uvToWorld);
+  if (state.IsPlain() && state.texture->IsOpaque() && color.a >= 1) {
+    state.destination = BlendFactor::Zero;
+    if (FillsView(state, uvToWorld, uv)) DropAll();
+  }
+  for (Vec2 corner : kQuadCorners) {
+    vertices_.push_back(
+        {toWorld.Point(glm::mix(area.min, area.max, corner)), glm::mix(uv.min, uv.max, corner), color});
+  }
+  AddToBatch(std::move(state), 6);
+}
+
+void DrawList::AddSliced(const Picture& picture, const Affine& toWorld, const Rect& area, float unitsPerPixel,
+                         Color color, const Material* material) {
+  if (!picture) return;
+  const Vec2 low(picture.slice.left, picture.slice.bottom), high(picture.slice.right, picture.slice.top);
+  const auto at = SliceLines(area, low * unitsPerPixel, high * unitsPerPixel);
+  const auto uv = SliceLines(picture.Uv(), low / picture.texture->Size(), high / picture.texture->Size());
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const auto cell = [&](const auto& lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
+      AddQuad(picture.texture, toWorld, cell(at), cell(uv), color, material);
+    }
+  }
+}
+
+void DrawList::AddTriangles(const TexturePtr& texture, const Affine& toWorld,
+                            std::span<const Vertex> vertices, Color color, const Material* material) {
+  color = color * TintOf(material);
+  if (vertices.empty() || color.a < kLeastAlpha) return;
+  Rect bounds{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.position, vertex.position});
+  DrawState state = StateFor(texture, material);
+  if (!Shows(state, toWorld.Bounds(bounds))) return;
+
+  for (const Vertex& vertex : vertices)
+    vertices_.push_back({toWorld.Point(vertex.position), vertex.uv, vertex.color * color});
+  AddToBatch(std::move(state), vertices.size());
+}
+
+void DrawList::PushClip(const Rect& worldArea) {
+  Clip clip = clips_.empty() ? Clip{view_} : clips_.back();
+  clip.area = clip.area.Intersection(worldArea);
+  clips_.push_back(std::move(clip));
+}
+
+void DrawList::PushClip(const Picture& picture, const Affine& toWorld, const Rect& area) {
+  PushClip(toWorld.Bounds(area));
+  if (!picture) return;
+  clips_.back().mask = picture.texture;
+  clips_.back().toMask = (toWorld * Stretch(picture.Uv(), area)).Inverse();
+}
+
+void DrawList::PopClip() { clips_.pop_back(); }
+
+void DrawList::Submit() const {
+  for (const Batch& batch : batches_)
+    Gpu::Get().Draw(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
+}
+
+DrawState DrawList::StateFor(const TexturePtr& texture, const Material* material) const {
+  DrawState state = DrawState::For(texture, material);
+  if (clips_.empty()) return state;
+  const Clip& clip = clips_.back();
+  state.ClipTo(clip.area);
+  if (clip.mask) std::tie(state.mask, state.toMask) = std::tie(clip.mask, clip.toMask);
+  return state;
+}
+
+bool DrawList::Shows(const DrawState& state, const Rect& bounds) const {
+  return bounds.Overlaps(state.clip ? state.clip->Intersection(view_) : view_);
+}
+
+Sampling DrawList::SamplingFor(const Texture& texture, const Affine& uvToWorld) const {
+  const Vec2 across = uvToWorld.x * pixelsPerUnit_, up = uvToWorld.y * pixelsPerUnit_;
+  const Vec2 corner = (uvToWorld.origin - view_.min) * pixelsPerUnit_;
+  if (IsNear(across, {texture.Width(), 0}) && IsNear(up, {0, texture.Height()}) &&
+      IsNear(corner, glm::round(corner))) {
+    return Sampling::Exact;
+  }
+  const bool shrunk =
+      glm::length(across) < 0.45f * texture.Width() && glm::length(up) < 0.45f * texture.Height();
+  return shrunk ? Sampling::Shrunk : Sampling::Smooth;
+}
+
+bool DrawList::FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const {
+  const Vec2 slack = kTolerance / pixelsPerUnit_;
+  const Rect view{view_.min + slack, view_.max - slack};
+  return (!state.clip || Encloses(*state.clip, view)) && uvToWorld.IsInvertible() &&
+         Encloses(uv, uvToWorld.Inverse().Bounds(view));
+}
+
+void DrawList::DropAll() {
+  vertices_.clear();
+  batches_.clear();
+  coversView_ = true;
+}
+
+void DrawList::AddToBatch(DrawState state, std::size_t count) {
+  if (batches_.empty() || batches_.back().state != state)
+    batches_.push_back({std::move(state), vertices_.size() - count, 0});
+  batches_.back().count += count;
+}

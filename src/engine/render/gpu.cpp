@@ -1,0 +1,164 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shader_program.h"
+#include "engine/render/window.h"
+
+namespace {
+
+// In the order of BlendFactor.
+constexpr std::array<GLenum, 11> kBlendFactors = {GL_ZERO,
+                                                  GL_ONE,
+                                                  GL_DST_COLOR,
+                                                  GL_SRC_COLOR,
+                                                  GL_ONE_MINUS_DST_COLOR,
+                                                  GL_SRC_ALPHA,
+                                                  GL_ONE_MINUS_SRC_COLOR,
+                                                  GL_DST_ALPHA,
+                                                  GL_ONE_MINUS_DST_ALPHA,
+                                                  GL_SRC_ALPHA_SATURATE,
+                                                  GL_ONE_MINUS_SRC_ALPHA};
+// In the order of Sampling.
+constexpr std::array<GLint, 3> kMinFilters = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
+
+// Textures held by statics are freed after the driver has shut down.
+bool isRunning = false;
+
+void SetBlend(BlendFactor source, BlendFactor destination) {
+  if (source == BlendFactor::One && destination == BlendFactor::Zero) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendFunc(kBlendFactors.at(static_cast<int>(source)), kBlendFactors.at(static_cast<int>(destination)));
+}
+
+void PointAt(const Vertex& first) {
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.color);
+}
+
+GLuint BindNewFramebuffer(GLenum use, GLuint texture) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(use, framebuffer);
+  glFramebufferTexture2D(use, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return framebuffer;
+}
+
+}  // namespace
+
+Gpu& Gpu::Get() {
+  static Gpu gpu;
+  return gpu;
+}
+
+Gpu::Gpu() {
+  Window::Current();
+  isRunning = true;
+  glDisable(GL_DITHER);
+  for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
+Gpu::~Gpu() { isRunning = false; }
+
+void Gpu::TargetWindow(const Rect& view) {
+  const Vec2 size = Window::Current().PixelSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SetView(view, Letterbox(size), false);
+  if (viewport_.Size() == size) return;
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::TargetTexture(Texture& texture, const Rect& view) {
+  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+  if (!texture.framebuffer_) texture.framebuffer_ = BindNewFramebuffer(GL_FRAMEBUFFER, texture.id_);
+  glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer_);
+  SetView(view, texture.Area(), true);
+}
+
+void Gpu::SetView(const Rect& view, const Rect& viewport, bool topRowFirst) {
+  const Vec2 scale = Vec2(2, topRowFirst ? -2 : 2) / view.Size();
+  projection_ = glm::vec4(scale, -view.Center() * scale);
+  view_ = view;
+  viewport_ = viewport;
+  glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
+}
+
+void Gpu::Scissor(const Rect& area) {
+  const auto toPixel = [&](Vec2 point) {
+    const Vec2 clipSpace = point * Vec2(projection_.x, projection_.y) + Vec2(projection_.z, projection_.w);
+    return glm::ivec2(
+        glm::round(viewport_.min + glm::clamp(clipSpace / 2.f + 0.5f, 0.f, 1.f) * viewport_.Size()));
+  };
+  const glm::ivec2 a = toPixel(area.min), b = toPixel(area.max);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+void Gpu::Clear(Color color) {
+  // A scissored clear is drawn as a quad in software, so it is kept for when there are bars to spare.
+  viewport_.min == Vec2(0) ? glDisable(GL_SCISSOR_TEST) : Scissor(view_);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
+  if (triangles.empty()) return;
+  UseProgramFor(state, projection_);
+  if (state.mask) Bind(2, *state.mask, Sampling::Smooth);
+  if (state.reveal) Bind(1, *state.reveal, Sampling::Smooth);
+  Bind(0, *state.texture, state.sampling);
+  SetBlend(state.source, state.destination);
+  state.clip ? Scissor(*state.clip) : glDisable(GL_SCISSOR_TEST);
+  PointAt(triangles.front());
+  glDrawArrays(GL_TRIANGLES, 0, triangles.size());
+}
+
+void Gpu::Present() {
+  Window::Current().Present();
+  ++framesShown_;
+}
+
+void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  texture.lastDrawn_ = framesShown_;
+  // The mipmaps of something that is drawn into would go stale.
+  if (sampling == Sampling::Shrunk && texture.framebuffer_) sampling = Sampling::Smooth;
+  if (sampling == Sampling::Shrunk && !std::exchange(texture.hasMipmaps_, true))
+    glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kMinFilters[static_cast<int>(sampling)]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling == Sampling::Exact ? GL_NEAREST : GL_LINEAR);
+}
+
+void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
+  glGenTextures(1, &texture.id_);
+  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  // Without a filter that needs no mipmaps, the driver sets room aside for them.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, premultiplied.data.data());
+}
+
+Pixels Gpu::Read(const Texture& texture) {
+  Pixels pixels(texture.Width(), texture.Height());
+  const GLuint framebuffer = BindNewFramebuffer(GL_READ_FRAMEBUFFER, texture.id_);
+  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  glDeleteFramebuffers(1, &framebuffer);
+  pixels.Unpremultiply();
+  return pixels;
+}
+
+void Gpu::Free(Texture& texture) {
+  if (!isRunning || !texture.id_) return;
+  glDeleteFramebuffers(1, &texture.framebuffer_);
+  glDeleteTextures(1, &texture.id_);
+  texture.id_ = texture.framebuffer_ = 0;
+  texture.hasMipmaps_ = false;
+}

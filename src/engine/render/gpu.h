@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/draw_state.h"
+
+/// The calls into OpenGL that everything else in this folder draws through.
+class Gpu {
+ public:
+  /// Opens a headless window if none is open.
+  static Gpu& Get();
+
+  /// From now on draws into the window's letterbox, which `view` fills.
+  void TargetWindow(const Rect& view);
+  /// From now on draws into `texture`, which `view` fills.
+  void TargetTexture(Texture& texture, const Rect& view);
+  void Clear(Color color);
+  void Draw(const DrawState& state, std::span<const Vertex> triangles);
+  /// Shows the window and counts the frame.
+  void Present();
+  long FramesShown() const { return framesShown_; }
+
+  void Upload(Texture& texture, const Pixels& premultiplied);
+  /// Of a texture that has been uploaded.
+  Pixels Read(const Texture& texture);
+  static void Free(Texture& texture);
+
+ private:
+  Gpu();
+  ~Gpu();
+
+  void SetView(const Rect& view, const Rect& viewport, bool topRowFirst);
+  void Bind(int unit, Texture& texture, Sampling sampling);
+  void Scissor(const Rect& area);
+
+  Rect view_;
+  Rect viewport_;
+  glm::vec4 projection_{0};
+  long framesShown_ = 0;
+};

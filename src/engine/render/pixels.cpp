@@ -1,0 +1,125 @@
+#include "engine/render/pixels.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/render/surface.h"
+
+namespace {
+
+// SDL_image starts its decoders on first use, which is not safe once two threads decode.
+void StartDecoders() {
+  static std::once_flag once;
+  std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Bytes Encode(const std::function<int(SDL_RWops*)>& save) {
+  StartDecoders();
+  Bytes file;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &file;
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size * count);
+    return count;
+  };
+  if (save(&stream) != 0)
+    throw std::runtime_error(fmt::format("Cannot encode a picture: {}", IMG_GetError()));
+  return file;
+}
+
+Rgba OverWhite(Rgba pixel) {
+  const auto blend = [&](int channel) { return std::uint8_t(255 - (255 - channel) * pixel.a / 255); };
+  return {blend(pixel.r), blend(pixel.g), blend(pixel.b), 255};
+}
+
+std::size_t IndexOf(const Pixels& pixels, int x, int y) {
+  if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) {
+    throw std::out_of_range(fmt::format("No pixel {}, {} in {} x {}", x, y, pixels.width, pixels.height));
+  }
+  return std::size_t(y) * pixels.width + x;
+}
+
+}  // namespace
+
+Rgba Rgba::From(Color color) {
+  const auto byte = [](float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Rgba::ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+
+Pixels::Pixels(int width, int height, Rgba fill)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      data(std::size_t(this->width) * this->height, fill) {}
+
+std::optional<Pixels> Pixels::Decode(std::span<const std::uint8_t> file) {
+  StartDecoders();
+  return ToPixels(Surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), file.size()), SDL_TRUE)));
+}
+
+std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
+  StartDecoders();
+  return ToPixels(Surface(IMG_Load(file.c_str())));
+}
+
+Bytes Pixels::EncodePng() const {
+  return Encode(
+      [&](SDL_RWops* stream) { return IMG_SavePNG_RW(SurfaceOver(*this).get(), stream, SDL_FALSE); });
+}
+
+Bytes Pixels::EncodeJpeg(int quality) const {
+  Pixels flat = *this;
+  std::ranges::transform(data, flat.data.begin(), OverWhite);
+  return Encode(
+      [&](SDL_RWops* stream) { return IMG_SaveJPG_RW(SurfaceOver(flat).get(), stream, SDL_FALSE, quality); });
+}
+
+bool Pixels::SavePng(const std::filesystem::path& file) const {
+  const Bytes png = EncodePng();
+  std::ofstream out(file, std::ios::binary);
+  return out.write(reinterpret_cast<const char*>(png.data()), png.size()).flush().good();
+}
+
+Rgba& Pixels::At(int x, int y) { return data[IndexOf(*this, x, y)]; }
+
+Rgba Pixels::At(int x, int y) const { return data[IndexOf(*this, x, y)]; }
+
+Pixels Pixels::Crop(const Rect& area) const {
+  Pixels part(std::lround(area.Size().x), std::lround(area.Size().y));
+  const int left = std::lround(area.min.x);
+  const int top = height - std::lround(area.min.y) - part.height;
+  for (int y = std::max(top, 0); y < std::min(top + part.height, height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + part.width, width); ++x) {
+      part.At(x - left, y - top) = At(x, y);
+    }
+  }
+  return part;
+}
+
+bool Pixels::IsOpaque() const {
+  return std::ranges::all_of(data, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+void Pixels::Premultiply() {
+  for (Rgba& pixel : data) {
+    if (pixel.a == 255) continue;
+    const auto times = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+    pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+  }
+}
+
+void Pixels::Unpremultiply() {
+  for (Rgba& pixel : data) {
+    if (pixel.a == 255 || pixel.a == 0) continue;
+    const auto over = [&](int channel) {
+      return std::uint8_t(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255));
+    };
+    pixel = {over(pixel.r), over(pixel.g), over(pixel.b), pixel.a};
+  }
+}

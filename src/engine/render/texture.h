@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/pixels.h"
+
+struct Data;
+class Texture;
+/// Textures are shared, and freed with their last user.
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class WrapMode { Clamp, Repeat };
+
+/// The whole of any texture, in texture coordinates.
+inline constexpr Rect kWholeUv{Vec2(0), Vec2(1)};
+
+/// An image to draw with. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+///
+/// Making one costs nothing: it is decoded and handed to OpenGL when first drawn. There its colour is kept
+/// multiplied by alpha, which is why soft edges have no dark fringe.
+class Texture {
+ public:
+  /// The texture of a baked picture, such as "level1/kneading/dough"; none if there is no such picture.
+  static TexturePtr Find(std::string_view name);
+  static TexturePtr FromPixels(Pixels pixels);
+  /// From the bytes of a PNG or JPEG file; none if they are damaged.
+  static TexturePtr Decode(std::span<const std::uint8_t> file);
+  /// One opaque white pixel.
+  static const TexturePtr& White();
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return Vec2(width_, height_); }
+  Rect Area() const { return {Vec2(0), Size()}; }
+  bool IsOpaque() const { return opaque_; }
+
+  /// A copy of what it holds. Slow: read once and keep the result.
+  Pixels ReadPixels() const;
+
+  std::string name;
+  WrapMode wrapMode = WrapMode::Clamp;
+
+ protected:
+  Texture(int width, int height, bool opaque);
+
+ private:
+  friend class Gpu;
+  friend class RenderTexture;
+  friend class TextureStream;
+
+  /// Its pixels with colour multiplied by alpha, for OpenGL to keep.
+  Pixels TakeForUpload();
+  Pixels LoadFile() const;
+
+  int width_;
+  int height_;
+  bool opaque_;
+  std::filesystem::path file_;  // Where a baked picture can be read again.
+  Pixels pixels_;               // Of any other, until OpenGL has them.
+  unsigned id_ = 0;
+  unsigned framebuffer_ = 0;
+  bool hasMipmaps_ = false;
+  long lastDrawn_ = -1;  // By `Gpu::FramesShown`.
+};
+
+/// The name of a baked picture.
+void Read(const Data& data, TexturePtr& texture);
