@@ -4,6 +4,7 @@
 
 #include "bake/assets.h"
 #include "bake/pictures/preview.h"
+#include "bake/pictures/sheet_library.h"
 #include "bake/plan.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bake/pictures/picture.h"
-#include "bake/pictures/sheet_library.h"
 
 /// Draws a contact sheet: each picture with its id, its size and a cross on its pivot.
 /// Pictures are shown at their size in the game, unless they are very large.
