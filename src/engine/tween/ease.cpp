@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/data.h"
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -51,4 +53,31 @@ float Eased(Ease ease, float t, float overshoot) {
     default:
       return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
   }
+}
+
+void Read(const Data& data, Ease& ease) {
+  using enum Ease;
+  ReadEnum(data, ease,
+           {{"Linear", Linear},
+            {"InSine", InSine},
+            {"OutSine", OutSine},
+            {"InOutSine", InOutSine},
+            {"InQuad", InQuad},
+            {"OutQuad", OutQuad},
+            {"InOutQuad", InOutQuad},
+            {"InCubic", InCubic},
+            {"OutCubic", OutCubic},
+            {"InOutCubic", InOutCubic},
+            {"InQuart", InQuart},
+            {"OutQuart", OutQuart},
+            {"InOutQuart", InOutQuart},
+            {"InBack", InBack},
+            {"OutBack", OutBack},
+            {"InOutBack", InOutBack},
+            {"InElastic", InElastic},
+            {"OutElastic", OutElastic},
+            {"InOutElastic", InOutElastic},
+            {"InBounce", InBounce},
+            {"OutBounce", OutBounce},
+            {"InOutBounce", InOutBounce}});
 }
