@@ -10,11 +10,13 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_switch.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/pointer_routing.h"
 
 namespace {
 
 void TakeInput() {
   if (InputFeed::BeginFrame()) Lifecycle::NotifyFocus(Input::HasFocus());
+  RoutePointer();
 }
 
 void RunFixedStep() {
@@ -45,6 +47,7 @@ void ResetEngine() {
   ResetSceneSwitch();
   EventBus::Clear();
   InputFeed::Reset();
+  ResetPointerRouting();
   Clock::Reset();
   ResetRunState();
   Preferences::Reset();
