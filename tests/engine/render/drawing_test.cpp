@@ -1,0 +1,255 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen_drawing.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_block.h"
+#include "engine/render/window.h"
+#include "support/engine_fixture.h"
+#include "support/pixel_checks.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Picture Shape(std::string_view name) { return Picture::Load(fmt::format("fixtures/render/shapes/{}", name)); }
+
+class Sketch : public Renderer {
+ public:
+  explicit Sketch(std::function<void(DrawList&)> draw) : draw_(std::move(draw)) {}
+
+ private:
+  void Draw(DrawList& list) const override { draw_(list); }
+
+  std::function<void(DrawList&)> draw_;
+};
+
+class Drawing : public EngineTest {
+ protected:
+  Ref<Sprite> Put(std::string_view shape, Color color = kWhite, Vec3 at = Vec3(0)) {
+    const Ref<Sprite> sprite = Node::Create(std::string(shape))->Add<Sprite>();
+    sprite->picture = Shape(shape);
+    sprite->color = color;
+    sprite->GetNode()->SetPosition(at);
+    return sprite;
+  }
+
+  Pixels ShotOf(std::function<void(DrawList&)> draw) {
+    const Ref<Sketch> sketch = Node::Create("sketch")->Add<Sketch>(std::move(draw));
+    Pixels shot = TakeScreenshot();
+    sketch->SetEnabled(false);
+    return shot;
+  }
+
+  Rgba Seen(Vec2 point = Vec2(0)) { return PixelAt(TakeScreenshot(), point); }
+};
+
+TEST_F(Drawing, OrdersByLayerThenOrderThenDepthThenTree) {
+  const auto red = Put("square", kRed), green = Put("square", kGreen);
+  EXPECT_THAT(Seen(), Shows(kGreen));
+  green->GetNode()->SetSiblingIndex(0);
+  EXPECT_THAT(Seen(), Shows(kRed));
+  green->GetNode()->SetPosition({0, 0, -5000});
+  EXPECT_THAT(Seen(), Shows(kGreen));
+  red->sortingOrder = 1;
+  EXPECT_THAT(Seen(), Shows(kRed));
+  green->sortingLayer = "UI";
+  EXPECT_THAT(Seen(), Shows(kGreen));
+  green->GetNode()->SetActive(false);
+  EXPECT_THAT(Seen(), Shows(kRed));
+}
+
+TEST_F(Drawing, PlacesAPictureByItsPivotUprightAndFlipped) {
+  const auto flag = Put("flag");
+  EXPECT_EQ(flag->Bounds(), (Rect{{0, 0}, {1, 1}}));
+  EXPECT_THAT(Seen({0.9f, 0.9f}), Shows(kRed));
+  EXPECT_THAT(Seen({0.1f, 0.1f}), Shows(kGreen));
+
+  flag->flipY = true;
+  flag->GetNode()->SetLocalScale({-2, 1});
+  EXPECT_EQ(flag->Bounds(), (Rect{{-2, -1}, {0, 0}}));
+  EXPECT_THAT(Seen({-1.9f, -0.9f}), Shows(kRed));
+  EXPECT_THAT(Seen({0.1f, 0.1f}), Shows(kWhite));
+}
+
+TEST_F(Drawing, BlendsAndClampsAlpha) {
+  Put("wall");
+  const auto red = Put("square", kRed.WithAlpha(0.5f));
+  EXPECT_THAT(Seen(), Shows(Color{0.5f, 0, 0.5f}));
+  red->color = {0.5f, 0, 0, 255};
+  EXPECT_THAT(Seen(), Shows(Color{0.5f, 0, 0}));
+  red->material = Material::Create(Shader::Sprite);
+  red->material->SetBlend(BlendFactor::SrcAlpha, BlendFactor::One);
+  EXPECT_THAT(Seen(), Shows(Color{0.5f, 0, 1}));
+}
+
+TEST_F(Drawing, WhiteEdgesStayWhiteScaledCapturedAndSaved) {
+  const auto disc = Put("disc");
+  const auto darkest = [] { return std::ranges::min(TakeScreenshot().data, {}, &Rgba::g); };
+  for (float scale : {0.3f, 3.3f}) {
+    disc->GetNode()->SetLocalScale(scale);
+    EXPECT_THAT(darkest(), Shows(kWhite));
+  }
+  const TexturePtr capture = Camera::Main()->Capture();
+  for (const TexturePtr& texture : {capture, Texture::Decode(capture->ReadPixels().EncodePng())}) {
+    disc->picture = Picture::Of(texture);
+    EXPECT_THAT(darkest(), Shows(kWhite));
+  }
+}
+
+TEST_F(Drawing, LeavesOutWhatCannotBeSeenAndBatchesTheRest) {
+  DrawList list(ScreenInWorld(), kScreenSize);
+  list.AddPicture(Shape("disc"), {.origin = {4.4f, 0}}, kWhite);
+  list.AddPicture(Shape("disc"), {}, kClear);
+  list.AddPicture(Shape("disc"), Affine::FromPose({0, 0}, 0, {0, 0}), kWhite);
+  EXPECT_EQ(list.BatchCount(), 0);
+
+  list.AddPicture(Shape("disc"), {}, kRed);
+  list.AddPicture(Shape("disc"), {.origin = {1, 0}}, kGreen);
+  EXPECT_EQ(list.BatchCount(), 1);
+
+  list.AddPicture(Shape("wall"), {}, kWhite.WithAlpha(0.9f));
+  list.AddPicture(Shape("wall"), {.origin = {0.01f, 0}}, kWhite);
+  list.AddPicture(Shape("wall"), Affine::FromPose({0, 0}, 5, {1, 1}), kWhite);
+  EXPECT_FALSE(list.CoversView());
+  list.AddPicture(Shape("wall"), {}, kWhite);
+  EXPECT_TRUE(list.CoversView());
+  EXPECT_EQ(list.BatchCount(), 1);
+}
+
+TEST_F(Drawing, ClipsNestAndEnd) {
+  const Pixels shot = ShotOf([](DrawList& list) {
+    list.PushClip({{0, 0}, {9, 9}});
+    list.PushClip(Shape("disc"), {}, {{-2, -2}, {2, 2}});
+    list.AddPicture(Shape("wall"), {}, kWhite);
+    list.PopClip();
+    list.PopClip();
+    list.AddPicture(Shape("square"), {.origin = {-3, -3}}, kRed);
+  });
+  EXPECT_THAT(PixelAt(shot, {0.9f, 0.9f}), Shows(kBlue));
+  EXPECT_THAT(PixelAt(shot, {0.9f, -0.1f}), Shows(kWhite));
+  EXPECT_THAT(PixelAt(shot, {1.5f, 1.5f}), Shows(kWhite));
+  EXPECT_THAT(PixelAt(shot, {-3, -3}), Shows(kRed));
+}
+
+TEST_F(Drawing, ASharedMaterialClipsByRectangleAndByTexture) {
+  Load("- wall: {Sprite: {picture: fixtures/render/shapes/wall, material: textureClip/test}}");
+  const MaterialPtr material = Material::Named("textureClip/test");
+  material->SetVector("_MaskClip", {3, 3, 0, 1});
+  EXPECT_THAT(Seen({0.1f, 1.1f}), Shows(kBlue));
+  EXPECT_THAT(Seen({0.1f, 0.9f}), Shows(kWhite));
+
+  material->SetVector("_ClipRect", {1, 1, 2, 2});
+  material->SetTexture("_MaskTex", Shape("disc").texture);
+  EXPECT_THAT(Seen({2.6f, 2}), Shows(kBlue));
+  EXPECT_THAT(Seen({1.1f, 1.1f}), Shows(kWhite));
+}
+
+TEST_F(Drawing, HueTurnsColours) {
+  Load(
+      "- flag: {Sprite: {picture: fixtures/render/shapes/flag, material: {name: hue, _Hue: 120, _Value: "
+      "0.5}}}");
+  EXPECT_THAT(Seen({0.5f, 0.8f}), Shows(Color{0, 0.5f, 0}));
+  EXPECT_THAT(Seen({0.5f, 0.2f}), Shows(Color{0, 0, 0.5f}));
+}
+
+TEST_F(Drawing, SlicesKeepTheirBorders) {
+  const Pixels shot = ShotOf([](DrawList& list) {
+    list.AddSliced(Shape("frame"), {}, {{-1, -1}, {1, 1}}, 0.01f, kWhite);
+  });
+  EXPECT_THAT(PixelAt(shot, {0.95f, 0}), Shows(kRed));
+  EXPECT_THAT(PixelAt(shot, {0.8f, 0.8f}), Shows(kGreen));
+}
+
+TEST_F(Drawing, ALineFollowsItsPoints) {
+  Load("- rope: {LineRenderer: {points: [[0, 0], [2, 0], [2, 2]], width: 0.4, color: [1, 0, 0]}}");
+  EXPECT_THAT(Seen({0.5f, 0.1f}), Shows(kRed));
+  EXPECT_THAT(Seen({2.1f, 1.5f}), Shows(kRed));
+  EXPECT_THAT(Seen({1, 1}), Shows(kWhite));
+}
+
+TEST_F(Drawing, TheMainCameraMovesAndZooms) {
+  Put("square", kRed, {2, 1, 0});
+  const Ref<Camera> camera = Camera::Main();
+  camera->size /= 2;
+  camera->GetNode()->SetPosition({1, 0, -10});
+  EXPECT_LT(glm::distance(camera->WorldToScreen({2, 1}), Vec2(584, 768)), 0.01f);
+  EXPECT_LT(glm::distance(camera->ScreenToWorld({584, 768}), Vec2(2, 1)), 0.001f);
+  EXPECT_THAT(Seen({2.9f, 2.9f}), Shows(kRed));
+}
+
+TEST_F(Drawing, ACameraCapturesItsLayersOnClear) {
+  Put("wall");
+  Put("flag", kWhite.WithAlpha(0.5f))->GetNode()->layer = LayerIndex("ScreenShot");
+  const auto camera = Load("- photographer: {Camera: {layers: ScreenShot}}")->Get<Camera>();
+  const Pixels photo = camera->Capture(Rect::FromCorner({384, 568}, {200, 100}))->ReadPixels();
+  ASSERT_EQ(photo.width, 200);
+  EXPECT_THAT(photo.At(0, 0), Shows(kRed.WithAlpha(0.5f)));
+  EXPECT_THAT(photo.At(99, 99), Shows(kGreen.WithAlpha(0.5f)));
+  EXPECT_THAT(photo.At(100, 50), Shows(kClear));
+  EXPECT_THAT(Seen({-1, 0}), Shows(kBlue));
+}
+
+TEST_F(Drawing, TheWindowShowsWhatAScreenshotDoes) {
+  Put("flag")->material = Material::Named("clip");
+  Material::Named("clip")->SetVector("_MaskClip", {0, 0.2f, 1, 1});
+  for (int frame = 0; frame < 3; ++frame) DrawScreen();
+  Pixels bottomRowFirst(kScreenWidth, kScreenHeight);
+  glReadPixels(0, 0, kScreenWidth, kScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomRowFirst.data.data());
+  const Pixels shot = TakeScreenshot();
+  for (int y = 0; y < kScreenHeight; ++y)
+    ASSERT_EQ(bottomRowFirst.At(400, kScreenHeight - 1 - y), shot.At(400, y)) << y;
+}
+
+TEST(Letterbox, KeepsTheShapeInTheMiddle) {
+  EXPECT_EQ(Letterbox({1000, 568}), Rect::FromCorner({308, 0}, {384, 568}));
+  EXPECT_EQ(Letterbox({384, 1000}), Rect::FromCorner({0, 216}, {384, 568}));
+  EXPECT_EQ(Window::Current().ToScreen({0, 0}), Vec2(0, kScreenHeight));
+}
+
+TEST_F(Drawing, ScenesNameWhatIsUnknown) {
+  for (const char* fields :
+       {"{picture: nothing}", "{layer: nothing}", "{material: {name: hue, nothing: 1}}"}) {
+    EXPECT_THAT([&] { Load(fmt::format("- a: {{Sprite: {}}}", fields)); },
+                ThrowsMessage<GameError>(AllOf(HasSubstr("test.yaml:1"), HasSubstr("\"nothing\""))));
+  }
+  EXPECT_FALSE(Picture::Load("nothing"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing")));
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndInsideOnesTooLong) {
+  const float width = TextBlock("sweet treat", {}).Size().x;
+  const std::pair<const char*, int> cases[] = {
+      {"", 0}, {"sweet treat", 1}, {"sweet treat sweet", 2}, {"a\n\nb", 3}, {"éééééééééééééé", 2}};
+  for (const auto& [text, lines] : cases) {
+    const TextBlock block(text, {.wrapWidth = width});
+    EXPECT_EQ(block.LineCount(), lines) << text;
+    EXPECT_LE(block.Size().x, width) << text;
+  }
+  EXPECT_EQ(TextBlock("ab", {.wrapWidth = 1}).LineCount(), 2);
+}
+
+TEST_F(Drawing, TextIsAlignedInsideItsOutline) {
+  const TextBlock block("H\n", {.size = 100, .outline = 6, .align = {1, 1}});
+  const Pixels shot = ShotOf([&](DrawList& list) {
+    block.Draw(list, Affine::FromPose({0, 0}, 0, Vec2(0.01f)), {{-200, -200}, {200, 200}}, kRed, kBlue);
+  });
+  const auto boundsOf = [&](Color color) {
+    Rect bounds{kScreenSize, Vec2(0)};
+    for (int i = 0; i < std::ssize(shot.data); ++i) {
+      const Vec2 at(i % shot.width, i / shot.width);
+      if (shot.data[i] == Rgba::From(color)) bounds = bounds.Union({at, at});
+    }
+    return bounds;
+  };
+  const Rect fill = boundsOf(kRed), outline = boundsOf(kBlue);
+  EXPECT_LT(glm::distance(fill.Center(), outline.Center()), 1.5f);
+  EXPECT_NEAR(outline.Size().x - fill.Size().x, 12, 2);
+  EXPECT_NEAR(fill.max.x, 384 + 200 - 10, 10);
+  EXPECT_NEAR(fill.min.y, 568 - 200 + 30, 10);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen_drawing.h"
+#include "support/engine_fixture.h"
+#include "support/pixel_checks.h"
+
+namespace {
+
+using Textures = EngineTest;
+
+constexpr const char* kFlag = "fixtures/render/shapes/flag";
+constexpr const char* kDisc = "fixtures/render/shapes/disc";
+
+Material Pen(Color color, BlendFactor source, BlendFactor destination) {
+  Material pen(Shader::Paint);
+  pen.SetColor("_Color", color);
+  pen.SetBlend(source, destination);
+  return pen;
+}
+
+TEST_F(Textures, AreSharedAndFreedWithTheirLastUser) {
+  Picture picture = Picture::Load(kFlag);
+  const std::weak_ptr<Texture> texture = Texture::Find(kFlag);
+  EXPECT_EQ(texture.lock(), picture.texture);
+  picture = {};
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(Textures, SurviveEncodingAndRefuseDamagedFiles) {
+  const Pixels disc = Texture::Find(kDisc)->ReadPixels();
+  Bytes png = disc.EncodePng();
+  EXPECT_EQ(Pixels::Decode(png)->data, disc.data);
+  EXPECT_THAT(Pixels::Decode(disc.EncodeJpeg())->At(0, 0), Shows(kWhite));
+  EXPECT_THAT(Pixels::Decode(Texture::Find(kFlag)->ReadPixels().EncodeJpeg())->At(50, 20), Shows(kRed));
+  png.resize(png.size() / 2);
+  EXPECT_FALSE(Texture::Decode(png));
+  EXPECT_FALSE(Texture::Decode({}));
+  EXPECT_FALSE(disc.SavePng("/no/such/folder/disc.png"));
+}
+
+TEST_F(Textures, CropCountsFromTheBottomLeftAndPadsWithClear) {
+  const Pixels part = Texture::Find(kFlag)->ReadPixels().Crop(Rect::FromCorner({-5, 0}, {10, 10}));
+  EXPECT_THAT(part.At(4, 0), Shows(kClear));
+  EXPECT_THAT(part.At(5, 0), Shows(kGreen));
+}
+
+TEST_F(Textures, ARenderTextureIsPaintedFromTheTopLeft) {
+  const auto canvas = RenderTexture::Create(100, 100);
+  canvas->Clear(kBlue.WithAlpha(0.5f));
+  canvas->DrawTexture({{0, 0}, {20, 20}}, Texture::Find(kFlag), Material(Shader::Paint));
+  canvas->DrawQuad({50, 0}, {100, 0}, {100, 50}, {50, 50},
+                   Pen(kRed, BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha));
+  const Pixels painted = canvas->ReadPixels();
+  EXPECT_THAT(painted.At(10, 2), Shows(kRed));
+  EXPECT_THAT(painted.At(10, 17), Shows(kGreen));
+  EXPECT_THAT(painted.At(10, 90), Shows(kBlue.WithAlpha(0.5f)));
+  for (Vec2 corner : {Vec2(51, 1), Vec2(98, 1), Vec2(98, 48), Vec2(51, 48)}) {
+    EXPECT_THAT(painted.At(corner.x, corner.y), Shows(kClear));
+  }
+
+  canvas->Blit(Texture::Find(kDisc));
+  EXPECT_THAT(canvas->ReadPixels().At(1, 1), Shows(kClear));
+  EXPECT_THAT(canvas->ReadPixels().At(60, 40), Shows(kWhite));
+}
+
+TEST_F(Textures, ACutoffLeavesOutSoftEdges) {
+  const auto canvas = RenderTexture::Create(100, 100);
+  Material pen = Pen(kRed, BlendFactor::One, BlendFactor::Zero);
+  pen.SetFloat("_Cutoff", 1);
+  canvas->Clear(kBlue);
+  canvas->DrawTexture(canvas->Area(), Texture::Find(kDisc), pen);
+  const Pixels painted = canvas->ReadPixels();
+  EXPECT_TRUE(painted.IsOpaque());
+  EXPECT_THAT(painted.At(50, 50), Shows(kRed));
+}
+
+TEST_F(Textures, ScribblingRevealsTheSourceUnderTheMask) {
+  const auto canvas = RenderTexture::Create(100, 100);
+  canvas->DrawQuad({0, 0}, {100, 0}, {100, 40}, {0, 40}, Pen(kBlue, BlendFactor::SrcAlpha, BlendFactor::One));
+  const auto quad = Node::Create("canvas")->Add<MeshRenderer>();
+  quad->mesh = Mesh::Quad({2, 2});
+  quad->material = Material::Create(Shader::Scribble);
+  quad->material->SetColor("_Color", kWhite.WithAlpha(0));
+  quad->material->SetFloat("_Alpha", 0.5f);
+  quad->material->SetTexture("_SourceTex", Texture::Find(kFlag));
+  quad->material->SetTexture("_RenderTex", canvas);
+  quad->material->SetTexture("_MaskTex", Texture::Find(kDisc));
+  const Pixels shot = TakeScreenshot();
+  EXPECT_THAT(PixelAt(shot, {0, 0.5f}), Shows(Color{1, 0.5f, 0.5f}));
+  EXPECT_THAT(PixelAt(shot, {0, -0.5f}), Shows(kWhite));
+  EXPECT_THAT(PixelAt(shot, {0.9f, 0.9f}), Shows(kWhite));
+}
+
+}  // namespace
