@@ -5,11 +5,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_switch.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tweener.h"
 #include "engine/ui/pointer_routing.h"
 
 namespace {
@@ -22,6 +24,7 @@ void TakeInput() {
 void RunFixedStep() {
   if (Clock::TimeScale() == 0) return;
   Lifecycle::RunFixedSteps();
+  Physics::Step();
   Scheduler::Resume(ResumePhase::FixedStep);
 }
 
@@ -33,6 +36,7 @@ void RunFrame(const std::function<void()>& draw) {
   Lifecycle::RunStarts();
   RunFixedStep();
   Lifecycle::RunUpdates();
+  Tweener::Update();
   Scheduler::Resume(ResumePhase::Routines);
   Lifecycle::RunStarts();
   Lifecycle::RunLateUpdates();
@@ -44,6 +48,8 @@ void RunFrame(const std::function<void()>& draw) {
 
 void ResetEngine() {
   Lifecycle::DestroyEverything();
+  Tweener::Reset();
+  Physics::Reset();
   ResetSceneSwitch();
   EventBus::Clear();
   InputFeed::Reset();

@@ -14,11 +14,13 @@ void Read(const Data& data, BodyType& type);
 /// The node may be moved, scaled, reparented or carried by its parent at any time, and the body follows.
 class Body : public Component {
  public:
+  static constexpr float kUsualFriction = 0.4f;
+
   /// A static body stays where code puts it. Turning static drops its speed.
   BodyType type = BodyType::Dynamic;
   float gravityScale = 1;
   float damping = 0;  ///< Air drag, on moving and on turning.
-  float friction = 0.4f;
+  float friction = kUsualFriction;
   float bounciness = 0;
   bool fixedRotation = false;
 
@@ -38,5 +40,7 @@ class Hinge : public Component {
   std::optional<Vec2> connectedAnchor;
 };
 
+/// The enabled body on the node or its nearest ancestor that has one; none otherwise.
+Ref<Body> BodyAbove(NodeRef node);
 /// The enabled bodies of active nodes, in the order of enabling.
-const std::vector<Body*>& RunningBodies();
+const std::vector<Ref<Body>>& RunningBodies();

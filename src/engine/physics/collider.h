@@ -57,4 +57,4 @@ class PolygonCollider : public Collider {
 };
 
 /// The enabled colliders of active nodes, in the order of enabling.
-const std::vector<Collider*>& RunningColliders();
+const std::vector<Ref<Collider>>& RunningColliders();

@@ -48,6 +48,7 @@ class TweenPlayer : public Component {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   /// The tweens of one pass, each `time` long.
   virtual std::vector<Tween> MakeParts() const = 0;
   virtual bool RunsFrom() const { return false; }
