@@ -19,7 +19,7 @@ float RubberBand(float pull, float viewLength) {
 }  // namespace
 
 COMPONENT(ScrollView, Component) {
-  FIELD(content, viewport, horizontal, vertical, movement, elasticity, inertia, decelerationRate,
+  FIELD(content, horizontal, vertical, movement, elasticity, inertia, decelerationRate,
         onValueChanged);
   wiring.Shorthand("content");
 }
@@ -55,7 +55,7 @@ void ScrollView::OnDrag(PointerEvent& event) {
   if (!isDragging_ || !content) return;
   const Vec2 wanted = InContentSpace(event.position) + grabOffset_;
   const Vec2 overshoot = Overshoot(wanted);
-  const Vec2 view = ViewBounds().Size();
+  const Vec2 view = content->ParentRect().Size();
   const Vec2 give(RubberBand(overshoot.x, view.x), RubberBand(overshoot.y, view.y));
   const Vec2 allowed = wanted - overshoot + (movement == ScrollMovement::Elastic ? give : Vec2(0));
   MoveContent(glm::mix(ContentPosition(), allowed, FreeAxes()));
@@ -107,16 +107,9 @@ Vec2 ScrollView::InContentSpace(Vec2 pixel) const {
   return content->GetNode()->Parent()->ToLocal({ScreenToWorld(pixel), 0});
 }
 
-Rect ScrollView::ViewBounds() const {
-  const Ref<RectTransform> view = ViewRect();
-  const NodeRef holder = content->GetNode()->Parent();
-  if (holder == view->GetNode() || !holder->WorldTransform().IsInvertible()) return content->ParentRect();
-  return (holder->WorldTransform().Inverse() * view->GetNode()->WorldTransform()).Bounds(view->LocalRect());
-}
-
 // The local positions at which the content leaves no gap in the view.
 Rect ScrollView::Travel() const {
-  const Rect view = ViewBounds();
+  const Rect view = content->ParentRect();
   const Rect shape =
       Affine::FromPose(Vec2(0), 0, content->GetNode()->LocalScale()).Bounds(content->LocalRect());
   const Vec2 spare = view.Size() - shape.Size();

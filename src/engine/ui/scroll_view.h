@@ -14,9 +14,8 @@ void Read(const Data& data, ScrollMovement& movement);
 /// the middle.
 class ScrollView : public Component, public DragHandler {
  public:
+  /// Its parent is the view: this node, or one below it.
   Ref<RectTransform> content;
-  /// The view; the node's own rectangle when none.
-  Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = false;
   ScrollMovement movement = ScrollMovement::Elastic;
@@ -30,7 +29,7 @@ class ScrollView : public Component, public DragHandler {
   /// With the normalized position, whenever the view has moved the content.
   Event<Vec2> onValueChanged;
 
-  Ref<RectTransform> ViewRect() const { return viewport ? viewport : RectOf(GetNode()); }
+  Ref<RectTransform> ViewRect() const { return RectOf(content->GetNode()->Parent()); }
   bool IsDragging() const { return isDragging_; }
 
   /// 0 shows the content's left or bottom end, 1 its right or top end.
@@ -64,7 +63,6 @@ class ScrollView : public Component, public DragHandler {
 
   Vec2 FreeAxes() const { return Vec2(horizontal, vertical); }
   Vec2 InContentSpace(Vec2 pixel) const;
-  Rect ViewBounds() const;
   Rect Travel() const;
   Vec2 Overshoot(Vec2 position) const;
   Vec2 ContentPosition() const { return content->GetNode()->LocalPosition(); }

@@ -1,6 +1,7 @@
 #include "engine/ui/aspect_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui_fixture.h"
 
 using UiRectTest = UiTest;
@@ -48,6 +49,9 @@ TEST_F(UiRectTest, AnchoredPositionsSurviveCloningAndFollowMoves) {
   EXPECT_THAT(copy->LocalPosition(), IsAt(-304, 638));
   EXPECT_EQ(RectOf(copy)->LocalRect(), RectAt("home")->LocalRect());
 
+  MoveAnchoredY(copy, -70, 0.2f);
+  RunSeconds(0.3f);
+  EXPECT_THAT(copy->Position(), IsAt(-3.04, 4.98));
   copy->SetPositionXY({0, 0});
   EXPECT_THAT(RectOf(copy)->AnchoredPosition(), IsAt(384, -568));
 }
