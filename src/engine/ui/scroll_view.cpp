@@ -19,8 +19,7 @@ float RubberBand(float pull, float viewLength) {
 }  // namespace
 
 COMPONENT(ScrollView, Component) {
-  FIELD(content, horizontal, vertical, movement, elasticity, inertia, decelerationRate,
-        onValueChanged);
+  FIELD(content, horizontal, vertical, movement, elasticity, inertia, decelerationRate, onValueChanged);
   wiring.Shorthand("content");
 }
 

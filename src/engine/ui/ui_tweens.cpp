@@ -12,7 +12,8 @@ Tween MoveAnchoredAlong(int axis, NodeRef node, float end, float seconds) {
     position[axis] = value;
     rect->SetAnchoredPosition(position);
   };
-  return TweenValue(node, [=] { return rect->AnchoredPosition()[axis]; }, set, end, seconds);
+  return TweenValue(
+      node, [=] { return rect->AnchoredPosition()[axis]; }, set, end, seconds);
 }
 
 }  // namespace
@@ -20,11 +21,16 @@ Tween MoveAnchoredAlong(int axis, NodeRef node, float end, float seconds) {
 Tween MoveAnchored(NodeRef node, Vec2 end, float seconds) {
   const Ref<RectTransform> rect = RectOf(node);
   const auto set = [=](Vec2 position) { rect->SetAnchoredPosition(position); };
-  return TweenValue(node, [=] { return rect->AnchoredPosition(); }, set, end, seconds);
+  return TweenValue(
+      node, [=] { return rect->AnchoredPosition(); }, set, end, seconds);
 }
 
-Tween MoveAnchoredX(NodeRef node, float end, float seconds) { return MoveAnchoredAlong(0, node, end, seconds); }
-Tween MoveAnchoredY(NodeRef node, float end, float seconds) { return MoveAnchoredAlong(1, node, end, seconds); }
+Tween MoveAnchoredX(NodeRef node, float end, float seconds) {
+  return MoveAnchoredAlong(0, node, end, seconds);
+}
+Tween MoveAnchoredY(NodeRef node, float end, float seconds) {
+  return MoveAnchoredAlong(1, node, end, seconds);
+}
 
 Tween JumpAnchored(NodeRef node, Vec2 end, float power, int jumps, float seconds) {
   const Vec3 way(end - RectOf(node)->AnchoredPosition(), 0);
@@ -34,12 +40,14 @@ Tween JumpAnchored(NodeRef node, Vec2 end, float power, int jumps, float seconds
 Tween Resize(NodeRef node, Vec2 end, float seconds) {
   const Ref<RectTransform> rect = RectOf(node);
   const auto set = [=](Vec2 size) { rect->SetSizeDelta(size); };
-  return TweenValue(node, [=] { return rect->SizeDelta(); }, set, end, seconds);
+  return TweenValue(
+      node, [=] { return rect->SizeDelta(); }, set, end, seconds);
 }
 
 Tween FillTo(Ref<Image> image, float amount, float seconds) {
   const auto set = [=](float value) { image->SetFillAmount(value); };
-  return TweenValue(image, [=] { return image->FillAmount(); }, set, amount, seconds);
+  return TweenValue(
+      image, [=] { return image->FillAmount(); }, set, amount, seconds);
 }
 
 Tween TypeText(Ref<Text> label, std::string text, float seconds) {
