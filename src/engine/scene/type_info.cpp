@@ -20,7 +20,12 @@ bool TryCall(const MethodInfo& method, Component& component, Arguments arguments
 
 }  // namespace
 
-TypeInfo& DeclareType(const std::type_info& type) { return Types()[type] = {.name = TypeName(type)}; }
+// Classes of one name in two unnamed namespaces cannot be told apart, and would be taken for each other.
+TypeInfo& DeclareType(const std::type_info& type) {
+  const auto [entry, isNew] = Types().emplace(type, TypeInfo{.name = TypeName(type)});
+  if (!isNew) throw GameError("two components are named " + TypeName(type));
+  return entry->second;
+}
 
 const TypeInfo* FindType(const std::type_info& type) {
   const auto found = Types().find(type);
