@@ -4,6 +4,7 @@
 
 #include "bake/files.h"
 #include "bake/pictures/picture_jobs.h"
+#include "bake/sounds/sound_jobs.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,9 @@ std::vector<Job> CopyJobs(const Source& source) {
 
 std::vector<Job> JobsOf(const Source& source, SheetLibrary& sheets) {
   if (source.name.extension() == ".svg") return PictureJobs(sheets.Open(source));
+  if (source.name.extension() == ".abc") return TuneJobs(source);
+  if (source.name.string().ends_with(".voices.tsv")) return VoiceJobs(source);
+  if (source.name.string().ends_with(".effects.tsv")) return EffectJobs(source);
   return CopyJobs(source);
 }
 
