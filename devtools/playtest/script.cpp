@@ -60,3 +60,11 @@ float ParseNumber(std::string_view word) {
   }
   return number;
 }
+
+bool FitsUsage(const Words& words, std::string_view usage) {
+  if (words[0] != usage.substr(0, usage.find(' '))) return false;
+  const size_t most = std::ranges::count(usage, ' ') + 1;
+  const size_t fewest = most - std::ranges::count(usage, '[');
+  if (words.size() < fewest || words.size() > most) throw PlayFailure(fmt::format("write it as: {}", usage));
+  return true;
+}

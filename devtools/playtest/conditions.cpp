@@ -1,0 +1,79 @@
+#include "playtest/conditions.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/sound_record.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "playtest/reach.h"
+#include "playtest/sight.h"
+
+namespace {
+
+constexpr const char* kNoSuchNode = "there is no such node";
+
+Finding Unless(bool holds, std::string obstacle) { return {holds ? "" : std::move(obstacle)}; }
+
+Finding IsScene(const Words& words) {
+  const auto wanted = FindInCatalog(FileKind::Scene, words[1]);
+  if (!wanted) throw PlayFailure(fmt::format("there is no scene \"{}\"", words[1]));
+  return Unless(FindInCatalog(FileKind::Scene, CurrentScene()) == wanted, "the scene is " + CurrentScene());
+}
+
+Finding IsShownNow(const Words& words) {
+  const auto nodes = NodesNamed(words[1]);
+  return {nodes.empty() ? kNoSuchNode : WhyHidden(nodes.front())};
+}
+
+Finding IsHiddenNow(const Words& words) { return Unless(!IsShownNow(words).obstacle.empty(), "it is shown"); }
+
+Finding WasHeard(const Words& words) { return Unless(Sounds().heard.contains(words[1]), "it has not been played"); }
+
+Finding HasPreference(const Words& words) {
+  const auto value = Preferences::GetAsText(words[1]);
+  return Unless(value == words[2], value ? fmt::format("it is \"{}\"", *value) : "it is not set");
+}
+
+template <Finding (*check)(const Words&)>
+Condition Checking(const Words& words) {
+  return [words] { return check(words); };
+}
+
+struct Kind {
+  std::string_view usage;
+  Condition (*make)(const Words&);
+};
+
+constexpr Kind kKinds[] = {
+    {"scene NAME", Checking<IsScene>},
+    {"shown NODE", Checking<IsShownNow>},
+    {"hidden NODE", Checking<IsHiddenNow>},
+    {"ready NODE", [](const Words& words) -> Condition { return Readiness(words[1]); }},
+    {"heard SOUND", Checking<WasHeard>},
+    {"pref KEY VALUE", Checking<HasPreference>},
+};
+
+}  // namespace
+
+Condition ParseCondition(const Words& words) {
+  for (const Kind& kind : kKinds) {
+    if (FitsUsage(words, kind.usage)) return kind.make(words);
+  }
+  throw PlayFailure(fmt::format("there is no condition \"{}\"", words[0]));
+}
+
+Finding Readiness::operator()() {
+  const auto nodes = NodesNamed(path_);
+  if (nodes.empty()) return {kNoSuchNode};
+  for (NodeRef candidate : nodes) {
+    const auto point = PressPointOf(candidate);
+    if (!point) continue;
+    pressPoint = *point;
+    const RestWatch::Verdict verdict = watch_.Look(candidate);
+    if (verdict == RestWatch::Verdict::AtRest) return {};
+    return {"it is moving", verdict == RestWatch::Verdict::TooSoon};
+  }
+  watch_ = {};
+  return {WhyOutOfReach(nodes.front())};
+}

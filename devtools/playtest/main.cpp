@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/scene/builder.h"
+#include "playtest/commands.h"
+#include "playtest/stage.h"
+
+namespace {
+
+void Check() {
+  if (!CheckAllSceneFiles()) throw PlayFailure("a scene or template is faulty");
+}
+
+bool Perform(Stage& stage, const std::function<void()>& play) try {
+  play();
+  stage.Finish();
+  return true;
+} catch (const PlayFailure& failure) {
+  fmt::print(stderr, "{}\n", failure.what());
+  stage.ReportFailure();
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  StageOptions options;
+  std::string script;
+  bool check = false;
+
+  CLI::App command("Plays the game without a display, through the pointer alone. See docs/playtest.md.");
+  command.add_option("--seed", options.application.seed, "Seed the random numbers");
+  command.add_option("--data", options.application.dataFolder, "Keep the preferences here")->type_name("DIR");
+  command.add_option("--shots", options.shots, "Save the shots here")->type_name("DIR");
+  command.add_flag("--stats", options.stats, "Draw every frame and print the timings");
+  CLI::App* mode = command.add_option_group("What to do")->require_option(1);
+  mode->add_option("SCRIPT", script, "Play this script");
+  mode->add_flag("--check", check, "Load every scene and template, strictly");
+  CLI11_PARSE(command, argc, argv);
+
+  Stage stage(options);
+  const bool held = Perform(stage, [&] { check ? Check() : PlayScript(ReadScript(script), stage); });
+  return held ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,104 @@
+#include "playtest/stage.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/sound_record.h"
+#include "engine/core/clock.h"
+#include "engine/core/run_state.h"
+#include "engine/render/renderer.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/scene.h"
+#include "playtest/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPatienceSeconds = 60;
+
+void SaveShot(const Pixels& shot, const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  if (!shot.SavePng(file)) throw PlayFailure("cannot write " + file.string());
+}
+
+}  // namespace
+
+int FramesIn(float seconds) { return std::lround(seconds / Clock::kStep); }
+
+Stage::Stage(StageOptions options) : options_(std::move(options)) {
+  SetLogSink([this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) return;
+    fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", line);
+    if (level == LogLevel::Error && firstError_.empty()) firstError_ = fmt::format("the game logged: {}", line);
+  });
+  if (options_.application.dataFolder.empty()) options_.application.dataFolder = emptyData_.Path();
+  application_.emplace(options_.application);
+}
+
+Stage::~Stage() {
+  application_.reset();
+  SetLogSink({});
+}
+
+void Stage::Start(std::string_view scene) {
+  LoadScene(scene);
+  // One frame loads the scene, and the next starts its components.
+  Step(2);
+}
+
+void Stage::Step(int frames) {
+  for (int i = 0; i < frames && !IsQuitRequested(); ++i) {
+    options_.stats ? RunTimedFrame() : application_->Step();
+    ThrowIfFaulty();
+  }
+}
+
+void Stage::WaitFor(std::string_view what, const std::function<std::string()>& obstacle) {
+  for (int frame = 0;; ++frame) {
+    const std::string inTheWay = obstacle();
+    if (inTheWay.empty()) return;
+    if (IsQuitRequested()) throw PlayFailure(fmt::format("the game quit while waiting for \"{}\"", what));
+    if (frame == FramesIn(kPatienceSeconds)) {
+      throw PlayFailure(fmt::format("gave up waiting for \"{}\" after {} s: {}", what, kPatienceSeconds, inTheWay));
+    }
+    Step();
+  }
+}
+
+void Stage::Shot(std::string_view name) {
+  const Pixels shot = Screenshot();
+  if (!options_.shots.empty()) SaveShot(shot, options_.shots / fmt::format("{}.png", name));
+  ThrowIfFaulty();
+}
+
+void Stage::ReportFailure() {
+  if (!application_ || CurrentScene().empty()) return;
+  fmt::print(stderr, "In the scene {} after {:.1f} s. Live routines:\n", CurrentScene(), Clock::RealNow());
+  for (const std::string& routine : Scheduler::DescribeRoutines()) fmt::print(stderr, "  {}\n", routine);
+  const fs::path file = options_.shots.empty() ? fs::temp_directory_path() / fmt::format("{}-failure.png", emptyData_.Path().filename().string())
+                                               : options_.shots / "failure.png";
+  SaveShot(Screenshot(), file);
+  fmt::print(stderr, "Shot: {}\n", file.string());
+}
+
+void Stage::Finish() {
+  application_.reset();
+  ThrowIfFaulty();
+  if (options_.stats) fmt::print("{}\n", stats_.Summary());
+}
+
+void Stage::RunTimedFrame() {
+  const double start = ElapsedMs();
+  double drawMs = 0;
+  application_->Step([&] {
+    const double drawStart = ElapsedMs();
+    DrawToWindow();
+    drawMs = ElapsedMs() - drawStart;
+  });
+  stats_.AddFrame(ElapsedMs() - start, drawMs);
+}
+
+void Stage::ThrowIfFaulty() const {
+  if (!firstError_.empty()) throw PlayFailure(firstError_);
+  if (!Sounds().missing.empty()) throw PlayFailure(fmt::format("there is no sound \"{}\"", *Sounds().missing.begin()));
+}

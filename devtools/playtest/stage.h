@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/storage/temporary_folder.h"
+#include "playtest/stats.h"
+
+struct StageOptions {
+  /// With no data folder, the run gets an empty one that is removed afterwards.
+  ApplicationOptions application;
+  /// With none, `shot` draws but saves nothing, and the shot of a failure goes to the system's temporary folder.
+  std::filesystem::path shots;
+  bool stats = false;
+};
+
+int FramesIn(float seconds);
+
+/// The real game, run frame by frame without display or sound device, and watched for errors.
+/// Whatever runs frames throws `PlayFailure` once the game has logged an error or missed a sound.
+class Stage {
+ public:
+  explicit Stage(StageOptions options);
+  ~Stage();
+
+  void Start(std::string_view scene);
+  void Step(int frames = 1);
+  void Wait(float seconds) { Step(FramesIn(seconds)); }
+  /// Runs frames until `obstacle`, which says what is still in the way, gives an empty text. Gives up after 60 s.
+  void WaitFor(std::string_view what, const std::function<std::string()>& obstacle);
+
+  /// Draws the game as it stands, without running a frame, into `name`.png.
+  void Shot(std::string_view name);
+  /// Prints where the game stands and what each routine waits for, and takes a shot.
+  void ReportFailure();
+  /// Closes the game, and prints the timings if they were asked for.
+  void Finish();
+
+ private:
+  void RunTimedFrame();
+  void ThrowIfFaulty() const;
+
+  StageOptions options_;
+  TemporaryFolder emptyData_;
+  std::optional<Application> application_;
+  Stats stats_;
+  std::string firstError_;
+};

@@ -1,0 +1,49 @@
+#include "playtest/stats.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/scene/scene_switch.h"
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double ProcessorTimeMs() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
+
+// Loading the libraries comes before any of our code; the processor time used so far stands in for it.
+const auto kProcessStart = std::chrono::steady_clock::now() - Milliseconds(ProcessorTimeMs());
+
+double Percentile(std::vector<double> samples, int percent) {
+  if (samples.empty()) return 0;
+  const auto nth = samples.begin() + samples.size() * percent / 100;
+  std::nth_element(samples.begin(), nth, samples.end());
+  return *nth;
+}
+
+double PeakMemoryMb() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+double ElapsedMs() { return Milliseconds(std::chrono::steady_clock::now() - kProcessStart).count(); }
+
+void Stats::AddFrame(double frameMs, double drawMs) {
+  frameMs_.push_back(frameMs);
+  updateMs_.push_back(frameMs - drawMs);
+  // The very first frame is blank: the first scene is loaded at its end.
+  if (frameMs_.size() <= 2) firstFrameMs_ = ElapsedMs();
+}
+
+std::string Stats::Summary() const {
+  return fmt::format(R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
+                     R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
+                     frameMs_.size(), Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
+                     LongestSceneLoadMs(), firstFrameMs_, PeakMemoryMb());
+}

@@ -1,0 +1,32 @@
+#include "app/application.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+#include "engine/frame.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+
+Application::Application(const ApplicationOptions& options) {
+  SetDebugRun(options.debug);
+  SetVerboseLog(options.debug);
+  Random() = RandomStream(options.seed);
+  SetDataFolder(options.dataFolder);
+  Preferences::Open(DataFolder() / "preferences.txt");
+}
+
+Application::~Application() {
+  // The scene goes first, as a component may write a preference as it is destroyed.
+  Lifecycle::DestroyEverything();
+  Preferences::Save();
+  ResetEngine();
+  SetDataFolder({});
+}
+
+void Application::Step(const std::function<void()>& draw) {
+  const bool hadFocus = Input::HasFocus();
+  RunFrame(draw);
+  if (hadFocus && !Input::HasFocus()) Preferences::Save();
+}

@@ -1,0 +1,30 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/application.h"
+#include "app/main_loop.h"
+#include "engine/scene/scene.h"
+
+int main(int argc, char** argv) try {
+  ApplicationOptions options{.seed = std::random_device()()};
+  bool fullscreen = false;
+  std::string scene(kFirstScene);
+
+  CLI::App command("Pebble Treat Corner: cook treats and make edible makeup.");
+  command.add_option("--data", options.dataFolder, "Keep the preferences and the gallery here")->type_name("DIR");
+  command.add_flag("--fullscreen", fullscreen, "Fill the display");
+  command.add_flag("--debug", options.debug, "Log everything and switch on the developer's aids");
+  command.add_option("--scene", scene, "Open this scene first")->type_name("NAME");
+  CLI11_PARSE(command, argc, argv);
+
+  Window& window = OpenGameWindow(fullscreen);
+  if (!HasScene(scene)) throw std::runtime_error(fmt::format("There is no scene \"{}\"", scene));
+  Application application(options);
+  LoadScene(scene);
+  RunMainLoop(application, window);
+} catch (const std::exception& error) {
+  LogError(error.what());
+  return 1;
+}
