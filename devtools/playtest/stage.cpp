@@ -5,7 +5,7 @@
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/run_state.h"
-#include "engine/render/renderer.h"
+#include "engine/render/screen_drawing.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
 #include "playtest/script.h"
@@ -48,6 +48,7 @@ void Stage::Start(std::string_view scene) {
 
 void Stage::Step(int frames) {
   for (int i = 0; i < frames && !IsQuitRequested(); ++i) {
+    ++frames_;
     options_.stats ? RunTimedFrame() : application_->Step();
     ThrowIfFaulty();
   }
@@ -65,19 +66,21 @@ void Stage::WaitFor(std::string_view what, const std::function<std::string()>& o
   }
 }
 
+float Stage::Seconds() const { return frames_ * Clock::kStep; }
+
 void Stage::Shot(std::string_view name) {
-  const Pixels shot = Screenshot();
+  const Pixels shot = TakeScreenshot();
   if (!options_.shots.empty()) SaveShot(shot, options_.shots / fmt::format("{}.png", name));
   ThrowIfFaulty();
 }
 
 void Stage::ReportFailure() {
   if (!application_ || CurrentScene().empty()) return;
-  fmt::print(stderr, "In the scene {} after {:.1f} s. Live routines:\n", CurrentScene(), Clock::RealNow());
+  fmt::print(stderr, "In the scene {} after {:.1f} s. Live routines:\n", CurrentScene(), Seconds());
   for (const std::string& routine : Scheduler::DescribeRoutines()) fmt::print(stderr, "  {}\n", routine);
-  const fs::path file = options_.shots.empty() ? fs::temp_directory_path() / fmt::format("{}-failure.png", emptyData_.Path().filename().string())
-                                               : options_.shots / "failure.png";
-  SaveShot(Screenshot(), file);
+  const fs::path besideEmptyData = emptyData_.Path().string() + "-failure.png";
+  const fs::path file = options_.shots.empty() ? besideEmptyData : options_.shots / "failure.png";
+  SaveShot(TakeScreenshot(), file);
   fmt::print(stderr, "Shot: {}\n", file.string());
 }
 
@@ -92,7 +95,7 @@ void Stage::RunTimedFrame() {
   double drawMs = 0;
   application_->Step([&] {
     const double drawStart = ElapsedMs();
-    DrawToWindow();
+    DrawScreen();
     drawMs = ElapsedMs() - drawStart;
   });
   stats_.AddFrame(ElapsedMs() - start, drawMs);

@@ -33,6 +33,9 @@ class Stage {
   /// Runs frames until `obstacle`, which says what is still in the way, gives an empty text. Gives up after 60 s.
   void WaitFor(std::string_view what, const std::function<std::string()>& obstacle);
 
+  /// The time that has been played.
+  float Seconds() const;
+
   /// Draws the game as it stands, without running a frame, into `name`.png.
   void Shot(std::string_view name);
   /// Prints where the game stands and what each routine waits for, and takes a shot.
@@ -48,5 +51,6 @@ class Stage {
   TemporaryFolder emptyData_;
   std::optional<Application> application_;
   Stats stats_;
+  int frames_ = 0;
   std::string firstError_;
 };

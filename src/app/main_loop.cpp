@@ -9,7 +9,7 @@
 #include "app/frame_pacer.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/run_state.h"
-#include "engine/render/renderer.h"
+#include "engine/render/screen_drawing.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void RunMainLoop(Application& application, Window& window) {
     std::this_thread::sleep_until(pacer.NextStep());
     PumpEvents();
     for (int steps = pacer.TakeDueSteps(WallClock::now()); steps > 1; --steps) application.Step();
-    application.Step(DrawToWindow);
+    application.Step(DrawScreen);
     speaker.LogFailures();
     if (window.IsMinimised()) SleepWhileMinimised(window);
   }
