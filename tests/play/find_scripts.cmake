@@ -1,0 +1,8 @@
+file(GLOB_RECURSE scripts RELATIVE ${script_folder} ${script_folder}/*.play)
+foreach(script ${scripts})
+  file(STRINGS ${script_folder}/${script} first_command ENCODING UTF-8 REGEX "^[ \t]*[^# \t]" LIMIT_COUNT 1)
+  if(first_command MATCHES "^[ \t]*start($|[ \t])")
+    string(REGEX REPLACE "\\.play$" "" name ${script})
+    add_test(play.${name} ${playtest} --shots ${shot_folder}/${name} ${script_folder}/${script})
+  endif()
+endforeach()
