@@ -42,18 +42,31 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"start [SCENE]", [](const Words& w) { return Calling(&Player::Start, w.size() > 1 ? w[1] : std::string(kFirstScene)); }},
+    {"start [SCENE]",
+     [](const Words& w) { return Calling(&Player::Start, w.size() > 1 ? w[1] : std::string(kFirstScene)); }},
     {"wait SECONDS", [](const Words& w) { return Calling(&Player::Wait, ParseSeconds(w[1])); }},
     {"down T", [](const Words& w) { return Calling(&Player::Down, ParseTarget(w[1])); }},
     {"move T", [](const Words& w) { return Calling(&Player::Move, ParseTarget(w[1])); }},
     {"up", [](const Words&) { return Calling(&Player::Up); }},
     {"tap T", [](const Words& w) { return Calling(&Player::Hold, ParseTarget(w[1]), kTapSeconds); }},
-    {"hold T SECONDS", [](const Words& w) { return Calling(&Player::Hold, ParseTarget(w[1]), ParseSeconds(w[2])); }},
-    {"drag T T [SECONDS]", [](const Words& w) { return Calling(&Player::Drag, ParseTarget(w[1]), ParseTarget(w[2]), w.size() > 3 ? ParseSeconds(w[3]) : 0); }},
-    {"rub T T SECONDS", [](const Words& w) { return Calling(&Player::Rub, ParseTarget(w[1]), ParseTarget(w[2]), ParseSeconds(w[3])); }},
+    {"hold T SECONDS",
+     [](const Words& w) { return Calling(&Player::Hold, ParseTarget(w[1]), ParseSeconds(w[2])); }},
+    {"drag T T [SECONDS]",
+     [](const Words& w) {
+       return Calling(&Player::Drag, ParseTarget(w[1]), ParseTarget(w[2]),
+                      w.size() > 3 ? ParseSeconds(w[3]) : 0);
+     }},
+    {"rub T T SECONDS",
+     [](const Words& w) {
+       return Calling(&Player::Rub, ParseTarget(w[1]), ParseTarget(w[2]), ParseSeconds(w[3]));
+     }},
     {"key escape", [](const Words& w) { return Calling(&Player::Strike, ParseKey(w[1])); }},
-    {"until CONDITION WHAT [VALUE]", [](const Words& w) { return Calling(&Player::Until, ConditionIn(w), fmt::to_string(fmt::join(w.begin() + 1, w.end(), " "))); }},
-    {"expect CONDITION WHAT [VALUE]", [](const Words& w) { return Calling(&Player::Expect, ConditionIn(w)); }},
+    {"until CONDITION WHAT [VALUE]",
+     [](const Words& w) {
+       return Calling(&Player::Until, ConditionIn(w), fmt::to_string(fmt::join(w.begin() + 1, w.end(), " ")));
+     }},
+    {"expect CONDITION WHAT [VALUE]",
+     [](const Words& w) { return Calling(&Player::Expect, ConditionIn(w)); }},
     {"shot NAME", [](const Words& w) { return Calling(&Player::Shot, w[1]); }},
 };
 

@@ -28,7 +28,9 @@ Finding IsShownNow(const Words& words) {
 
 Finding IsHiddenNow(const Words& words) { return Unless(!IsShownNow(words).obstacle.empty(), "it is shown"); }
 
-Finding WasHeard(const Words& words) { return Unless(Sounds().heard.contains(words[1]), "it has not been played"); }
+Finding WasHeard(const Words& words) {
+  return Unless(Sounds().heard.contains(words[1]), "it has not been played");
+}
 
 Finding HasPreference(const Words& words) {
   const auto value = Preferences::GetAsText(words[1]);

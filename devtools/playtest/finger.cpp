@@ -27,7 +27,9 @@ Aim AimAt(Vec2 point) {
 }
 
 Aim AimAt(NodeRef node) {
-  return [node, last = MiddleOf(node)]() mutable { return node && node->IsActive() ? last = MiddleOf(node) : last; };
+  return [node, last = MiddleOf(node)]() mutable {
+    return node && node->IsActive() ? last = MiddleOf(node) : last;
+  };
 }
 
 void Finger::Down(Vec2 point) {
@@ -58,7 +60,8 @@ void Finger::Slide(const Aim& aim, int frames) {
 }
 
 void Finger::Glide(const Aim& aim) {
-  Slide(aim, std::max(FramesIn(glm::distance(position_, aim()) / kGlideUnitsPerSecond), kShortestGlideFrames));
+  Slide(aim,
+        std::max(FramesIn(glm::distance(position_, aim()) / kGlideUnitsPerSecond), kShortestGlideFrames));
   Stay(aim, kCatchUpSeconds);
 }
 

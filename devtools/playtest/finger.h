@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/scene/argument.h"
 #include "engine/core/math.h"
+#include "engine/scene/argument.h"
 
 class Stage;
 
@@ -34,8 +34,8 @@ class Finger {
   /// Zigzags over an area of `size` around the aim.
   void Rub(const Aim& aim, Vec2 size, float seconds);
 
-  /// Where the finger must go to bring the trigger point of what it holds to `aim`. May first hold still, while
-  /// the thing settles in the hand.
+  /// Where the finger must go to bring the trigger point of what it holds to `aim`. May first hold still,
+  /// while the thing settles in the hand.
   Aim Carrying(Aim aim);
 
  private:

@@ -22,7 +22,8 @@ constexpr std::string_view kHomeButton = "HomeBtn";
 constexpr std::string_view kEndlessTag = "endless";
 
 bool IsInEndlessLoop() {
-  return std::ranges::any_of(TreeTop().Subtree(), [](NodeRef node) { return node->tag == kEndlessTag && IsShown(node); });
+  return std::ranges::any_of(TreeTop().Subtree(),
+                             [](NodeRef node) { return node->tag == kEndlessTag && IsShown(node); });
 }
 
 bool WouldGiveUp(Vec2 press) {
@@ -53,8 +54,8 @@ class Monkey {
   /// One gesture, begun on whatever is there this very frame, moving or not.
   void Act() {
     static constexpr std::array kGestures = {
-        &Monkey::Tap,  &Monkey::Tap,  &Monkey::TapAgain, &Monkey::Hold,  &Monkey::Drag,         &Monkey::Drag,
-        &Monkey::Tour, &Monkey::Rub,  &Monkey::Rub,      &Monkey::Fling, &Monkey::LetGoHalfWay, &Monkey::Jump,
+        &Monkey::Tap,  &Monkey::Tap, &Monkey::TapAgain, &Monkey::Hold,  &Monkey::Drag,         &Monkey::Drag,
+        &Monkey::Tour, &Monkey::Rub, &Monkey::Rub,      &Monkey::Fling, &Monkey::LetGoHalfWay, &Monkey::Jump,
     };
     if (Press(SomethingToPress())) (this->*random_.Pick(kGestures))();
     finger_.Up();
@@ -145,7 +146,8 @@ void RunMonkey(const MonkeyOptions& options, std::uint64_t seed, Stage& stage) {
   while (!isAtGoal().obstacle.empty()) {
     if (IsQuitRequested()) throw PlayFailure("the game quit");
     if (stage.Seconds() >= options.minutes * 60) {
-      throw PlayFailure(fmt::format("stalled: {} did not come up in {} minutes", options.goal, options.minutes));
+      throw PlayFailure(
+          fmt::format("stalled: {} did not come up in {} minutes", options.goal, options.minutes));
     }
     monkey.Act();
   }

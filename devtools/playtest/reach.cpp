@@ -46,8 +46,8 @@ std::optional<Vec2> WorldPressPoint(Ref<Pressable> pressable) {
 }
 
 bool IsPointerHandler(Ref<Component> component) {
-  return component.As<PointerDownHandler>() || component.As<PointerClickHandler>() || component.As<DragHandler>() ||
-         component.As<Pressable>();
+  return component.As<PointerDownHandler>() || component.As<PointerClickHandler>() ||
+         component.As<DragHandler>() || component.As<Pressable>();
 }
 
 /// The node has handlers of its own, and every one is disabled or refuses.
@@ -81,7 +81,8 @@ std::optional<Vec2> PressPointOf(NodeRef node) {
 std::string WhyOutOfReach(NodeRef node) {
   const Vec2 middle = MiddleOf(node);
   if (!node->IsActive()) return "it is inactive";
-  if (!ScreenInWorld().Contains(middle)) return fmt::format("it is off screen, at {:.2f},{:.2f}", middle.x, middle.y);
+  if (!ScreenInWorld().Contains(middle))
+    return fmt::format("it is off screen, at {:.2f},{:.2f}", middle.x, middle.y);
   if (const NodeRef cover = UiNodeAt(middle)) {
     return cover->IsWithin(node) ? "it is locked" : fmt::format("a press would go to {}", cover->Path());
   }
@@ -89,7 +90,8 @@ std::string WhyOutOfReach(NodeRef node) {
   const ColliderHits hits = OverlapPoint(middle);
   if (hits.empty()) return "it has no enabled collider there";
   const NodeRef front = hits.front()->GetNode();
-  return front->IsWithin(node) ? "it is locked" : fmt::format("it is locked, or {} is in front", front->Path());
+  return front->IsWithin(node) ? "it is locked"
+                               : fmt::format("it is locked, or {} is in front", front->Path());
 }
 
 NodeRef TriggerPointAt(Vec2 point) {

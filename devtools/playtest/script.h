@@ -26,6 +26,6 @@ std::vector<ScriptLine> ReadScript(const std::filesystem::path& file);
 /// Throws `PlayFailure` unless all of `word` is a finite number.
 float ParseNumber(std::string_view word);
 
-/// Whether `words` begin with the first word of a usage such as "drag T T [SECONDS]". If they do, but the number of
-/// words is wrong, throws `PlayFailure`.
+/// Whether `words` begin with the first word of a usage such as "drag T T [SECONDS]". If they do, but the
+/// number of words is wrong, throws `PlayFailure`.
 bool FitsUsage(const Words& words, std::string_view usage);

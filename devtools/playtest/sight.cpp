@@ -29,7 +29,8 @@ std::optional<Ink> InkOf(Ref<Component> component) {
   if (const auto graphic = component.As<Graphic>()) {
     return Ink{graphic->GetRect()->WorldRect(), graphic->color.a * GroupEffect::Around(node).alpha};
   }
-  if (component.As<Renderer>() && !component.As<Canvas>()) return Ink{Rect::FromCenter(node->Position(), Vec2(1))};
+  if (component.As<Renderer>() && !component.As<Canvas>())
+    return Ink{Rect::FromCenter(node->Position(), Vec2(1))};
   return std::nullopt;
 }
 
@@ -42,7 +43,8 @@ std::string WhyUnseen(const Component& component, const Ink& ink) {
 
 std::optional<Rect> ColliderArea(NodeRef node) {
   std::optional<Rect> area;
-  for (Ref<Collider> collider : node->GetAll<Collider>()) area = collider->Bounds().Union(area.value_or(collider->Bounds()));
+  for (Ref<Collider> collider : node->GetAll<Collider>())
+    area = collider->Bounds().Union(area.value_or(collider->Bounds()));
   return area;
 }
 

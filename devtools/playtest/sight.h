@@ -11,7 +11,8 @@
 /// then the other active ones.
 std::vector<NodeRef> NodesNamed(std::string_view path);
 
-/// Why a player does not see the node; empty if they do. A node that has nothing to draw only has to be active.
+/// Why a player does not see the node; empty if they do. A node that has nothing to draw only has to be
+/// active.
 std::string WhyHidden(NodeRef node);
 inline bool IsShown(NodeRef node) { return WhyHidden(node).empty(); }
 

@@ -29,7 +29,8 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   SetLogSink([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::Info) return;
     fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", line);
-    if (level == LogLevel::Error && firstError_.empty()) firstError_ = fmt::format("the game logged: {}", line);
+    if (level == LogLevel::Error && firstError_.empty())
+      firstError_ = fmt::format("the game logged: {}", line);
   });
   if (options_.application.dataFolder.empty()) options_.application.dataFolder = emptyData_.Path();
   application_.emplace(options_.application);
@@ -60,7 +61,8 @@ void Stage::WaitFor(std::string_view what, const std::function<std::string()>& o
     if (inTheWay.empty()) return;
     if (IsQuitRequested()) throw PlayFailure(fmt::format("the game quit while waiting for \"{}\"", what));
     if (frame == FramesIn(kPatienceSeconds)) {
-      throw PlayFailure(fmt::format("gave up waiting for \"{}\" after {} s: {}", what, kPatienceSeconds, inTheWay));
+      throw PlayFailure(
+          fmt::format("gave up waiting for \"{}\" after {} s: {}", what, kPatienceSeconds, inTheWay));
     }
     Step();
   }
@@ -103,5 +105,6 @@ void Stage::RunTimedFrame() {
 
 void Stage::ThrowIfFaulty() const {
   if (!firstError_.empty()) throw PlayFailure(firstError_);
-  if (!Sounds().missing.empty()) throw PlayFailure(fmt::format("there is no sound \"{}\"", *Sounds().missing.begin()));
+  if (!Sounds().missing.empty())
+    throw PlayFailure(fmt::format("there is no sound \"{}\"", *Sounds().missing.begin()));
 }

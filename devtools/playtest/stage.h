@@ -13,7 +13,8 @@
 struct StageOptions {
   /// With no data folder, the run gets an empty one that is removed afterwards.
   ApplicationOptions application;
-  /// With none, `shot` draws but saves nothing, and the shot of a failure goes to the system's temporary folder.
+  /// With none, `shot` draws but saves nothing, and the shot of a failure goes to the system's temporary
+  /// folder.
   std::filesystem::path shots;
   bool stats = false;
 };
@@ -30,7 +31,8 @@ class Stage {
   void Start(std::string_view scene);
   void Step(int frames = 1);
   void Wait(float seconds) { Step(FramesIn(seconds)); }
-  /// Runs frames until `obstacle`, which says what is still in the way, gives an empty text. Gives up after 60 s.
+  /// Runs frames until `obstacle`, which says what is still in the way, gives an empty text. Gives up after
+  /// 60 s.
   void WaitFor(std::string_view what, const std::function<std::string()>& obstacle);
 
   /// The time that has been played.

@@ -42,8 +42,9 @@ void Stats::AddFrame(double frameMs, double drawMs) {
 }
 
 std::string Stats::Summary() const {
-  return fmt::format(R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
-                     R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
-                     frameMs_.size(), Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
-                     LongestSceneLoadMs(), firstFrameMs_, PeakMemoryMb());
+  return fmt::format(
+      R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
+      R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
+      frameMs_.size(), Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
+      LongestSceneLoadMs(), firstFrameMs_, PeakMemoryMb());
 }

@@ -9,8 +9,10 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_d, Key::D},           {SDLK_f, Key::F},            {SDLK_n, Key::N},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_d, Key::D},           {SDLK_f, Key::F},
+    {SDLK_n, Key::N},
 };
 
 Vec2 ToScreen(int x, int y) { return Window::Current().ToScreen(Vec2(x, y)); }

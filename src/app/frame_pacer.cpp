@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr auto kStep = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(Clock::kStep));
+constexpr auto kStep =
+    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(Clock::kStep));
 
 }  // namespace
 

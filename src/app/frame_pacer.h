@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-/// Keeps the fixed steps in time with the wall clock. A slow machine catches up a few steps, and forgets the rest.
+/// Keeps the fixed steps in time with the wall clock. A slow machine catches up a few steps, and forgets the
+/// rest.
 class FramePacer {
  public:
   using Time = std::chrono::steady_clock::time_point;

@@ -34,7 +34,8 @@ TEST(ApplicationTest, SavesWhenTheFocusIsLost) {
 }
 
 TEST(ApplicationTest, WithNoDisplayTheGameSaysSoInOneLine) {
-  const ProgramResult result = RunProgram("treat-corner", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
+  const ProgramResult result =
+      RunProgram("treat-corner", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.output, testing::MatchesRegex("[^\n]*no display[^\n]*\n"));
 }

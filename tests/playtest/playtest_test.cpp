@@ -30,7 +30,8 @@ class PlaytestTest : public testing::Test {
 TEST_F(PlaytestTest, AHopelessWaitSaysWhatItAndEveryRoutineWaitedForAndTakesAShot) {
   const ProgramResult result = Play("start Playroom\n\nuntil shown prize  # never\n");
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_THAT(result.output, AllOf(HasSubstr("script.play:3"), HasSubstr("waiting for \"shown prize\""), HasSubstr("the win")));
+  EXPECT_THAT(result.output, AllOf(HasSubstr("script.play:3"), HasSubstr("waiting for \"shown prize\""),
+                                   HasSubstr("the win")));
   const auto shot = Pixels::Load(folder.Path() / "failure.png");
   ASSERT_TRUE(shot);
   EXPECT_EQ(std::pair(shot->width, shot->height), std::pair(768, 1136));
@@ -72,7 +73,8 @@ TEST_F(PlaytestTest, PreferencesLastOnlyInADataFolder) {
 }
 
 TEST_F(PlaytestTest, StatsEndTheOutput) {
-  EXPECT_THAT(Play("start Playroom\nwait 0.1\n", "--stats").output, ContainsRegex("\\{\"frames\": 8, .*\\}\n$"));
+  EXPECT_THAT(Play("start Playroom\nwait 0.1\n", "--stats").output,
+              ContainsRegex("\\{\"frames\": 8, .*\\}\n$"));
 }
 
 TEST_F(PlaytestTest, TheMonkeyWinsWithoutTheHomeButtonAndASeedRepeats) {
