@@ -7,12 +7,14 @@ std::string RunProgram(const Words& arguments) {
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
+  // Closing descriptors would make GLib fork the whole bake, which costs more than a run of SoX.
+  constexpr auto kFlags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
   g_autofree char* output = nullptr;
   g_autofree char* complaints = nullptr;
   g_autoptr(GError) error = nullptr;
   int status = 0;
-  if (!g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output,
-                    &complaints, &status, &error)) {
+  if (!g_spawn_sync(nullptr, argv.data(), nullptr, kFlags, nullptr, nullptr, &output, &complaints, &status,
+                    &error)) {
     throw std::runtime_error(error->message);
   }
   const std::string printed = std::string(complaints) + output;
