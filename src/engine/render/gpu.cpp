@@ -1,6 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/render/shader_program.h"
 #include "engine/render/window.h"
@@ -37,6 +38,18 @@ void PointAt(const Vertex& first) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.color);
 }
 
+void SetImage(int level, const Pixels& pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data.data());
+}
+
+// Software OpenGL keeps textures on the heap. Left alone, glibc soon stops handing large blocks back to the
+// system.
+void ReturnLargeBlocksWhenFreed() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+}
+
 GLuint BindNewFramebuffer(GLenum use, GLuint texture) {
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
@@ -54,6 +67,7 @@ Gpu& Gpu::Get() {
 
 Gpu::Gpu() {
   Window::Current();
+  ReturnLargeBlocksWhenFreed();
   isRunning = true;
   glDisable(GL_DITHER);
   for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
@@ -128,8 +142,7 @@ void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   texture.lastDrawn_ = framesShown_;
   // The mipmaps of something that is drawn into would go stale.
   if (sampling == Sampling::Shrunk && texture.framebuffer_) sampling = Sampling::Smooth;
-  if (sampling == Sampling::Shrunk && !std::exchange(texture.hasMipmaps_, true))
-    glGenerateMipmap(GL_TEXTURE_2D);
+  if (sampling == Sampling::Shrunk && !texture.hasMipmaps_) AddMipmaps(texture);
   const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -137,21 +150,26 @@ void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling == Sampling::Exact ? GL_NEAREST : GL_LINEAR);
 }
 
+// Not glGenerateMipmap: in software its first calls hold up a frame for a tenth of a second.
+void Gpu::AddMipmaps(Texture& texture) {
+  Pixels pixels = ReadPremultiplied(texture);
+  for (int level = 1; pixels.data.size() > 1; ++level) SetImage(level, pixels = pixels.Halved());
+  texture.hasMipmaps_ = true;
+}
+
 void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
   glGenTextures(1, &texture.id_);
   glBindTexture(GL_TEXTURE_2D, texture.id_);
   // Without a filter that needs no mipmaps, the driver sets room aside for them.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, premultiplied.data.data());
+  SetImage(0, premultiplied);
 }
 
-Pixels Gpu::Read(const Texture& texture) {
+Pixels Gpu::ReadPremultiplied(const Texture& texture) {
   Pixels pixels(texture.Width(), texture.Height());
   const GLuint framebuffer = BindNewFramebuffer(GL_READ_FRAMEBUFFER, texture.id_);
   glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
   glDeleteFramebuffers(1, &framebuffer);
-  pixels.Unpremultiply();
   return pixels;
 }
 

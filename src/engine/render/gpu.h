@@ -22,7 +22,7 @@ class Gpu {
 
   void Upload(Texture& texture, const Pixels& premultiplied);
   /// Of a texture that has been uploaded.
-  Pixels Read(const Texture& texture);
+  Pixels ReadPremultiplied(const Texture& texture);
   static void Free(Texture& texture);
 
  private:
@@ -31,6 +31,7 @@ class Gpu {
 
   void SetView(const Rect& view, const Rect& viewport, bool topRowFirst);
   void Bind(int unit, Texture& texture, Sampling sampling);
+  void AddMipmaps(Texture& texture);
   void Scissor(const Rect& area);
 
   Rect view_;

@@ -37,6 +37,13 @@ Rgba OverWhite(Rgba pixel) {
   return {blend(pixel.r), blend(pixel.g), blend(pixel.b), 255};
 }
 
+Rgba Average(Rgba a, Rgba b, Rgba c, Rgba d) {
+  const auto of = [&](std::uint8_t Rgba::*channel) {
+    return std::uint8_t((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+  };
+  return {of(&Rgba::r), of(&Rgba::g), of(&Rgba::b), of(&Rgba::a)};
+}
+
 std::size_t IndexOf(const Pixels& pixels, int x, int y) {
   if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) {
     throw std::out_of_range(fmt::format("No pixel {}, {} in {} x {}", x, y, pixels.width, pixels.height));
@@ -100,6 +107,19 @@ Pixels Pixels::Crop(const Rect& area) const {
     }
   }
   return part;
+}
+
+Pixels Pixels::Halved() const {
+  Pixels half(std::max(width / 2, 1), std::max(height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const Rgba* upper = &data[std::size_t(y) * height / half.height * width];
+    const Rgba* lower = height > 1 ? upper + width : upper;
+    for (int x = 0; x < half.width; ++x) {
+      const int left = x * width / half.width, right = std::min(left + 1, width - 1);
+      half.data[y * half.width + x] = Average(upper[left], upper[right], lower[left], lower[right]);
+    }
+  }
+  return half;
 }
 
 bool Pixels::IsOpaque() const {

@@ -42,6 +42,8 @@ struct Pixels {
   Rgba At(int x, int y) const;
   /// The part in `area`, which is measured like the screen, from the bottom left. Clear where it overhangs.
   Pixels Crop(const Rect& area) const;
+  /// Half as wide and half as high, but at least one pixel.
+  Pixels Halved() const;
   bool IsOpaque() const;
 
   /// To and from the form that OpenGL holds, with colour multiplied by alpha.

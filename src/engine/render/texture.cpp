@@ -43,8 +43,10 @@ const TexturePtr& Texture::White() {
 
 Pixels Texture::ReadPixels() const {
   if (!file_.empty()) return LoadFile();
-  if (id_) return Gpu::Get().Read(*this);
-  return pixels_.data.empty() ? Pixels(width_, height_) : pixels_;
+  if (!id_) return pixels_.data.empty() ? Pixels(width_, height_) : pixels_;
+  Pixels pixels = Gpu::Get().ReadPremultiplied(*this);
+  pixels.Unpremultiply();
+  return pixels;
 }
 
 Pixels Texture::TakeForUpload() {

@@ -17,18 +17,16 @@ Window* current = nullptr;
   throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// Left to choose, SDL falls back on a driver that shows nothing, and Wayland complains aloud outside a
+// session.
 void StartVideo(bool headless) {
-  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // Wayland cannot work without this folder, and merely trying it prints a complaint of its own.
-  if (!headless && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-  // With no display SDL quietly falls back on a driver that shows nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (!askedFor && (driver == "offscreen" || driver == "dummy")) {
-    throw WindowError("There is no display to open a window on");
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 }
 
 void AskForGles3() {

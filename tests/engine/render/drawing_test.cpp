@@ -100,6 +100,13 @@ TEST_F(Drawing, WhiteEdgesStayWhiteScaledCapturedAndSaved) {
   }
 }
 
+TEST_F(Drawing, FineDetailAveragesOutWhenShrunk) {
+  Pixels stripes(256, 101, Rgba::From(kBlack));
+  for (std::size_t i = 0; i < stripes.data.size(); i += 4) stripes.data[i] = Rgba::From(kRed);
+  Put("square")->picture = Picture::Of(Texture::FromPixels(stripes), {0.5f, 0.5f}, 800);
+  EXPECT_THAT(Seen(), Shows(Color{0.25f, 0, 0}));
+}
+
 TEST_F(Drawing, LeavesOutWhatCannotBeSeenAndBatchesTheRest) {
   DrawList list(ScreenInWorld(), kScreenSize);
   list.AddPicture(Shape("disc"), {.origin = {4.4f, 0}}, kWhite);
