@@ -38,10 +38,16 @@ void SwitchTo(Request next) {
   const std::vector<NodeRef> roots = BuildAsleep(next.blueprints.get(), {});
   Lifecycle::DestroyScene(roots);
   currentScene = next.name;
+  OnSceneLoaded()();
   Lifecycle::Wake(roots);
 }
 
 }  // namespace
+
+Event<>& OnSceneLoaded() {
+  static Event<> event;
+  return event;
+}
 
 void LoadScene(std::string_view name) { RequestScene(name, std::launch::deferred, 0); }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/scene/event.h"
+
+/// Raised when the old scene has gone, before the components of the new one are created.
+Event<>& OnSceneLoaded();
+
 /// Carries out a `LoadScene` or `LoadSceneAsync` whose frame has come. Called at the frame's end.
 void ApplySceneSwitch();
 void ResetSceneSwitch();
