@@ -33,6 +33,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
       firstError_ = fmt::format("the game logged: {}", line);
   });
   if (options_.application.dataFolder.empty()) options_.application.dataFolder = emptyData_.Path();
+  SetScriptedRun(true);
   application_.emplace(options_.application);
 }
 

@@ -4,6 +4,7 @@ namespace {
 
 bool isQuitRequested = false;
 bool isDebugRun = false;
+bool isScriptedRun = false;
 
 }  // namespace
 
@@ -13,4 +14,7 @@ bool IsQuitRequested() { return isQuitRequested; }
 bool IsDebugRun() { return isDebugRun; }
 void SetDebugRun(bool debug) { isDebugRun = debug; }
 
-void ResetRunState() { isQuitRequested = isDebugRun = false; }
+bool IsScriptedRun() { return isScriptedRun; }
+void SetScriptedRun(bool scripted) { isScriptedRun = scripted; }
+
+void ResetRunState() { isQuitRequested = isScriptedRun = isDebugRun = false; }

@@ -8,4 +8,8 @@ bool IsQuitRequested();
 bool IsDebugRun();
 void SetDebugRun(bool debug);
 
+/// Whether `playtest` is playing, under which no outside program may be started.
+bool IsScriptedRun();
+void SetScriptedRun(bool scripted);
+
 void ResetRunState();
