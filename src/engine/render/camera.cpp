@@ -35,7 +35,9 @@ Vec2 Camera::WorldToScreen(Vec2 point) const {
   return ((point - View().Center()) / View().Size() + 0.5f) * kScreenSize;
 }
 
-void Camera::Render(RenderTexture& target) const { Render(target, View()); }
+void Camera::Render(RenderTexture& target) const {
+  Render(target, Rect::FromCenter(View().Center(), target.Size() * (2 * size / target.Height())));
+}
 
 RenderTexturePtr Camera::Capture(const Rect& screenArea) const {
   const Rect area =

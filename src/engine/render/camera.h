@@ -23,7 +23,7 @@ class Camera : public Component {
   Vec2 ScreenToWorld(Vec2 pixel) const;
   Vec2 WorldToScreen(Vec2 point) const;
 
-  /// Draws what it sees now over what `target` holds. Works while disabled too.
+  /// Draws what it sees now over what `target` holds, whose shape sets the width. Works while disabled too.
   void Render(RenderTexture& target) const;
   /// What it sees now in a rectangle of screen pixels, in a new texture that is clear where there is nothing.
   RenderTexturePtr Capture(const Rect& screenArea = {Vec2(0), kScreenSize}) const;

@@ -34,20 +34,6 @@ void RenderTexture::DrawTexture(const Rect& area, const TexturePtr& texture, con
   Draw(DrawState::For(texture, &material), triangles);
 }
 
-void RenderTexture::DrawStrip(std::span<const Vec2> points, const Material& material) {
-  static std::vector<Vertex> triangles;
-  triangles.clear();
-  const Color tint = TintOf(&material);
-  for (std::size_t first = 0; first + 3 <= points.size(); ++first) {
-    for (Vec2 point : points.subspan(first, 3)) triangles.push_back(Corner(point, Vec2(0.5f), tint));
-  }
-  Draw(DrawState::For(nullptr, &material), triangles);
-}
-
-void RenderTexture::DrawQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, const Material& material) {
-  DrawStrip(std::array{a, b, d, c}, material);
-}
-
 void RenderTexture::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   Gpu::Get().TargetTexture(*this, Area());
   Gpu::Get().Draw(state, triangles);

@@ -20,14 +20,10 @@ class RenderTexture : public Texture {
   void Blit(const TexturePtr& source);
   /// Draws the whole of `texture`, upright, into `area`, whose `min` is its top left corner.
   void DrawTexture(const Rect& area, const TexturePtr& texture, const Material& material);
-  /// Fills a triangle strip with the material's colour.
-  void DrawStrip(std::span<const Vec2> points, const Material& material);
-  /// Fills a quad, given by its corners in order around it, with the material's colour.
-  void DrawQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, const Material& material);
+  /// Draws triangles, three corners each, made with `Corner`.
+  void Draw(const DrawState& state, std::span<const Vertex> triangles);
+  Vertex Corner(Vec2 point, Vec2 uv, Color color) const;
 
  private:
   RenderTexture(int width, int height) : Texture(width, height, false) {}
-
-  void Draw(const DrawState& state, std::span<const Vertex> triangles);
-  Vertex Corner(Vec2 point, Vec2 uv, Color color) const;
 };

@@ -49,8 +49,8 @@ TEST_F(Textures, ARenderTextureIsPaintedFromTheTopLeft) {
   const auto canvas = RenderTexture::Create(100, 100);
   canvas->Clear(kBlue.WithAlpha(0.5f));
   canvas->DrawTexture({{0, 0}, {20, 20}}, Texture::Find(kFlag), Material(Shader::Paint));
-  canvas->DrawQuad({50, 0}, {100, 0}, {100, 50}, {50, 50},
-                   Pen(kRed, BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha));
+  canvas->DrawTexture({{50, 0}, {100, 50}}, Texture::White(),
+                      Pen(kRed, BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha));
   const Pixels painted = canvas->ReadPixels();
   EXPECT_THAT(painted.At(10, 2), Shows(kRed));
   EXPECT_THAT(painted.At(10, 17), Shows(kGreen));
@@ -77,7 +77,8 @@ TEST_F(Textures, ACutoffLeavesOutSoftEdges) {
 
 TEST_F(Textures, ScribblingRevealsTheSourceUnderTheMask) {
   const auto canvas = RenderTexture::Create(100, 100);
-  canvas->DrawQuad({0, 0}, {100, 0}, {100, 40}, {0, 40}, Pen(kBlue, BlendFactor::SrcAlpha, BlendFactor::One));
+  canvas->DrawTexture({{0, 0}, {100, 40}}, Texture::White(),
+                      Pen(kBlue, BlendFactor::SrcAlpha, BlendFactor::One));
   const auto quad = Node::Create("canvas")->Add<MeshRenderer>();
   quad->mesh = Mesh::Quad({2, 2});
   quad->material = Material::Create(Shader::Scribble);
