@@ -1,12 +1,10 @@
 #include "input/sprite_drag_hover_listener.h"
 
 #include "engine/scene/scene.h"
-#include "input/event_record.h"
+#include "input/scene_record.h"
 #include "input/sprite_drag.h"
 
-using HoveCallBack = SpriteDragHoverListener::HoveCallBack;
-
-static void EachEvent(HoveCallBack& events, auto visit) {
+static void EachMember(SpriteDragHoverListener::HoveCallBack& events, auto visit) {
   visit("OnHoverInEvent", events.OnHoverInEvent);
   visit("OnHoverOutEvent", events.OnHoverOutEvent);
   visit("OnPickEvent", events.OnPickEvent);
@@ -15,14 +13,6 @@ static void EachEvent(HoveCallBack& events, auto visit) {
   visit("OnHoverExitEvent", events.OnHoverExitEvent);
   visit("OnDropInEvent", events.OnDropInEvent);
   visit("OnDropOutEvent", events.OnDropOutEvent);
-}
-
-static void Read(const Data& data, HoveCallBack& events) {
-  ReadEventRecord(data, [&](auto visit) { EachEvent(events, visit); });
-}
-
-static void Retarget(HoveCallBack& events, const CloneMap& clones) {
-  EachEvent(events, [&](std::string_view, auto& event) { Retarget(event, clones); });
 }
 
 COMPONENT(SpriteDragHoverListener, Component) {
