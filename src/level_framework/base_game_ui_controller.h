@@ -107,9 +107,17 @@ class BaseGameUIController : public Component {
 
  private:
   void FindButtons();
+  void ShowNext(Action onTap);
+  /// Puts the Next button away, then runs the action.
+  Action NextTapped(Action action);
+
   void SetupLeftBar();
-  void SetupLooseTools();
+  void SetupLooseTools(NodeRef parent);
+  void WireIcons(NodeRef group, const std::string& message, Action afterwards);
+  /// What stands for a left group in messages.
+  static std::string LeftGroupName(NodeRef group);
+  std::vector<NodeRef> Receivers() const;
   void SendConfirmed(const std::string& groupName);
 
-  bool bottomSecondBarIsLeaving_ = false;
+  Tween bottomSecondBarExit_;
 };

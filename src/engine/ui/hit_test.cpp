@@ -7,11 +7,12 @@
 
 namespace {
 
-/// The canvas that draws the node; none when it has none that runs, or when a mask on the way hides the
-/// point.
+/// The canvas that draws the node; none when it has none that runs, or when a mask or a filter on the way
+/// hides the point.
 Ref<Canvas> CanvasShowing(NodeRef node, Vec2 point) {
   for (; node; node = node->Parent()) {
     if (ClipMask::On(node) && !RectOf(node)->ContainsWorldPoint(point)) return {};
+    if (const auto filter = node->Get<HitFilter>(); filter && !filter->CanBeHit()) return {};
     if (const auto canvas = node->Get<Canvas>()) return canvas->IsRunning() ? canvas : nullptr;
   }
   return {};
