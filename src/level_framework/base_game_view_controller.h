@@ -11,6 +11,7 @@
 #include "level_framework/node_or_name.h"
 
 class AudioSource;
+class BaseGameUIController;
 class BaseTool;
 class Button;
 class Camera;
@@ -40,6 +41,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   NodeRef botton;  ///< Hidden when a picture has been eaten up.
 
   // Found by `InitalGameTool`.
+  Ref<BaseGameUIController> ui;
   NodeRef make, dec;
   NodeRef tools, clickTool, touchtool, watermixer;
   NodeRef partparent;  ///< "Particles"
@@ -78,9 +80,270 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   template <class T>
   Ref<T> Get(const NodeOrName& node, bool active);
 
+  // ---- Handshake. A hand or button that is already shown ignores a new show: hide or clear it first.
+
+  void ShowMoveHand(const Place& start, const Place& end, float during = 0.5f);
+  void HideMoveHand();
+  void ShowClickHand(const Place& pos);
+  void HideClickHand();
+
+  void ShowNextBtn(Action action);
+  /// Runs the action while the cross-fade covers the screen.
+  void ShowNextBtnMask(Action action);
+  void ShowBeforeBtn(Action action);
+  void ClearNextBtn();
+  void ClearBerforeBtn();
+  void ClearNextAndBeforBtns();
+  void ClearBeNextBtns() { ClearNextAndBeforBtns(); }
+
+  // ---- Transitions. `callBack` changes the scene behind a picture of it, which then dissolves.
+
+  /// Shows Next; `delay` after the tap comes the wave.
+  void NextStep(Action callback = {}, float delay = 0.3f);
+  /// The same, and ends once `callback` has run.
+  Routine WaitNextStep(Action callback = {}, float delay = 0.3f);
+  /// The picture swirls away, and then `callBack2` runs. Seen only if `wave` is active.
+  Routine Capture_wave(Action callBack = {}, Action callBack2 = {});
+  /// The picture streams outwards; `callBack2` runs as it begins to.
+  Routine captrue_radition(Action callBack = {}, Action callBack2 = {});
+  /// A texture of the screen's size, with what the camera sees in `rect` at its bottom left.
+  static TexturePtr CaptureCamera(Ref<Camera> camera, const Rect& rect);
+
+  // ---- Sounds
+
+  // From the folders vocal/, edible/, eat/, inedible/, caozuo/ (handling noises) and tool/.
+  static void VoSound(std::string_view voName, float delay = 0);
+  static void EdibleSound(std::string_view voName, float delay = 0);
+  static void EatSound(std::string_view voName, float delay = 0);
+  static void InedibleSound(std::string_view voName, float delay = 0);
+  static void CzSound(std::string_view voName, float delay = 0);
+  static void ToolSound(std::string_view toolSoundName, float delay = 0);
+
+  static void VosoundEat() { VoSound("140"); }
+  /// With the probability `factor`.
+  static void PlayTargetMusicOcassional(std::string_view url, float factor, float delay);
+  /// Plays a whole path, unless a voice with the same tag is playing or about to. None if it does not play.
+  static Ref<AudioSource> PlayVoName(std::string_view voName, float delay = 0,
+                                     std::string_view voTag = "Voice");
+  /// The next word of praise in turn; with `intervalPlay`, only on every second request.
+  void PlayAwardVo(bool intervalPlay = false);
+  /// "Yummy" or the like, at once, on every second call. The arguments change nothing.
+  void PlayEatableVo(bool reset = false, float delay = 0);
+
+  // ---- Particles. With `opensound` they play `soundUrl`, or a random chime if it is empty.
+
+  // By their names under "Particles/SmallPs" and "Particles/VitalPs"; an unknown one does nothing. A level
+  // that adds a `PlayBigParticle()` keeps this one with `using BaseGameViewController::PlayBigParticle;`.
+  void PlaySmallParticle(std::string_view parName, const Place& pos, bool opensound = true,
+                         std::string_view soundUrl = {});
+  void PlayBigParticle(std::string_view parName, const Place& pos, bool opensound = true,
+                       std::string_view soundUrl = {});
+  /// Given a name, half a unit above that node (an empty one is the origin); otherwise right at the place.
+  void PlayRandomSmallParticle(const Place& pos = {}, bool opensound = true, std::string_view soundUrl = {});
+  /// One unit above the place.
+  void PlayRandomBigParticle(const Place& pos = {});
+  /// The particles of the active node at the path `url`, if there are any.
+  void PlayParticleByPath(std::string_view url, const Place& pos = {});
+  /// The first of "Particles/DecPs", where it stands. The arguments change nothing.
+  void PlayDecParticleByID(int num = 0, const Place& pos = {});
+  void ActiveParticleShow(Ref<Particles> ps = {}, const Place& pos = {},
+                          std::string_view sound = "magic/magic_2");
+
+  // ---- Entrances and exits, by the side of the screen on which the node stands. Await the result if need
+  // be.
+
+  /// Shows the node and slides it in to where it stands.
+  Tween ObsDomoveInAndWait(const NodeOrName& t, Action callback = {}, float delay = 0.2f);
+  /// Then shows the drag hint from it to `targetPos`.
+  Tween ObsDomoveInAndWait(const NodeOrName& t, Vec3 targetPos, Action callback = {}, float delay = 0.2f);
+  /// Then shows the tap hint on it, if asked to.
+  Tween ObsDomoveInAndWait(const NodeOrName& t, bool showClickBtn, Action callback = {}, float delay = 0.2f);
+  /// Slides the node out, and leaves it hidden where it stood.
+  Tween ObMoveAway(const NodeOrName& t, float delay = 0.2f, Action callback = {});
+  /// Slides in each node within `t` that has a `T`, in turn. Calls back when the last but one has arrived.
+  template <class T>
+  void ChoseMoveIn(const NodeOrName& t, Action callback);
+
+  /// Shows the tool and jumps it in to where it stands. Touches are blocked for `delay` + 0.9 s.
+  Tween ToolJumpIn(const NodeOrName& t, Action callback = {}, float delay = 0.1f, float during = 0.6f);
+  /// Then shows the drag hint from it to `targetPos`, unless that is the origin.
+  Tween ToolJumpIn(const NodeOrName& t, Vec3 targetPos, Action callback = {}, float delay = 0.1f);
+  /// Then shows the tap hint on it, if asked to.
+  Tween ToolJumpIn(const NodeOrName& t, bool showClickHand, Action callback = {}, float delay = 0.1f);
+  /// Jumps the tool out, and leaves it hidden where it stood.
+  Tween ToolJumpAway(const NodeOrName& t, Action callback = {}, float delay = 0.3f, float time = 0.4f);
+  /// Spins the tool out, and leaves it hidden out there.
+  void ToolRotateAway(const NodeOrName& t, Action callback = {}, float delay = 0.1f);
+
+  // ---- Motions on the spot
+
+  /// Squashes and stretches, for five sixths of `during`.
+  void Shake(const NodeOrName& target, Action callBack = {}, float changeScale = 0.15f, float during = 1);
+  void ShakeAndParticle(const NodeOrName& target);
+  /// Wobbles to either side twice, and ends upright. `timer` is the time of each of the five legs.
+  void RotateMaTimer(const NodeOrName& t, float degrees, float timer);
+  void RotateMa(const NodeOrName& t, float degrees) { RotateMaTimer(t, degrees, 0.1f); }
+  /// Hops `jumps` times.
+  void JumpTwo(const NodeOrName& t, float power, int jumps, float time);
+  /// Dabs the tool onto `targetPos` and back.
+  void ToolDoStinMove(const NodeOrName& t, const Place& targetPos, Action callback = {});
+  Tween DoScaleUpAndDown(const NodeOrName& t, float deltaScale = 0.1f, float duration = 0.4f);
+  Tween DoMoveUpAndDown(const NodeOrName& t, float offsetY, float duration);
+  /// Zooms the background, and back after `delay`.
+  void BGDoScale(float scalesize = 1.5f, float delay = 0.5f);
+  /// Two small particles, with a motion if `type` is "shake" or "scale".
+  void ItemScaleChange(const NodeOrName& item, std::string_view type = "shake", float changesize = 0.2f);
+  /// Hops every six seconds, eight times.
+  Routine SpriteJumpAttention(NodeOrName t);
+  /// Fades from each image to the next.
+  static Routine SpritesDoChange(std::vector<Ref<Image>> s, float last = 1);
+
+  // ---- Tool wiring
+
+  /// Makes `target` one that the dragged `tool` reacts to, and gives the tool's listener to bind handlers on.
+  Ref<SpriteDragHoverListener> AddSpriteDragToolTarget(const NodeOrName& tool, const NodeOrName& target);
+  // These switch the node's drag or touch together with its collider, and neither show nor hide it.
+  void OpenSpriteDragAndCollider(const NodeOrName& t);
+  void ClearSpriteDragAndCollider(const NodeOrName& t);
+  void OpenSpriteTouchAndCollider(const NodeOrName& t);
+  void ClearSpriteTouchAndCollider(const NodeOrName& t);
+
+  // These lay "ClickTool" or "TouchTool" over a place for one click or press, which also hides the hints.
+  Ref<Button> ClickToolSet(Action function, const Place& pos);
+  Ref<UITouchScale> UITouchToolSet(Action function, const Place& pos);
+  Routine WaitUITouchToolSet(Action function, Place pos, bool showClickHand = false);
+
+  // These show the node and make `function` the one listener of its presses or releases. The first two also
+  // move it and switch its touch on.
+  void TouchDownToolSet(const NodeOrName& t, Action function, const Place& pos);
+  void SpriteTouchDownToolSet(const NodeOrName& t, Action function, const Place& pos);
+  void TouchUpToolSet(const NodeOrName& t, Action function);
+  void SpriteTouchUpToolSet(const NodeOrName& t, Action function);
+
+  /// Switches the sprite's collider on for one click.
+  void EnableSpriteTouchOnce(const NodeOrName& touch, Callback<Ref<SpriteTouch>> callback,
+                             bool showClickHand);
+  /// Waits for one click, and leaves the collider as it is.
+  Routine WaitEnableSpriteTouchOnce(NodeOrName touch, Callback<Ref<SpriteTouch>> function = {},
+                                    bool showClickHand = false);
+  /// Hands every `T` within `t` to `callback` each three seconds, ten times.
+  template <class T>
+  Routine ToolStandBy(NodeOrName t, Callback<std::vector<Ref<T>>> callback);
+  /// The message of the baking machine's power button.
+  void StartBaking() {}
+  /// Praises the child and retires the tool.
+  void SetToolDone(const NodeOrName& t);
+
+  // ---- Icons. `iconD` flies onto `target`, `dec` shakes (unless `IsShark` is off or `endScale` is 2 or
+  // more), and `callback` runs. A new flight ends the one before, whose callback is lost. `part` is not
+  // played.
+
+  /// On odd pages from `currentIcon` or from below; on even ones with a jump from the left.
+  void ReplaceIcon(const NodeOrName& target, Action callback = {}, NodeRef currentIcon = {},
+                   float endScale = 1, Ref<Particles> part = {}, bool IsShark = true);
+  /// The same, with a slower jump.
+  void ReplaceIconCup(const NodeOrName& target, Action callback = {}, NodeRef currentIcon = {},
+                      float endScale = 1, Ref<Particles> part = {}, bool IsShark = true);
+  /// From just above `currentIcon`, or from below.
+  void ReplaceIcon2(const NodeOrName& target, Action callback = {}, NodeRef currentIcon = {},
+                    float endScale = 1, Ref<Particles> part = {}, bool IsShark = true);
+  // From above and in silence: at the usual pace, gently, and in a flash.
+  void ReplaceIconFromUp(const NodeOrName& target, Action callback = {}, float endScale = 1,
+                         Ref<Particles> part = {});
+  void ReplaceIconFromUpCream(const NodeOrName& target, Action callback = {}, float endScale = 1,
+                              Ref<Particles> part = {});
+  void ReplaceIconFromUpColor(const NodeOrName& target, Action callback = {}, float endScale = 1,
+                              Ref<Particles> part = {});
+
+  /// A click on an active icon of the group sends "OnClick" + the group's name, with the icon.
+  void ToolIconAddFun(NodeRef iconsParent);
+  /// A click on any icon within `parent` sends `funname`, with the icon.
+  void ExtraToolIconsAddFun(NodeRef parent, const std::string& funname);
+
+  // ---- Shortcuts. Each first shows or hides the node, as `active` says.
+
+  Tween MyDoMove(const NodeOrName& t, Vec3 end, float duration, bool active = true, bool snapping = false);
+  Tween MyDoLocalMove(const NodeOrName& t, Vec3 end, float duration, bool active = true,
+                      bool snapping = false);
+  Tween MyDoMoveX(const NodeOrName& t, float end, float duration, bool active = true, bool snapping = false);
+  Tween MyDoLocalMoveX(const NodeOrName& t, float end, float duration, bool active = true,
+                       bool snapping = false);
+  Tween MyDoMoveY(const NodeOrName& t, float end, float duration, bool active, bool snapping = false);
+  Tween MyDoLocalMoveY(const NodeOrName& t, float end, float duration, bool active, bool snapping = false);
+  Tween MyDOScale(const NodeOrName& t, float end, float duration, bool active);
+  Tween MyDOScaleX(const NodeOrName& t, float end, float duration, bool active);
+  Tween MyDOScaleY(const NodeOrName& t, float end, float duration, bool active);
+  Tween MyDoRotation(const NodeOrName& t, float end, float duration, bool active,
+                     Turn mode = Turn::Beyond360);
+  Tween MyDoLocalRotation(const NodeOrName& t, float end, float duration, bool active,
+                          Turn mode = Turn::Beyond360);
+
+  NodeRef SetPosition(const NodeOrName& t, Vec3 pos = Vec3(0), bool active = true);
+  NodeRef SetLocalPosition(const NodeOrName& t, Vec3 pos = Vec3(0), bool active = true);
+  NodeRef SetScale(const NodeOrName& t, Vec2 scale = Vec2(0), bool active = true);
+  NodeRef SetRotation(const NodeOrName& t, float degrees = 0, bool active = true);
+  NodeRef SetLocalRotation(const NodeOrName& t, float degrees = 0, bool active = true);
+
+  // These ask `Get` for a sprite and then for an image, so the kind that is missing is logged as an error.
+  Tween MyDOFade(const NodeOrName& t, float end, float duration, bool active = true);
+  Tween MyDOColor(const NodeOrName& t, Color end, float duration, bool active = true);
+  /// -1 for a node that has neither.
+  float GetAlpha(const NodeOrName& t, bool active = true);
+  void SetAlpha(const NodeOrName& t, float alpha, bool active = true);
+  /// Adds to the alpha of both, and gives the result.
+  float ExchangeAlpha(const NodeOrName& t, float value, bool active = true);
+  Tween MyDOFillAmount(const NodeOrName& t, float end, float duration, bool active = true);
+
+  // ---- Eating: the stock scene, for a level that has none of its own.
+
+  /// Photographs the treat onto `sp`.
+  Routine SetEatCamera(Ref<Sprite> sp = {}, Action callback = {});
+  /// Opens the eating scene.
+  Routine EatingScence(Action callback = {});
+  /// Called by the eating tool when a picture has been eaten up.
+  void Eating(Ref<RenderTexturePainter> completeName);
+  void tapToEatButton();
+
+  // ---- The course of a level
+
+  /// Shows that frame of the background, and of its decorations only child number `decIndex`.
+  void ExChangeBG(int index, int decIndex = -1);
+  /// Asks for a full-screen ad, behind a loading layer.
+  void AddADS();
+  /// Shown only in the ads' debug mode.
+  static void DebugToast(const std::string& message);
+  /// Leaves for the map.
+  void Restart();
+  /// Loads Level 1.
+  void PlayAgain();
+  void OnGameDone();
+
+  // The saved count of returns to the map.
+  static void AddPlayLvTimes();
+  static int GetPlayLvTimes();
+  static int rateus() { return GetPlayLvTimes(); }
+
+  static Routine WaitForSeconds(float seconds);
+  /// A random number from `min` to below `max` that is not yet in the list, which it joins. Throws
+  /// `GameError` if the list is as long as the range.
+  static int GetUnique(int min, int max, std::vector<int>& uniqueList);
+
+  // ---- Saved pictures, as Base64 text in the preferences. Empty or damaged text reads as none.
+
+  static void SaveBytes(std::string_view saveName, std::span<const std::uint8_t> data, bool save = true);
+  static std::optional<Bytes> LoadBytes(std::string_view saveName);
+  /// Stores what the node's sprite shows, or empty text, under the key `savebyName`.
+  void SavePng(const NodeOrName& saveName, std::string_view savebyName);
+  static TexturePtr ReadPng(std::string_view saveName);
+
  private:
   /// A node, then its components of the registered kinds.
   using Entry = std::vector<Ref<Object>>;
+  struct RunningShake {
+    NodeRef node;
+    Vec2 restScale;
+    Tween tween;
+  };
 
   void InitAllUseComponentDictionary();
   void GetAllUseComponent(NodeRef father);
@@ -89,7 +352,27 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   static void ReportMissing(const Entry& entry, const std::type_info& kind);
   std::optional<Vec3> Locate(const Place& place) const;
 
+  void SlideInOneByOne(const std::vector<NodeRef>& nodes, Action callback);
+  /// Puts a shaking node back to the scale that it had before. With `stop`, the shaking ends there.
+  void Unsquash(NodeRef node, bool stop);
+  void HideHands();
+  Action PutAwayThen(NodeRef tool, Action function);
+  void ShowCaptureOnWave();
+  Ref<Tintable> SpriteOrImage(const NodeOrName& t, bool active);
+  Routine OfferAnotherHelping();
+
+  struct IconFlight;
+  void BeginFlight(Vec3 start);
+  void FlyFromBelow(IconFlight flight, NodeRef icon, float aboveIcon);
+  void FlyFromLeft(IconFlight flight, float jumpSeconds);
+  void FlyFromAbove(IconFlight flight, float seconds);
+  Action Landing(IconFlight flight);
+
   std::unordered_map<std::string, Entry> CD;  ///< The registry.
+  std::vector<RunningShake> shakes_;
+  int voIndexer = 0;     ///< The next word of praise.
+  int awardIndexer = 0;  ///< Requests for praise so far.
+  int vo2Indexer = 0;    ///< Requests for an eating voice so far.
 };
 
 template <class T>
@@ -107,4 +390,24 @@ Ref<T> BaseGameViewController::Get(const NodeOrName& node, bool active) {
   const Ref<T> found = Get<T>(node);
   if (found) Lookup(node).front().As<Node>()->SetActive(active);
   return found;
+}
+
+template <class T>
+void BaseGameViewController::ChoseMoveIn(const NodeOrName& t, Action callback) {
+  const NodeRef root = Get(t);
+  if (!root) return;
+  std::vector<NodeRef> nodes;
+  for (const Ref<T>& element : root->GetAllInChildren<T>(true)) nodes.push_back(element->GetNode());
+  SlideInOneByOne(nodes, std::move(callback));
+}
+
+template <class T>
+Routine BaseGameViewController::ToolStandBy(NodeOrName t, Callback<std::vector<Ref<T>>> callback) {
+  const NodeRef root = Get(t);
+  if (!root) co_return;
+  const std::vector<Ref<T>> found = root->GetAllInChildren<T>(true);
+  for (int call = 0; call < 10; ++call) {
+    co_await Seconds(3);
+    callback(found);
+  }
 }

@@ -2,8 +2,22 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "shell/assets/picture_files.h"
 
-void BaseView::StartPreLoad() { PreLoadComplete(); }
+void BaseView::StartPreLoad() {
+  if (preLoadTextures.empty()) return PreLoadComplete();
+  StartRoutine(PreloadAll());
+}
+
+Routine BaseView::PreloadAll() {
+  std::vector<RoutineHandle> loads;
+  for (const PreloadAsset& asset : preLoadTextures) {
+    loads.push_back(StartRoutine(Preload(asset, loadedSprite, loadedTexture2D)));
+  }
+  for (const RoutineHandle& load : loads) co_await load;
+  co_await Seconds(0.1f);
+  PreLoadComplete();
+}
 
 void BaseView::PreLoadComplete() {
   m_IsPreLoaded = true;
@@ -21,9 +35,9 @@ Routine BaseView::LoadTexture(std::string url, Callback<TexturePtr> callBack) {
 
 Routine BaseView::LoadSpriteAndReplace(std::string url, Ref<Sprite> sr, Callback<TexturePtr> callBack) {
   co_await NextFrame();
-  const TexturePtr texture = Texture::Find(url);
-  if (texture && sr) sr->picture = Picture::Of(texture);
-  callBack(texture);
+  const Picture picture = FindStreamedPicture(url);
+  if (picture && sr) sr->picture = picture;
+  callBack(picture.texture);
 }
 
-COMPONENT(BaseView, Component) {}
+COMPONENT(BaseView, Component) { FIELD(preLoadTextures); }

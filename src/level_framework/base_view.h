@@ -1,19 +1,20 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
-#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "shell/assets/preload.h"
 
 class Sprite;
 
 /// A view that loads its own pictures before it starts, and keeps them for as long as it lives.
 class BaseView : public Component {
  public:
-  std::map<std::string, Picture> loadedSprite;
-  std::map<std::string, TexturePtr> loadedTexture2D;
+  std::vector<PreloadAsset> preLoadTextures;
+  SpriteMap loadedSprite;
+  TextureMap loadedTexture2D;
   Event<> OnPreloaded;
 
   /// Loads the list and raises `OnPreloaded` 0.1 s later; with no list, at once.
@@ -30,5 +31,7 @@ class BaseView : public Component {
   static Routine LoadSpriteAndReplace(std::string url, Ref<Sprite> sr, Callback<TexturePtr> callBack = {});
 
  private:
+  Routine PreloadAll();
+
   bool m_IsPreLoaded = false;
 };

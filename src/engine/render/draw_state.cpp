@@ -47,6 +47,10 @@ void ApplyShader(const Material& material, DrawState& state) {
       state.hueShift = Vec3(material.GetFloat("_Hue") / 360, material.GetFloat("_Saturation", 1),
                             material.GetFloat("_Value", 1));
       break;
+    case Shader::Wave:
+      state.wave = Vec2(material.GetFloat("_AngularVelocity") * (1 - material.GetColor("_Color").a),
+                        material.GetFloat("_Strength"));
+      break;
     case Shader::Sprite:
       break;
   }

@@ -30,6 +30,7 @@ struct DrawState {
   TexturePtr mask;               ///< Its alpha multiplies the result.
   std::optional<Affine> toMask;  ///< From positions to the mask's coordinates; else it lies like the texture.
   std::optional<Vec3> hueShift;  ///< Turns of hue, and factors for saturation and value.
+  std::optional<Vec2> wave;      ///< Radians of swirl in the middle, and the strength of the streaks.
   std::optional<Rect> clip;      ///< In the units of the positions.
 
   /// What `material` asks for when `texture`, which may be none, is drawn with it.

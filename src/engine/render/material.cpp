@@ -7,6 +7,7 @@ namespace {
 constexpr std::pair<std::string_view, Shader> kShaders[] = {
     {"sprite", Shader::Sprite}, {"paint", Shader::Paint}, {"scribble", Shader::Scribble},
     {"clip", Shader::Clip},     {"hue", Shader::Hue},     {"textureClip", Shader::TextureClip},
+    {"wave", Shader::Wave},
 };
 
 template <class T>

@@ -23,6 +23,8 @@ enum class Shader {
   TextureClip,
   /// Turns the hue by "_Hue" degrees and multiplies by "_Saturation" and "_Value".
   Hue,
+  /// Swirls by up to "_AngularVelocity" radians as "_Color" fades, and streaks outwards by "_Strength".
+  Wave,
 };
 
 /// The numbers that "_BlendSrc" and "_BlendDst" hold. Colour reaches the blend already multiplied by its
@@ -75,7 +77,7 @@ class Material {
   std::map<std::string, TexturePtr, std::less<>> textures_;
 };
 
-/// As in the name of a material: sprite, paint, scribble, clip, textureClip or hue.
+/// As in the name of a material: sprite, paint, scribble, clip, textureClip, hue or wave.
 void Read(const Data& data, Shader& shader);
 /// By name or by number.
 void Read(const Data& data, BlendFactor& factor);

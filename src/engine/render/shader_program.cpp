@@ -33,6 +33,7 @@ precision highp float;
 uniform sampler2D image, reveal, mask;
 uniform float cutoff;
 uniform vec3 hueShift;
+uniform vec2 wave;
 in vec2 uv;
 flat in vec4 tint;
 #if MASK
@@ -53,8 +54,21 @@ vec3 ToRgb(vec3 hsv) {
   return hsv.z * mix(vec3(1.0), pure, hsv.y);
 }
 
+vec4 Waved() {
+  vec2 arm = uv - 0.5;
+  float turn = wave.x * (1.0 - smoothstep(0.0, 0.5, length(arm)));
+  arm = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * arm;
+  vec4 sum = vec4(0.0);
+  for (float i = 0.0; i < 4.0; ++i) sum += texture(image, 0.5 + arm * (1.0 - 0.02 * i * wave.y));
+  return sum / 4.0;
+}
+
 void main() {
+#if WAVE
+  vec4 texel = Waved();
+#else
   vec4 texel = texture(image, uv);
+#endif
 #if REVEAL
   texel *= min(texture(reveal, uv).a / max(texel.a, 1e-3), 1.0);
 #endif
@@ -72,21 +86,21 @@ void main() {
 })";
 
 struct Features {
-  bool reveal, cutoff, hue, mask, placedMask;
+  bool reveal, cutoff, hue, mask, placedMask, wave;
 
   auto operator<=>(const Features&) const = default;
 };
 
 struct Program {
   GLuint id;
-  GLint projection, toMask, cutoff, hueShift;
+  GLint projection, toMask, cutoff, hueShift, wave;
 };
 
 void Attach(GLuint program, GLenum stage, const Features& on, const char* body) {
   const std::string source = fmt::format(
       "#version 300 es\n#define REVEAL {:d}\n#define CUTOFF {:d}\n#define HUE {:d}\n#define MASK {:d}\n"
-      "#define PLACED_MASK {:d}\n{}",
-      on.reveal, on.cutoff, on.hue, on.mask, on.placedMask, body);
+      "#define PLACED_MASK {:d}\n#define WAVE {:d}\n{}",
+      on.reveal, on.cutoff, on.hue, on.mask, on.placedMask, on.wave, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -114,13 +128,14 @@ Program Build(const Features& features) {
   glUseProgram(id);
   glUniform1i(uniform("reveal"), 1);
   glUniform1i(uniform("mask"), 2);
-  return {id, uniform("projection"), uniform("toMask"), uniform("cutoff"), uniform("hueShift")};
+  return {
+      id, uniform("projection"), uniform("toMask"), uniform("cutoff"), uniform("hueShift"), uniform("wave")};
 }
 
 const Program& ProgramFor(const DrawState& state) {
   static std::map<Features, Program> programs;
-  const Features features{state.reveal != nullptr, state.cutoff > 0, state.hueShift.has_value(),
-                          state.mask != nullptr, state.toMask.has_value()};
+  const Features features{state.reveal != nullptr, state.cutoff > 0,         state.hueShift.has_value(),
+                          state.mask != nullptr,   state.toMask.has_value(), state.wave.has_value()};
   const auto found = programs.find(features);
   return found != programs.end() ? found->second : programs[features] = Build(features);
 }
@@ -133,6 +148,7 @@ void UseProgramFor(const DrawState& state, glm::vec4 projection) {
   glUniform4fv(program.projection, 1, &projection.x);
   glUniform1f(program.cutoff, state.cutoff);
   if (state.hueShift) glUniform3fv(program.hueShift, 1, &state.hueShift->x);
+  if (state.wave) glUniform2fv(program.wave, 1, &state.wave->x);
   if (state.toMask) {
     const Vec2 columns[] = {state.toMask->x, state.toMask->y, state.toMask->origin};
     glUniformMatrix3x2fv(program.toMask, 1, GL_FALSE, &columns[0].x);

@@ -7,6 +7,10 @@
 #include "engine/tween/scene_tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "input/sprite_drag.h"
+#include "input/sprite_drag_hover_listener.h"
+#include "input/sprite_touch.h"
+#include "input/ugui_drag.h"
 #include "level_framework/base_game_view_controller.h"
 
 namespace {
@@ -18,7 +22,7 @@ bool IsOneOf(Ref<Component> component) {
 
 bool IsOfRegisteredKind(Ref<Component> component) {
   return IsOneOf<RectTransform, Image, Button, Sprite, Particles, AudioSource, TweenPlayer, Rig, Collider,
-                 Body>(component);
+                 Body, SpriteTouch, SpriteDrag, SpriteDragHoverListener, UGUIDrag>(component);
 }
 
 std::vector<Ref<Object>> EntryOf(NodeRef node) {

@@ -1,0 +1,27 @@
+#include "engine/render/sprite.h"
+#include "engine/storage/base64.h"
+#include "engine/storage/preferences.h"
+#include "level_framework/base_game_view_controller.h"
+
+void BaseGameViewController::SaveBytes(std::string_view saveName, std::span<const std::uint8_t> data,
+                                       bool save) {
+  Preferences::SetString(saveName, EncodeBase64(data));
+  if (save) Preferences::Save();
+}
+
+std::optional<Bytes> BaseGameViewController::LoadBytes(std::string_view saveName) {
+  const std::string text = Preferences::GetString(saveName);
+  return text.empty() ? std::nullopt : DecodeBase64(text);
+}
+
+void BaseGameViewController::SavePng(const NodeOrName& saveName, std::string_view savebyName) {
+  const auto sprite = Get<Sprite>(saveName);
+  if (!sprite) return;
+  const Picture& picture = sprite->picture;
+  SaveBytes(savebyName, picture ? picture.texture->ReadPixels().Crop(picture.rect).EncodePng() : Bytes());
+}
+
+TexturePtr BaseGameViewController::ReadPng(std::string_view saveName) {
+  const auto png = LoadBytes(saveName);
+  return png ? Texture::Decode(*png) : nullptr;
+}
