@@ -71,8 +71,8 @@ class BaseGameUIController : public Component {
   static void HideTransform(NodeRef t, Action callback = {}, bool sound = true);
 
   template <std::derived_from<BasePopUp> T>
-  Ref<T> ShowSecondPopup(std::string_view templateName, Vec3 startPosition) {
-    return T::template Show<T>(templateName, startPosition);
+  Ref<T> ShowSecondPopup(std::string_view templateName, NodeRef start = {}) {
+    return T::template Show<T>(templateName, start);
   }
 
   /// Registers the tools of a first bar with the level's controller, and forwards their hovers to it.

@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "shell/widgets/progress_indicator.h"
 
 namespace {
 
@@ -45,6 +46,6 @@ Wait BaseGameViewController::PeekCanGo() {
 }
 
 COMPONENT(BaseGameViewController, BaseView) {
-  FIELD(container, bg, iconD, wave, captruCamers);
+  FIELD(container, bg, iconD, indicator, wave, captruCamers);
   FIELD(eatPic, eatPic2, eatPic3, eatPicPop, tapToEat, botton);
 }

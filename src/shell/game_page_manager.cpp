@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "level_framework/base_game_ui_controller.h"
 #include "level_framework/base_game_view_controller.h"
 #include "shell/audio_manager.h"
 #include "shell/block_layer.h"
@@ -33,6 +34,7 @@ void GamePageManager::OnCreate() {
   quanpingParticle = FindOn<Particles>("tooldone_fullscreen");
   quanpingsmallParticle = FindOn<Particles>("Particles/Tool_Small");
   baseGameViewController = FindOn<BaseGameViewController>("GameView");
+  baseGameUIController = FindOn<BaseGameUIController>("Canvas");
   currentLevelIndex = GetLevelIndex();
 }
 
