@@ -48,4 +48,5 @@ Wait BaseGameViewController::PeekCanGo() {
 COMPONENT(BaseGameViewController, BaseView) {
   FIELD(container, bg, iconD, indicator, wave, captruCamers);
   FIELD(eatPic, eatPic2, eatPic3, eatPicPop, tapToEat, botton);
+  METHOD(StartDec, StartBaking, Restart, PlayAgain, OnGameDone);
 }

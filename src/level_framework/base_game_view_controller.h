@@ -316,7 +316,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   void Restart();
   /// Loads Level 1.
   void PlayAgain();
-  void OnGameDone();
+  virtual void OnGameDone();
 
   // The saved count of returns to the map.
   static void AddPlayLvTimes();

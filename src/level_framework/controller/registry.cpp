@@ -12,6 +12,8 @@
 #include "input/sprite_touch.h"
 #include "input/ugui_drag.h"
 #include "level_framework/base_game_view_controller.h"
+#include "painting/display_sprite_frames.h"
+#include "tools/collision_trigger_tool.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ bool IsOneOf(Ref<Component> component) {
 
 bool IsOfRegisteredKind(Ref<Component> component) {
   return IsOneOf<RectTransform, Image, Button, Sprite, Particles, AudioSource, TweenPlayer, Rig, Collider,
-                 Body, SpriteTouch, SpriteDrag, SpriteDragHoverListener, UGUIDrag>(component);
+                 Body, SpriteTouch, SpriteDrag, SpriteDragHoverListener, UGUIDrag, DisplaySpriteFrames,
+                 CollisionTriggerTool>(component);
 }
 
 std::vector<Ref<Object>> EntryOf(NodeRef node) {
