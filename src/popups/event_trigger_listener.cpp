@@ -1,0 +1,5 @@
+#include "popups/event_trigger_listener.h"
+
+#include "engine/scene/wiring.h"
+
+COMPONENT(EventTriggerListener, Component) {}
