@@ -1,9 +1,10 @@
 #include "shell/base_page_manager.h"
 
 #include "engine/scene/wiring.h"
+#include "popups/dynamic_asset.h"
 #include "shell/audio_manager.h"
 
-COMPONENT(BasePageManager, Component) { FIELD(bgMusic, preLoadTextures); }
+COMPONENT(BasePageManager, Component) { FIELD(bgMusic, preLoadTextures, dynamicAssets); }
 
 void BasePageManager::StartPreLoad() {
   if (preLoadTextures.empty()) return PreLoadComplete();

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "shell/assets/preload.h"
 
+class DynamicAsset;
+
 /// The base of every page: it loads the page's list of pictures, then starts its music.
 class BasePageManager : public Component {
  public:
@@ -26,6 +28,7 @@ class BasePageManager : public Component {
 
   AudioClip bgMusic;
   std::vector<Asset> preLoadTextures;
+  std::vector<Ref<DynamicAsset>> dynamicAssets;
 
   /// Once for each page. With an empty list `PreLoadComplete` runs inside this call.
   virtual void StartPreLoad();

@@ -58,7 +58,8 @@ TEST_F(AssetLoadingTest, CutsAnAtlasAndRefusesADamagedOne) {
   EXPECT_EQ(sheet->sprites.at("icons_star").rect, (Rect{{4, 224}, {20, 256}}));
 
   sheet->Dispose();
-  for (const std::string damaged : {"<TextureAtlas", "<Other/>", "<TextureAtlas><a x='no'/></TextureAtlas>"}) {
+  for (const std::string damaged :
+       {"<TextureAtlas", "<Other/>", "<TextureAtlas><a x='no'/></TextureAtlas>"}) {
     Write("sheet.xml", damaged);
     EXPECT_FALSE(LoadNow({Url("sheet.xml"), AssetType::Sprites})) << damaged;
     EXPECT_THAT(TakeErrors(), SizeIs(1));

@@ -4,7 +4,8 @@
 #include "engine/core/clock.h"
 #include "support/engine_fixture.h"
 
-using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::IsFalse, testing::IsTrue, testing::MatchesRegex, testing::Not;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::IsFalse, testing::IsTrue,
+    testing::MatchesRegex, testing::Not;
 
 namespace {
 

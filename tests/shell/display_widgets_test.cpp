@@ -40,7 +40,8 @@ TEST_F(DisplayWidgetsTest, NestedDialogsPauseADirectorOnce) {
 }
 
 TEST_F(DisplayWidgetsTest, ChipsAreReusedStackedTrimmedAndDipped) {
-  const auto stack = Load("- stack: {at: [1, 1], ChipController: {chipPerfab: LiddedBox}}")->Get<ChipController>();
+  const auto stack =
+      Load("- stack: {at: [1, 1], ChipController: {chipPerfab: LiddedBox}}")->Get<ChipController>();
   const NodeRef bottom = Node::Create("thing");
   stack->AddAthing(bottom);
   EXPECT_EQ(stack->AddAChip(), bottom);

@@ -15,7 +15,8 @@ class LoadingTest : public EngineTest {
   /// The moments of the overlay's four events, in the order they came.
   std::vector<double> TimeEvents(Ref<Loading> overlay) {
     std::vector<double> moments;
-    for (auto* event : {&overlay->OnLoadStart, &overlay->OnLoading, &overlay->OnLoadEnd, &overlay->OnRemoved}) {
+    for (auto* event :
+         {&overlay->OnLoadStart, &overlay->OnLoading, &overlay->OnLoadEnd, &overlay->OnRemoved}) {
       event->Add(Unowned([&] { moments.push_back(Clock::Now()); }));
     }
     RunSeconds(8);

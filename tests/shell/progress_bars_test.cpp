@@ -29,12 +29,13 @@ TEST_F(ProgressIndicatorTest, ClimbsAStepAFrameAndNeverGoesBack) {
   Set("a", 0.9f);
   Show("a");
   EXPECT_EQ(After(20), "0%");
+  const float markStart = bar->mark->Position().x;
   Set("a", 0.5f);
   EXPECT_EQ(After(20), "20%");
   EXPECT_EQ(After(60), "50%");
   Set("a", 0.3f);
   EXPECT_EQ(After(20), "50%");
-  EXPECT_NEAR(bar->mark->Position().x, 0, 0.01f);
+  EXPECT_NEAR(bar->mark->Position().x - markStart, bar->progress->GetRect()->WorldRect().Size().x / 2, 0.01f);
 }
 
 TEST_F(ProgressIndicatorTest, EachKeyKeepsItsOwnProgress) {
