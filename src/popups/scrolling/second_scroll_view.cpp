@@ -2,6 +2,8 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
+#include "level_framework/base_game_ui_controller.h"
+#include "shell/game_page_manager.h"
 
 COMPONENT(SecondScrollView, Component) {
   FIELD(content, closeBtn);
@@ -26,7 +28,14 @@ void SecondScrollView::Hide() {
   Fade(_maskImage, 0, 0.5f).OnComplete(Bind([this] { _maskImage->GetNode()->SetActive(false); }));
 }
 
-void SecondScrollView::OnCloseClick() { ShrinkCloseButton(); }
+void SecondScrollView::OnCloseClick() {
+  ShrinkCloseButton();
+  const auto page = GamePageManager::gamePageInstance;
+  const auto ui = page ? page->baseGameUIController : nullptr;
+  if (!ui) return;
+  ui->HideSecondBar(ui->hideSecondBarAutoShowFirstBar);
+  ui->HideBottomSecondBar(ui->hideSecondBarAutoShowFirstBar);
+}
 
 void SecondScrollView::ShrinkCloseButton() {
   const NodeRef button = closeBtn->GetNode();
