@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "level_framework/base_game_ui_controller.h"
 #include "shell/widgets/progress_indicator.h"
 
 namespace {
@@ -30,7 +31,8 @@ void BaseGameViewController::InitalGameTool() {
   RandomBigParticelList = ParticlesUnder(ChildOf(partparent, "VitalPs"));
   make = ChildOf(container, "Make");
   dec = ChildOf(container, "Dec");
-  tools = ChildOf(FindNode("Canvas"), "Tools");
+  ui = FindComponent<BaseGameUIController>();
+  tools = ui ? ui->GetNode()->Find("Tools") : NodeRef();
   clickTool = ChildOf(tools, "ClickTool");
   touchtool = ChildOf(tools, "TouchTool");
   watermixer = ChildOf(tools, "WaterMixer");

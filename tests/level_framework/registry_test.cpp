@@ -16,7 +16,7 @@ class RegistryTest : public EngineTest {
 - GameView:
     BaseGameViewController: {{container: self}}
     children: [Dec: {{children: [{}]}}, Make: {{children: [{}]}}]
-- Canvas: {{children: [Tools: {{children: [{}]}}]}})",
+- Canvas: {{BaseGameUIController: {{}}, children: [HomeBtn, StoreBtn, MoreBtnInGame, Tools: {{children: [{}]}}]}})",
                      dec, make, tools));
     const auto view = At("GameView")->Get<BaseGameViewController>();
     view->InitalGameTool();

@@ -1,0 +1,70 @@
+#include "input/sprite_drag_hover_listener.h"
+#include "input/sprite_touch.h"
+#include "level_framework/controller_fixture.h"
+
+namespace {
+
+using ToolWiringTest = ControllerTest;
+
+TEST_F(ToolWiringTest, AToolReachesItsTargetOnlyWhileItIsOpen) {
+  const NodeRef spoon = Load(
+      "- spoon: {at: [2, 1], CircleCollider: {}, SpriteDrag: {sendHoverEvent: true}, "
+      "SpriteDragHoverListener: {}}");
+  view->AddSpriteDragToolTarget(spoon, "left")->callBack.OnHoverEnterEvent.Add(Counted());
+  const auto dragToTarget = [&] {
+    RunFrames();
+    Press({2, 1});
+    RunFrames(2);
+    MoveTo({-2, 1});
+    RunSeconds(0.5f);
+    Release();
+  };
+
+  view->ClearSpriteDragAndCollider(spoon);
+  dragToTarget();
+  EXPECT_EQ(calls, 0);
+  view->OpenSpriteDragAndCollider(spoon);
+  dragToTarget();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ToolWiringTest, TheSharedClickToolServesOnlyItsLatestUseAndOnce) {
+  view->ClickToolSet(Unowned([] { ADD_FAILURE(); }), {1, 1});
+  view->ClickToolSet(Counted(), {2, 2});
+  view->ShowClickHand({2, 2});
+  Tap({2, 2});
+  Tap({2, 2});
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(At("HandClickTip")->IsActive());
+}
+
+TEST_F(ToolWiringTest, AWaitForTheTouchToolEndsAtThePressEvenIfItsActionUsesTheToolAgain) {
+  const Action again = Unowned([&] { view->UITouchToolSet(Counted(), {2, 2}); });
+  const RoutineHandle wait = view->StartRoutine(view->WaitUITouchToolSet(again, "left", true));
+  Tap({2, 2});
+  EXPECT_TRUE(wait.IsRunning());
+  Tap({-2, 1});
+  EXPECT_FALSE(wait.IsRunning());
+  EXPECT_EQ(calls, 0);
+  Tap({2, 2});
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ToolWiringTest, AListenerMayOutliveTheRoutineThatWaited) {
+  view->StartRoutine(view->WaitEnableSpriteTouchOnce("left", Counted())).Stop();
+  Tap({-2, 1});
+  Tap({-2, 1});
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ToolWiringTest, ASpriteEnabledOnceTakesOneClick) {
+  const auto collider = view->Get<Collider>("left");
+  collider->SetEnabled(false);
+  view->EnableSpriteTouchOnce("left", Counted(), true);
+  Tap({-2, 1});
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(collider->IsEnabled());
+  EXPECT_FALSE(At("HandClickTip")->IsActive());
+}
+
+}  // namespace
