@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/game_page_manager.h"
+
+/// What every level's page manager does: it loads the controller's pictures behind a blocker, and starts the
+/// level.
+class LevelPage : public GamePageManager {
+ public:
+  void StartGame();
+
+ protected:
+  /// The level's scene, whose last character is the level's number: "Level1".
+  virtual std::string LevelName() const = 0;
+  /// Called once everything is loaded.
+  virtual void StartSteps() = 0;
+
+ private:
+  void Init() override {}
+  void OnLoadingRemoved() override { StartGame(); }
+  int GetLevelIndex() const override;
+
+  void OnViewPreloaded();
+};

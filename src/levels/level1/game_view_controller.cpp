@@ -1,0 +1,26 @@
+#include "levels/level1/game_view_controller.h"
+
+#include "engine/scene/wiring.h"
+#include "levels/level1/kneading.h"
+
+namespace Level1 {
+
+void GameViewController::OnCreate() {
+  InitalGameTool();
+  InitReference();
+}
+
+void GameViewController::StartGame() {
+  if (AllGo) StartRoutine(Go());
+}
+
+Routine GameViewController::Go() { co_await RunStep("MakeDoughs", Sibling<Kneading>()->MakeDoughs()); }
+
+Routine GameViewController::Go2() {
+  StartDec();
+  co_await Seconds(1);
+}
+
+COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
+
+}  // namespace Level1

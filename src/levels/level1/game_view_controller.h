@@ -1,0 +1,26 @@
+#pragma once
+
+#include "level_framework/level_step.h"
+#include "levels/common/showcase_controller.h"
+
+namespace Level1 {
+
+/// Unicorn doughnuts: the order of the steps, and what they share.
+class GameViewController : public ShowcaseController {
+ public:
+  bool AllGo = false;  ///< Without it, no step starts.
+
+  void StartGame();
+  /// The steps after the frying, which starts this once a good batch is served.
+  Routine Go2();
+
+ private:
+  void OnCreate() override;
+
+  /// The steps up to the frying.
+  Routine Go();
+};
+
+using Step = LevelStep<GameViewController>;
+
+}  // namespace Level1
