@@ -13,6 +13,7 @@ Application::Application(const ApplicationOptions& options) {
   SetDebugRun(options.debug);
   SetVerboseLog(options.debug);
   Random() = RandomStream(options.seed);
+  Device() = {.adIds = options.adIds};
   SetDataFolder(options.dataFolder);
   Preferences::Open(DataFolder() / "preferences.txt");
 }

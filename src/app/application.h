@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "device/device_settings.h"
+
 inline constexpr std::string_view kFirstScene = "Launch";
 
 struct ApplicationOptions {
@@ -12,6 +14,7 @@ struct ApplicationOptions {
   std::filesystem::path dataFolder;
   std::uint64_t seed = 1;
   bool debug = false;
+  AdIds adIds;
 };
 
 /// One run of the game, the same for the window and for play scripts: it reads the preferences when made,

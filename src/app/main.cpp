@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/ad_ids_option.h"
 #include "app/application.h"
 #include "app/main_loop.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) try {
   command.add_flag("--fullscreen", fullscreen, "Fill the display");
   command.add_flag("--debug", options.debug, "Log everything and switch on the developer's aids");
   command.add_option("--scene", scene, "Open this scene first")->type_name("NAME");
+  AddAdIdsOption(command, options.adIds);
   CLI11_PARSE(command, argc, argv);
 
   Window& window = OpenGameWindow(fullscreen);

@@ -8,3 +8,7 @@ std::filesystem::path DataFolder();
 
 /// An empty path restores the default.
 void SetDataFolder(std::filesystem::path folder);
+bool IsDataFolderChosen();
+
+/// Empty when the variable is unset.
+std::filesystem::path PathFromEnvironment(const char* variable);
