@@ -186,6 +186,22 @@ TEST_F(SpriteDragTest, TheListenerTellsOfEnteringLeavingAndDropping) {
   EXPECT_EQ(TakeDiary(), Lines{"drop"});
 }
 
+TEST_F(SpriteDragTest, TheTriggerReachesAsFarAsItsShape) {
+  LoadTool("triggerRadius: 0.7, triggerRange: [0.1, 0.7]");
+  Watch(listener->callBack.OnDropInEvent, "in");
+  using enum DragTriggerType;
+  for (auto [type, angle, reaches] :
+       {std::tuple{Point, 0, false}, {Circle, 0, true}, {Range, 0, false}, {Range, 90, true}}) {
+    drag->triggerType = type;
+    drag->triggerPos->SetLocalAngle(angle);
+    Grab({1, 1});
+    Carry({-1, -1});  // Half a unit to the right of a target's edge.
+    Release();
+    drag->SetDefaultPosition();
+    EXPECT_EQ(TakeDiary().size(), reaches ? 1u : 0u);
+  }
+}
+
 TEST_F(SpriteDragTest, AnImmediateReturnDropsAtTheStart) {
   LoadTool("releaseAutoBack: true");
   Watch(listener->callBack.OnDropInEvent, "in");

@@ -54,6 +54,16 @@ TEST_F(TouchTest, ASpriteIsTouchedOnlyWhereItIsInFront) {
   EXPECT_EQ(TakeDiary(), Lines{"up"});
 }
 
+TEST_F(TouchTest, ASpriteGrowsUntilThePressEndsAnywhere) {
+  const NodeRef bun = Load("- bun: {BoxCollider: {}, SpriteTouchScale: {}}");
+  Press({0, 0});
+  Carry({3, 3});
+  EXPECT_THAT(bun->LocalScale(), IsAt(1.1f, 1.1f));
+  Release();
+  RunSeconds(0.2f);
+  EXPECT_THAT(bun->LocalScale(), IsAt(1, 1));
+}
+
 TEST_F(TouchTest, LayeredMessagesReachThePressedNodeAndTheOneUnderThePointer) {
   const auto manager = LoadLayers();
   Press({-1, 0});
