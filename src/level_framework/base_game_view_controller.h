@@ -15,6 +15,7 @@ class BaseGameUIController;
 class BaseTool;
 class Button;
 class Camera;
+class CollisionTriggerTool;
 class Image;
 class Particles;
 class ProgressIndicator;
@@ -233,6 +234,21 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   void StartBaking() {}
   /// Praises the child and retires the tool.
   void SetToolDone(const NodeOrName& t);
+
+  // ---- Collision waits. Each ends when the tool has no target left.
+
+  /// Gives the tool's component, or none.
+  Ref<CollisionTriggerTool> AddCollisionTriggerToolTarget(const NodeOrName& tool, const NodeOrName& target);
+  Routine WaitCollisionTriggerToolDone(NodeOrName tool);
+  /// Makes `target` the only target and `hoverCallback`, which must remove it, the only listener. The UI no
+  /// longer forwards this tool's hovers.
+  Routine WaitCollisionTriggerToolHover(NodeRef tool, NodeRef target,
+                                        Callback<Ref<CollisionTriggerTool>> hoverCallback);
+  /// Slides the target in, jumps the tool in and shows the drag hint. The level's handler removes the target.
+  Routine WaitTool_ObsInAndDo(NodeRef tool, NodeRef go);
+  /// `callback` runs once the tool can be dragged.
+  Routine WaitTool_ObsInAndDo(std::string toolName, std::string goName, bool showMoveHand = true,
+                              Action callback = {});
 
   // ---- Icons. `iconD` flies onto `target`, `dec` shakes (unless `IsShark` is off or `endScale` is 2 or
   // more), and `callback` runs. A new flight ends the one before, whose callback is lost. `part` is not

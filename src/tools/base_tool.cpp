@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "input/ugui_drag.h"
+#include "popups/scrolling/page_view.h"
 #include "shell/audio_manager.h"
 #include "tools/optional_nodes.h"
 
@@ -48,6 +49,7 @@ bool IsClick(const PointerEvent& event) {
 
 void BaseTool::OnStart() {
   if (tool_default_Image) RememberIcon();
+  m_pageView = GetNode()->GetInParents<PageView>();
   m_drag = Sibling<UGUIDrag>();
   if (m_drag) ListenToDrag();
   m_draggingTips = draggingTips;
@@ -129,6 +131,7 @@ void BaseTool::FlipTool(const PointerEvent& event) {
 void BaseTool::OnDragToolEnd(Ref<UGUIDrag>, const std::optional<PointerEvent>&) {
   HideDraggingTip();
   m_isDragTool = bool(m_pageView);
+  if (m_pageView) m_pageView->GotoPage(m_pageView->CurrentPage(), true);
   onToolEnd();
   StopSounds();
 }
@@ -190,18 +193,25 @@ void BaseTool::OnPointerClick(PointerEvent& event) {
     PlayMusic(clickToolSound, clickToolSoundPath, false);
     OnClickTool();
   }
+  if (m_pageView) m_pageView->OnEndDrag(event);
 }
 
-void BaseTool::OnBeginDrag([[maybe_unused]] PointerEvent& event) {
+void BaseTool::OnBeginDrag(PointerEvent& event) {
   if (std::exchange(m_isDown, true)) return;
+  if (m_pageView) m_pageView->OnBeginDrag(event);
 }
 
-void BaseTool::OnDrag([[maybe_unused]] PointerEvent& event) {
+void BaseTool::OnDrag(PointerEvent& event) {
   if (!m_isDown) return;
   m_isDragTool = m_drag && m_drag->IsDragging();
+  if (m_pageView && !m_isDragTool) m_pageView->OnDrag(event);
 }
 
-void BaseTool::OnEndDrag([[maybe_unused]] PointerEvent& event) { m_isDown = false; }
+void BaseTool::OnEndDrag(PointerEvent& event) {
+  if (m_pageView && m_isDragTool) m_pageView->GotoPage(m_pageView->CurrentPage(), true);
+  if (m_pageView && !m_isDragTool) m_pageView->OnEndDrag(event);
+  m_isDown = false;
+}
 
 void BaseTool::SetJumping(bool isJumping) {
   if (m_drag) m_drag->SetEnabled(!isJumping);

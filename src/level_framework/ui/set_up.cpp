@@ -9,6 +9,7 @@
 #include "input/ugui_drag.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/base_game_view_controller.h"
+#include "popups/scrolling/second_scroll_view.h"
 #include "shell/game_page_manager.h"
 #include "tools/collision_trigger_tool.h"
 #include "tools/optional_nodes.h"
@@ -127,7 +128,9 @@ void BaseGameUIController::SetUpAllCollisionTriggerTools(NodeRef p) {
 void BaseGameUIController::SetupSecondIcon(Ref<ColumnLayout> vg) {
   const NodeRef group = vg->GetNode();
   group->SetActive(false);
-  WireIcons(group, "OnChange" + LeftGroupName(group), {});
+  WireIcons(group, "OnChange" + LeftGroupName(group), Bind([this] {
+              if (const auto panel = secondBar->Get<SecondScrollView>()) panel->CloseBtnAnimation();
+            }));
 }
 
 void BaseGameUIController::SetupBottomSecondIcon(Ref<RowLayout> hg) {
