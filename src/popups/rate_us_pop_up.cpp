@@ -1,12 +1,16 @@
 #include "popups/rate_us_pop_up.h"
 
+#include "ads_bridge/plugin_manager.h"
 #include "engine/scene/wiring.h"
 #include "popups/dialogs/question_dialogs.h"
 #include "shell/unlock_manager.h"
 
 namespace {
 
-void Rate() { UnlockManager::Instance().SaveRateused(); }
+void Rate() {
+  UnlockManager::Instance().SaveRateused();
+  PluginManager::Instance()->InternalSDk().rateUs();
+}
 
 void AskForComments() {
   BasePopUp::Show<ConfirmPopUpController>("ReteUsSecondPopUp")
