@@ -1,0 +1,67 @@
+#include "engine/audio/sound_record.h"
+#include "engine/storage/preferences.h"
+#include "popups/rate_us_pop_up.h"
+#include "shell/loading.h"
+#include "shell/map/map_page_view_controller.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class MapPageTest : public EngineTest {
+ protected:
+  ~MapPageTest() override { CrossLevelState::FnishiLvs = 0; }
+
+  /// A fresh map, with no overlay left from the last choice.
+  Ref<MapPageViewController> OpenMap() {
+    if (Loading::current) Destroy(Loading::current->GetNode());
+    LoadScene("MapPage");
+    RunFrames(3);
+    return FindComponent<MapPageViewController>();
+  }
+};
+
+TEST_F(MapPageTest, ALevelButtonOpensItsLevelAndSavesItsOwnNumber) {
+  const std::pair<int, const char*> cases[] = {{1, "Level1"}, {2, "Level2"}, {3, "Level3"}, {4, "Level5"},
+                                               {5, "Level6"}, {6, "Level7"}, {9, "Level1"}};
+  for (const auto& [number, scene] : cases) {
+    const auto map = OpenMap();
+    map->LoadLevel(Node::Create(std::to_string(number)));
+    RunSeconds(1);
+    EXPECT_EQ(Loading::current->nextScene, scene);
+    EXPECT_EQ(Preferences::GetInt("CurrentLv"), number);
+    for (NodeRef button : map->levels) EXPECT_FALSE(button->IsActive());
+  }
+}
+
+TEST_F(MapPageTest, ChoiceButtonFourOpensTheMakeupTableAndSavesNothing) {
+  OpenMap()->Choose(At("makeup_table/touch/4"));
+  RunSeconds(0.6f);
+  EXPECT_EQ(Loading::current->nextScene, "Level4");
+  EXPECT_TRUE(Sounds().heard.contains("Vo/8"));
+  EXPECT_FALSE(Preferences::HasKey("CurrentLv"));
+}
+
+TEST_F(MapPageTest, OnlyTheThirdReturnAsksForARating) {
+  for (int returns : {2, 3, 4}) {
+    CrossLevelState::FnishiLvs = returns;
+    OpenMap();
+    EXPECT_EQ(bool(FindComponent<RateUsPopUp>()), returns == 3);
+    EXPECT_EQ(CrossLevelState::FnishiLvs, returns == 3 ? 0 : returns);
+  }
+}
+
+TEST_F(MapPageTest, BackgroundLayersWrapAround) {
+  Load(R"(
+    - camera: {}
+    - far: {Sprite: map/land/land, MapsMove: {cam: camera, parallexEffect: 0.5}}
+    - sunk: {at: [1, -17], MapsMove2: {}}
+    - drifting: {MapsMove5: {amy: -1, speed: 2, amys: -1, startamy: 4}})");
+  RunFrames();
+  At("camera")->SetPositionXY({20, 0});
+  RunSeconds(0.75f);
+  EXPECT_NEAR(At("far")->Position().x, 10 + 7.68f, 0.01f);
+  EXPECT_EQ(Vec2(At("sunk")->Position()), Vec2(1, 48.48f));
+  EXPECT_NEAR(At("drifting")->Position().y, 3.5f, 0.1f);
+}
+
+}  // namespace
