@@ -50,5 +50,5 @@ Wait BaseGameViewController::PeekCanGo() {
 COMPONENT(BaseGameViewController, BaseView) {
   FIELD(container, bg, iconD, indicator, wave, captruCamers);
   FIELD(eatPic, eatPic2, eatPic3, eatPicPop, tapToEat, botton);
-  METHOD(StartDec, StartBaking, Restart, PlayAgain, OnGameDone);
+  METHOD(StartDec, StartBaking, Restart, PlayAgain, OnGameDone, AddADS, tapToEatButton);
 }

@@ -317,7 +317,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   /// Opens the eating scene.
   Routine EatingScence(Action callback = {});
   /// Called by the eating tool when a picture has been eaten up.
-  void Eating(Ref<RenderTexturePainter> completeName);
+  virtual void Eating(Ref<RenderTexturePainter> completeName);
   void tapToEatButton();
 
   // ---- The course of a level
