@@ -1,5 +1,7 @@
 #include "shell/game_page_manager.h"
 
+#include "ads_bridge/ad_type.h"
+#include "engine/core/clock.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
@@ -129,4 +131,12 @@ void GamePageManager::PlayQuanpingsmallParticleAt(NodeRef node, bool newParticle
 
 Routine GamePageManager::DelayCallBack(float delay, Action callback) {
   return GameUtils::Util::DelayCall(delay, std::move(callback));
+}
+
+void GamePageManager::OnAdsShowHandler(AdType at) {
+  if (at == AdTypeInterstitialAds) Clock::SetTimeScale(0);
+}
+
+void GamePageManager::OnAdsRemoveHandler(AdType at) {
+  if (at == AdTypeInterstitialAds) Clock::SetTimeScale(1);
 }

@@ -5,6 +5,7 @@
 
 #include "shell/base_page_manager.h"
 
+enum class AdType;
 class AudioSource;
 class BaseGameUIController;
 class BaseGameViewController;
@@ -54,6 +55,10 @@ class GamePageManager : public BasePageManager {
   void PlayQuanpingsmallParticleAt(NodeRef node, bool newParticle = false);
 
   Routine DelayCallBack(float delay, Action callback);
+
+  /// For a page that listens to the ad events: time stands still during an interstitial.
+  void OnAdsShowHandler(AdType at);
+  void OnAdsRemoveHandler(AdType at);
 
  protected:
   void OnCreate() override;
