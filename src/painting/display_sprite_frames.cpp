@@ -7,7 +7,7 @@
 
 COMPONENT(DisplaySpriteFrames, Component) {
   FIELD(displaySpriteList, displayIndex);
-  METHOD(changeDisplayWithIndex, RefreshDisplay);
+  METHOD(SetDisplayIndex, changeDisplayWithIndex, RefreshDisplay);
   wiring.Shorthand("displaySpriteList");
 }
 

@@ -10,6 +10,8 @@ class DisplaySpriteFrames : public Component {
   /// The picture wanted, shown at the next update. One that is not in the list shows nothing and becomes -1.
   int displayIndex = 0;
 
+  /// For scenes: bound to the `marks` of a tween, it steps through the pictures.
+  void SetDisplayIndex(int index) { displayIndex = index; }
   /// Shows a picture now, until the next update goes back to `displayIndex`.
   void changeDisplayWithIndex(int index);
   /// Shows `displayIndex` now.

@@ -8,7 +8,8 @@ namespace Level1 {
 /// Unicorn doughnuts: the order of the steps, and what they share.
 class GameViewController : public ShowcaseController {
  public:
-  bool AllGo = false;  ///< Without it, no step starts.
+  bool AllGo = false;      ///< Without it, no step starts.
+  int colorhornIndex = 0;  ///< The horn that the child picked, 0 to 4.
 
   void StartGame();
   /// The steps after the frying, which starts this once a good batch is served.
