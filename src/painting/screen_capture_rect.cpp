@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "painting/render_texture_painter.h"
+#include "shell/utilities/native2d_screen_util.h"
 
 COMPONENT(ScreenCaptureRect, Component) {
   FIELD(captureOffset, captureSize, renderCamera, m_camereZone, captureList);
@@ -78,7 +79,8 @@ TexturePtr ScreenCaptureRect::Capture(const Rect& area) const {
 }
 
 void ScreenCaptureRect::Output(const TexturePtr& photo) {
-  const Vec2 factor = scaleOnce ? Vec2(1) : Camera::Main()->View().Size() * kPixelsPerUnit / kScreenSize;
+  const Vec2 view(Native2dScreenUtil::GetScreenWidth(), Native2dScreenUtil::GetScreenHeight());
+  const Vec2 factor = scaleOnce ? Vec2(1) : view * kPixelsPerUnit / kScreenSize;
   const auto rescale = [&](NodeRef node) { node->SetLocalScale(node->LocalScale() * factor); };
   for (Ref<Sprite> sprite : AllLive(outPutSprites, outPutSprite)) {
     sprite->picture = Picture::Of(photo);

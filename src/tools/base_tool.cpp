@@ -136,7 +136,7 @@ void BaseTool::OnDragToolEnd(Ref<UGUIDrag>, const std::optional<PointerEvent>&) 
   StopSounds();
 }
 
-void BaseTool::OnDragToolTweenStart(Ref<UGUIDrag>) { PlayEffect(endDragSound, endDragSoundPath); }
+void BaseTool::OnDragToolTweenStart(Ref<UGUIDrag>) { PlayEndSound(); }
 
 void BaseTool::OnDragToolTweenOver(Ref<UGUIDrag>) {
   ShowInUse(false);
@@ -176,10 +176,18 @@ Routine BaseTool::HideDraggingTipLater() {
 }
 
 void BaseTool::PlayPickUpSounds() {
-  StopSounds();  // A drag that was cut has left its loop running.
-  PlayEffect(startDragSound, startDragSoundPath);
-  m_dragingToolSoundId = PlayMusic(dragingToolSound, dragingToolSoundPath, true);
+  PlayStartSound();
+  LoopDraggingSound();
   PlayMusic(std::exchange(startDragVoice, {}), std::exchange(startDragVoicePath, {}), false);
+}
+
+void BaseTool::PlayStartSound() { PlayEffect(startDragSound, startDragSoundPath); }
+
+void BaseTool::PlayEndSound() { PlayEffect(endDragSound, endDragSoundPath); }
+
+void BaseTool::LoopDraggingSound() {
+  StopSounds();  // A drag that was cut has left its loop running.
+  m_dragingToolSoundId = PlayMusic(dragingToolSound, dragingToolSoundPath, true);
 }
 
 void BaseTool::StopSounds() {

@@ -101,6 +101,10 @@ class BaseTool : public Component, public PointerClickHandler, public DragHandle
   /// The tool is back at rest.
   virtual void OnDragToolTweenOver(Ref<UGUIDrag> drag);
 
+  void PlayStartSound();
+  void LoopDraggingSound();
+  void PlayEndSound();
+
   Ref<UGUIDrag> m_drag;
   Ref<PageView> m_pageView;
   std::vector<NodeRef> m_draggingTips;  ///< Those of `draggingTips` that still apply.
