@@ -167,4 +167,15 @@ TEST_F(LevelUiTest, AHoverWaitReplacesTheForwardingAndEndsWithItsTarget) {
   EXPECT_FALSE(wait.IsRunning());
 }
 
+TEST_F(LevelUiTest, AToolIsBroughtInWithItsTargetAndAHint) {
+  const auto spoon = At("Spoon")->Get<CollisionTriggerTool>();
+  const RoutineHandle wait = view->StartRoutine(view->WaitTool_ObsInAndDo(At("Spoon"), At("cake")));
+  RunSeconds(3);
+  EXPECT_TRUE(ui->handTip->IsActive());
+  EXPECT_TRUE(wait.IsRunning());
+  spoon->RemoveTargetCollider(At("cake")->Get<Collider>());
+  RunFrames();
+  EXPECT_FALSE(wait.IsRunning());
+}
+
 }  // namespace
