@@ -34,6 +34,20 @@ TEST_F(Captures, TheTreatAloneBecomesThePictureToEat) {
   EXPECT_NEAR(edge.a, 77, 20);
 }
 
+TEST_F(Captures, ASmallerCanvasGivesASmallerPhotoThatIsNotSqueezed) {
+  Load(R"(
+- treat: {Sprite: fixtures/painting/cards/red}
+- camera: {Camera: {size: 4}}
+- eatPic: {RenderTexturePainter: {}}
+- pop: {Canvas: {}, Rect: {size: [500, 800]}, Captrue2: {captruCamers: camera, eatPic: eatPic, canvas: self}}
+)");
+  RunFrames();
+  const Pixels photo = At("eatPic")->Get<RenderTexturePainter>()->SourceTexture()->ReadPixels();
+  ASSERT_EQ(Vec2(photo.width, photo.height), Vec2(500, 800));
+  EXPECT_THAT(photo.At(398, 400), Shows(kRed));
+  EXPECT_THAT(photo.At(402, 400), Shows(kClear));
+}
+
 TEST_F(Captures, ARectangleHoldsOnlyItsTargetsAndComparesTheirInk) {
   const auto capture = Load(R"(
 - capture: {at: [3.34, 0], ScreenCaptureRect: {renderCamera: camera, captureSize: [2, 1], outPutSprite: out}}
