@@ -43,7 +43,7 @@ Stage::~Stage() {
 }
 
 void Stage::Start(std::string_view scene) {
-  LoadScene(scene);
+  application_->Start(scene);
   // One frame loads the scene, and the next starts its components.
   Step(2);
 }

@@ -5,7 +5,9 @@
 #include "engine/core/run_state.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
+#include "engine/scene/builder.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
@@ -24,6 +26,11 @@ Application::~Application() {
   Preferences::Save();
   ResetEngine();
   SetDataFolder({});
+}
+
+void Application::Start(std::string_view scene) {
+  if (!Device().adIds.empty()) Build(ExpandBlueprints(Data::Load("ads/services.yaml")));
+  LoadScene(scene);
 }
 
 void Application::Step(const std::function<void()>& draw) {

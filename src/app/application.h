@@ -25,6 +25,9 @@ class Application {
   Application(const Application&) = delete;
   ~Application();
 
+  /// Loads the first scene. Given ad ids, any scene gets the ad services that the launch scene would bring.
+  void Start(std::string_view scene);
+
   /// Runs one frame, and saves the preferences if the focus was lost in it.
   void Step(const std::function<void()>& draw = {});
 };

@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
   Window& window = OpenGameWindow(fullscreen);
   if (!HasScene(scene)) throw std::runtime_error(fmt::format("There is no scene \"{}\"", scene));
   Application application(options);
-  LoadScene(scene);
+  application.Start(scene);
   RunMainLoop(application, window);
 } catch (const std::exception& error) {
   LogError(error.what());

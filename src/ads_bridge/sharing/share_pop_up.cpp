@@ -1,0 +1,138 @@
+#include "ads_bridge/sharing/share_pop_up.h"
+
+#include "ads_bridge/plugin_manager.h"
+#include "device/device_settings.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen_drawing.h"
+#include "engine/scene/event_bus.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "engine/ui/aspect_fitter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "shell/audio_manager.h"
+#include "shell/game_manager.h"
+#include "shell/unlock_manager.h"
+#include "shell/widgets/director.h"
+
+namespace {
+
+constexpr Rect kWholeScreen{Vec2(0), kScreenSize};
+
+/// The page's UI, and whatever lies over the whole game, such as a notice or the banner.
+std::vector<Ref<Canvas>> ShownInterface() {
+  const NodeRef pageUi = FindWithTag("Canvas");
+  std::vector<Ref<Canvas>> canvases = FindComponents<Canvas>();
+  std::erase_if(canvases, [&](Ref<Canvas> canvas) {
+    return !canvas->IsEnabled() || !(canvas->GetNode()->IsWithin(pageUi) || canvas->sortingLayer == "Top");
+  });
+  return canvases;
+}
+
+Pixels ScreenshotWithoutInterface() {
+  const std::vector<Ref<Canvas>> canvases = ShownInterface();
+  const auto show = [&](bool shown) {
+    for (Ref<Canvas> canvas : canvases) canvas->SetEnabled(shown);
+  };
+  const ScopeGuard restore([&] { show(true); });
+  show(false);
+  return TakeScreenshot();
+}
+
+}  // namespace
+
+COMPONENT(SharePopUp, Component) {
+  FIELD(email, fb, ins, save, mask, container, pic, photoIn, albumName);
+  FIELD(emailTitle, emailContent, facebookContent, insContent, saveSuccessContent);
+  METHOD(OnClickClose, OnClickDown, OnClickFB, OnClickTwitter, OnClickEmail, OnClickIns);
+}
+
+Routine SharePopUp::Open() {
+  EventBus::Dispatch(Director::EVENT_PAUSE);
+  EventBus::Dispatch(GameManager::EVENT_POPUP);
+  FramePhoto();
+  co_await TakePhoto();
+  co_await BringButtonsIn();
+}
+
+void SharePopUp::FramePhoto() {
+  m_camereZone = FindWithTag("CameraZone");
+  m_rect = m_camereZone ? ZoneOnScreen() : kWholeScreen;
+  if (m_rect.IsEmpty()) m_rect = kWholeScreen;
+  pic->GetRect()->SetSize(kScreenSize);
+  pic->Sibling<AspectFitter>()->SetRatio(m_rect.Size().x / m_rect.Size().y);
+}
+
+Rect SharePopUp::ZoneOnScreen() const {
+  const auto corner = [&](int index) {
+    return Camera::Main()->WorldToScreen(m_camereZone->Child(index)->Position());
+  };
+  const Vec2 topLeft = corner(0), bottomRight = corner(1);
+  const Rect zone = Rect{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}.Intersection(kWholeScreen);
+  return Rect::FromCorner(glm::floor(zone.min), glm::floor(zone.Size()));
+}
+
+Routine SharePopUp::TakePhoto() {
+  const NodeRef canvas = FindWithTag("Canvas");
+  GetNode()->SetLocalScale(0);
+  canvas->Send("OnCameraStart");
+  co_await EndOfFrame();
+  co_await EndOfFrame();
+  const TexturePtr photo = Capture();
+  co_await EndOfFrame();
+  GetNode()->SetLocalScale(1);
+  canvas->Send("OnCameraOver");
+  Flash(0.1f);
+  co_await Seconds(0.1f);
+  pic->SetTexture(photo);
+  photoIn->SetSize(photoIn->Size() + pic->GetRect()->Size());
+  co_await Seconds(0.1f);
+  KeepPhoto(photo->ReadPixels());
+}
+
+TexturePtr SharePopUp::Capture() const {
+  return Texture::FromPixels(ScreenshotWithoutInterface().Crop(m_rect));
+}
+
+Routine SharePopUp::BringButtonsIn() {
+  for (NodeRef button : {email, fb, ins, save}) {
+    button->Get<SceneTween>()->Play();
+    AudioManager::Instance()->PlaySoundEffect("vocal/bounce");
+    co_await Seconds(0.2f);
+  }
+}
+
+void SharePopUp::OnClickClose() { Dismiss(container, mask, Ease::InQuad); }
+
+void SharePopUp::OnClickDown() {
+  AudioManager::Instance()->PlaySoundEffect("UI/button_common");
+  PluginManager::Instance()->OnPermissionAction = Bind(&SharePopUp::OnPermission);
+  PluginManager::Instance()->RequestPermission();
+}
+
+void SharePopUp::OnPermission(bool granted) {
+  if (granted) return SaveToGallery(albumName);
+  if (Device().platform == Platform::Android) OnImageSaveFailed();
+}
+
+void SharePopUp::OnClickFB() {
+  if (IsEnabled()) Log("m_tempPath: " + m_tempPath);
+  if (CanShare()) Sharer().ShareToFacebook(facebookContent, m_tempPath);
+}
+
+void SharePopUp::OnClickTwitter() {
+  if (!CanShare()) return;
+  Sharer().ShareToTwitter("The Lantern Night Costume Ball is soooo cool~~~ " + UnlockManager::downloadLink,
+                          m_tempPath);
+}
+
+void SharePopUp::OnClickEmail() {
+  if (CanShare()) Sharer().ShareToEmail(emailTitle, emailContent + UnlockManager::downloadLink, m_tempPath);
+}
+
+void SharePopUp::OnClickIns() {
+  if (CanShare()) Sharer().ShareToInstagram(insContent, m_tempPath);
+}
