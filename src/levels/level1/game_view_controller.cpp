@@ -1,6 +1,7 @@
 #include "levels/level1/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level1/decorating.h"
 #include "levels/level1/kneading.h"
 
 namespace Level1 {
@@ -20,6 +21,8 @@ Routine GameViewController::Go2() {
   StartDec();
   co_await Seconds(1);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

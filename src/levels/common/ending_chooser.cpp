@@ -1,0 +1,78 @@
+#include "levels/common/ending_chooser.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "level_framework/base_game_ui_controller.h"
+#include "painting/mask_cross_fade.h"
+#include "shell/block_layer.h"
+
+namespace {
+
+constexpr std::array kButtons{"EatUI", "MakeUpUI"};
+constexpr int kMakeup = 1;
+constexpr int kEntryWithAd = 3;
+
+}  // namespace
+
+Routine EndingChooser::MakeSelectEatOrMakeUp() {
+  BlockLayer::Show();
+  Greet();
+  view->_canGo = false;
+  view->Get("SelecteEatOrMakeUpbg", true);
+  co_await Seconds(0.1f);
+  co_await SpinButtons(0.6f, 0.8f);
+  BlockLayer::Remove();
+  OpenButtons();
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+  MaskCrossFade::Instance()->CrossFade(Bind(&EndingChooser::StartEnding), {}, 0.5f);
+}
+
+void EndingChooser::ComeBack() {
+  StartRoutine(MakeSelectEatOrMakeUp());
+  view->ShowNextBtn(Bind([this] { view->Restart(); }));
+}
+
+Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
+  selecteatormakeupIndex = i;
+  for (const char* button : kButtons) view->ClearSpriteTouchAndCollider(button);
+  co_await SpinButtons(0, spinOutSeconds_);
+  for (const char* button : kButtons) view->Get<SceneTween>(button, false)->Pause();
+  view->_canGo = true;
+}
+
+void EndingChooser::Greet() {
+  const int entry = ++MakeSelectEatOrMakeUpIndex;
+  if (entry == kEntryWithAd) view->AddADS();
+  view->ui->HideBottomSecondBar(false);
+  view->HideMoveHand();
+  OnOpen(entry == 1);
+  view->VoSound(entry == 1 ? "41" : "eat_again");
+}
+
+Routine EndingChooser::SpinButtons(float endScale, float seconds) {
+  Tween spin;
+  for (const char* name : kButtons) {
+    const NodeRef button = view->Get(name, true);
+    button->Child(0)->SetActive(true);
+    Scale(button, endScale, seconds);
+    spin = RotateLocal(button, -360, seconds, Turn::Beyond360).Relative();
+  }
+  co_await spin;
+  for (const char* name : kButtons) view->Get(name)->Child(0)->SetActive(false);
+}
+
+void EndingChooser::OpenButtons() {
+  for (const char* button : kButtons) {
+    view->Get<SceneTween>(button)->Play();
+    view->OpenSpriteTouchAndCollider(button);
+  }
+}
+
+void EndingChooser::StartEnding() {
+  view->ClearNextAndBeforBtns();
+  view->Get("SelecteEatOrMakeUpbg", false);
+  selecteatormakeupIndex == kMakeup ? StartMakeup() : StartEating();
+}
+
+COMPONENT(EndingChooser, Component) { METHOD(OnDownSelectEatOrMuBtn); }
