@@ -1,7 +1,9 @@
 #include "levels/level1/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level1/cream.h"
 #include "levels/level1/decorating.h"
+#include "levels/level1/frying.h"
 #include "levels/level1/kneading.h"
 
 namespace Level1 {
@@ -15,9 +17,13 @@ void GameViewController::StartGame() {
   if (AllGo) StartRoutine(Go());
 }
 
-Routine GameViewController::Go() { co_await RunStep("MakeDoughs", Sibling<Kneading>()->MakeDoughs()); }
+Routine GameViewController::Go() {
+  co_await RunStep("MakeDoughs", Sibling<Kneading>()->MakeDoughs());
+  co_await Sibling<Frying>()->MakeOil();
+}
 
 Routine GameViewController::Go2() {
+  co_await RunStep("MakeAddCream", Sibling<Cream>()->MakeAddCream());
   StartDec();
   co_await Seconds(1);
 }

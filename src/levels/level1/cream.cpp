@@ -1,0 +1,180 @@
+#include "levels/level1/cream.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
+#include "input/sprite_drag_hover_listener.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level1 {
+namespace {
+
+constexpr std::array kDipping{"creambowl1_cream", "creambowl1", "doughnuthands_dough_cream",
+                              "doughnuthands_hand", "doughnuthands"};
+/// The horn of each stage of the doughnut.
+constexpr std::array kHornNodes{"doughnuts3_horn", "lv1dec_horn"};
+
+}  // namespace
+
+Routine Cream::MakeAddCream() {
+  view->ExChangeBG(1);
+  co_await Dip();
+  co_await PutOnPlate();
+  co_await Pipe();
+  co_await OfferHorns();
+  co_await ShowOff();
+}
+
+Routine Cream::Dip() {
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("creambowl1");
+  co_await Seconds(0.5f);
+  view->VoSound("18");
+  MoveLocalX(view->Get("doughnuthands", true), -0.58f, 0.6f);
+  co_await Seconds(0.8f);
+  view->Get("doughnuthands_clickp", true);
+  view->OpenSpriteTouchAndCollider("doughnuthands");
+  co_await view->CanGo();
+}
+
+Routine Cream::PutOnPlate() {
+  co_await Jump(view->Get("doughnuthands"), view->Get("doughnuts3")->Position(), 0.5f, 2, 0.6f);
+  view->Get("doughnuthands", false);
+  view->Shake(view->Get("doughnuts3", true));
+  view->PlayBigParticle("upStar_1", {0, -1.7f});
+  co_await Seconds(1.2f);
+}
+
+Routine Cream::Pipe() {
+  co_await view->ObsDomoveInAndWait("redpipingbag");
+  view->VoSound("19");
+  co_await Seconds(0.35f);
+  OfferBag();
+  co_await view->CanGo();
+  view->VoSound("20");
+  co_await Seconds(1.5f);
+}
+
+Routine Cream::OfferHorns() {
+  view->Get("colorhornsbg", true);
+  MoveY(view->Get("colorhorns", true), 0, 0.6f);
+  co_await Seconds(0.7f);
+  view->VoSound("21");
+  view->Get("colorhorns_p", true);
+  view->PlayBigParticle("award_semicircle", {0, 0});
+  const std::vector<NodeRef> horns = Horns();
+  for (NodeRef horn : std::span(horns).subspan(1)) view->Get<SceneTween>(horn)->Play();
+  view->Get<SceneTween>("colorhorns")->Play();
+  view->VoSound("magic_turn");
+  co_await Seconds(0.3f);
+  for (NodeRef horn : horns) view->OpenSpriteTouchAndCollider(horn);
+  co_await view->CanGo();
+}
+
+Routine Cream::ShowOff() {
+  view->Get("colorhorns_p", false);
+  co_await RotateLocal(view->Get("doughnuts3"), -3, 0.8f);
+  view->StepEndAnimation2("doughnuts3", 1);
+  view->Get<SceneTween>("doughnuts3")->Play();
+  view->VoSound("longaward5");
+  view->PlayBigParticle("upStar9", {0, -1});
+  co_await Seconds(1);
+  co_await view->NextTappedAfterShowcase("doughnuts3");
+}
+
+void Cream::OnDowndoughnuthands() {
+  view->Get("frostingaudio", true);
+  view->Get("creambowl1mixp", true);
+  for (const char* name : kDipping) view->Get<SceneTween>(name)->Play();
+}
+
+void Cream::OnUpdoughnuthands() {
+  view->Get("frostingaudio", false);
+  for (const char* name : kDipping) view->Get<SceneTween>(name)->Pause();
+}
+
+void Cream::Finishdoughnuthands() {
+  view->VoSound("award6");
+  view->Get("creambowl1mixp", false);
+  OnUpdoughnuthands();
+  view->Get("doughnuthands_clickp", false);
+  view->ClearSpriteTouchAndCollider("doughnuthands");
+  view->ObMoveAway("creambowl1");
+  StartRoutine(WithdrawHand());
+  view->_canGo = true;
+}
+
+Routine Cream::WithdrawHand() {
+  const NodeRef hand = view->Get("doughnuthands_hand");
+  co_await MoveLocalY(hand, 1.7f, 0.3f);
+  co_await MoveLocalX(hand, 8, 0.6f);
+  hand->SetActive(false);
+}
+
+void Cream::OfferBag() {
+  view->Get("redpipingbag")->Get<RollRange>()->SetEnabled(true);
+  view->OpenSpriteDragAndCollider("redpipingbag");
+  view->ShowMoveHand("redpipingbag", view->Get("doughnuts3_creamb", true));
+  auto& events = view->AddSpriteDragToolTarget("redpipingbag", "doughnuts3_creamb")->callBack;
+  events.OnHoverInEvent.Add(Bind(&Cream::MoveInredpipingbag));
+  events.OnDropEvent.Add(Bind(&Cream::Dropredpipingbag));
+  events.OnHoverExitEvent.Add(Bind(&Cream::MoveOutredpipingbag));
+}
+
+void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) {
+  view->Get("frostingaudio", true);
+  view->HideMoveHand();
+  view->Get("redpipingbag_p", true);
+  view->Get<SceneTween>("doughnuts3_cream")->Play();
+}
+
+void Cream::Dropredpipingbag(NodeRef /*bag*/) {
+  view->Get("frostingaudio", false);
+  view->Get("redpipingbag_p", false);
+  view->Get<SceneTween>("doughnuts3_cream")->Pause();
+}
+
+void Cream::Finishredpipingbag() {
+  const NodeRef bag = view->Get("redpipingbag");
+  view->Shake("doughnuts3");
+  view->JumpTwo("doughnuts3", 0.6f, 2, 0.6f);
+  view->PlayBigParticle("uptar2", {0, 0});
+  Dropredpipingbag(bag);
+  view->Get("doughnuts3_creamb", false);
+  view->ClearSpriteDragAndCollider(bag);
+  view->ToolJumpAway(bag);
+  view->_canGo = true;
+}
+
+std::vector<NodeRef> Cream::Horns() const { return view->Get("colorhorns")->Children(); }
+
+void Cream::OnDowncolorhorns(int j) {
+  const NodeRef chosen = view->Get("colorhorns")->Child(j);
+  view->Get("colorhornsbg", false);
+  view->colorhornIndex = j;
+  for (const char* name : kHornNodes) view->Get<DisplaySpriteFrames>(name)->displayIndex = j;
+  for (NodeRef horn : Horns()) {
+    view->ClearSpriteTouchAndCollider(horn);
+    if (horn == chosen) continue;
+    view->ToolJumpAway(horn);
+    Rotate(horn, -360, 1).Relative();
+  }
+  StartRoutine(PlantHorn(chosen));
+}
+
+Routine Cream::PlantHorn(NodeRef horn) {
+  co_await RotateLocal(horn, 0, 0.3f);
+  co_await Move(view->Get("colorhorns"), view->Get("doughnuts3_horn")->Position(), 0.35f);
+  view->VoSound("drop_fruit");
+  view->PlayRandomSmallParticle("doughnuts3_horn");
+  PunchScale(view->Get("doughnuts3"), 0.1f, 0.5f, 1, 0.01f);
+  view->Get("doughnuts3_horn", true);
+  view->Get("colorhorns", false);
+  view->_canGo = true;
+}
+
+COMPONENT(Cream, Component) {
+  METHOD(OnDowndoughnuthands, OnUpdoughnuthands, Finishdoughnuthands, Finishredpipingbag, OnDowncolorhorns);
+}
+
+}  // namespace Level1
