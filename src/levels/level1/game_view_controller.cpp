@@ -4,7 +4,10 @@
 #include "levels/level1/cream.h"
 #include "levels/level1/decorating.h"
 #include "levels/level1/frying.h"
+#include "levels/level1/assembly.h"
+#include "levels/level1/doughs.h"
 #include "levels/level1/kneading.h"
+#include "levels/level1/sugar.h"
 
 namespace Level1 {
 
@@ -24,6 +27,9 @@ Routine GameViewController::Go() {
 
 Routine GameViewController::Go2() {
   co_await RunStep("MakeAddCream", Sibling<Cream>()->MakeAddCream());
+  co_await RunStep("MakeColorSugars", Sibling<Sugar>()->MakeColorSugars());
+  co_await RunStep("MakeColorDoughs", Sibling<Doughs>()->MakeColorDoughs());
+  co_await RunStep("MakeEnd", Sibling<Assembly>()->MakeEnd());
   StartDec();
   co_await Seconds(1);
 }

@@ -1,0 +1,74 @@
+#include "levels/level1/assembly.h"
+
+#include "engine/scene/wiring.h"
+#include "input/sprite_drag_hover_listener.h"
+
+namespace Level1 {
+namespace {
+
+std::string Loose(const std::string& color) { return "doughnuts5bottom" + color; }
+std::string Placed(const std::string& color) { return "doughnuts5bottom_" + color; }
+
+}  // namespace
+
+Routine Assembly::MakeEnd() {
+  view->ExChangeBG(1);
+  co_await Seconds(1);
+  co_await view->ObsDomoveInAndWait("doughnuts5s");
+  co_await FillWells();
+  co_await view->ObsDomoveInAndWait("doughnuts5top");
+  co_await ShowOff();
+}
+
+Routine Assembly::FillWells() {
+  co_await view->ObsDomoveInAndWait(Loose("pink"));
+  co_await Seconds(0.25f);
+  OfferHeart("pink", Bind(&Assembly::Movedoughnuts5bottompink));
+  co_await view->CanGo();
+  co_await Seconds(1);
+  co_await view->ObsDomoveInAndWait(Loose("blue"));
+  co_await Seconds(0.3f);
+  OfferHeart("blue", Bind(&Assembly::Movedoughnuts5bottomblue));
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+}
+
+Routine Assembly::ShowOff() {
+  MoveX(view->Get("doughnuts5s"), -0.3f, 0.2f).OnComplete(Bind(&Assembly::Hop));
+  co_await Seconds(0.6f);
+  view->VoSound("40");
+  view->RotateMaTimer("doughnuts5s", 2, 0.15f);
+  view->PlayBigParticle("par7_1", {0, -2.5f});
+  co_await Seconds(1.5f);
+  co_await view->NextTapped(Bind([this] {
+    view->AddADS();
+    view->StepEndAnimationOverDo("doughnuts5s");
+  }));
+}
+
+void Assembly::OfferHeart(const std::string& color, Callback<NodeRef, NodeRef> onDoughnut) {
+  view->OpenSpriteDragAndCollider(Loose(color));
+  view->ShowMoveHand(Loose(color), Placed(color));
+  view->AddSpriteDragToolTarget(Loose(color), "doughnuts5")->callBack.OnHoverEnterEvent.Add(onDoughnut);
+}
+
+Routine Assembly::Lay(NodeRef heart, std::string color) {
+  view->HideMoveHand();
+  view->ClearSpriteDragAndCollider(heart);
+  co_await Move(heart, view->Get(Placed(color))->Position(), 0.2f);
+  view->VoSound("drop_fruit");
+  PunchScale(view->Get("doughnuts5"), 0.1f, 0.5f, 1, 0.01f);
+  view->Get(Placed(color), true);
+  heart->SetActive(false);
+  view->_canGo = true;
+  view->PlayRandomSmallParticle(Placed(color));
+}
+
+void Assembly::Hop() {
+  view->VoSound("bounce");
+  view->JumpTwo("doughnuts5s", 0.5f, 2, 0.6f);
+}
+
+COMPONENT(Assembly, Component) {}
+
+}  // namespace Level1
