@@ -4,8 +4,8 @@
 
 namespace Level1 {
 
-/// The child kneads a blue and a red dough, trims each with a knife, presses out two hearts and glitters them.
-/// A `dough` is "bluedoughs" or "reddoughs", with which the names of all its props begin.
+/// The child kneads a blue and a red dough, trims each with a knife, presses out two hearts and glitters
+/// them. A `dough` is "bluedoughs" or "reddoughs", with which the names of all its props begin.
 class Doughs : public Step {
  public:
   Routine MakeColorDoughs();

@@ -1,11 +1,11 @@
 #include "levels/level1/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level1/assembly.h"
 #include "levels/level1/cream.h"
 #include "levels/level1/decorating.h"
-#include "levels/level1/frying.h"
-#include "levels/level1/assembly.h"
 #include "levels/level1/doughs.h"
+#include "levels/level1/frying.h"
 #include "levels/level1/kneading.h"
 #include "levels/level1/sugar.h"
 
