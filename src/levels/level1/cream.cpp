@@ -12,7 +12,7 @@ namespace {
 constexpr std::array kDipping{"creambowl1_cream", "creambowl1", "doughnuthands_dough_cream",
                               "doughnuthands_hand", "doughnuthands"};
 /// The horn of each stage of the doughnut.
-constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts5s_horn", "lv1dec_horn"};
+constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts4_horn", "doughnuts5s_horn", "lv1dec_horn"};
 
 }  // namespace
 

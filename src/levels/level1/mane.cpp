@@ -1,0 +1,96 @@
+#include "levels/level1/mane.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+
+namespace Level1 {
+namespace {
+
+constexpr std::array kLocks{"hairgreen1", "hairyellow1", "hairpink1", "hairblue1"};
+constexpr std::array kPraise{"award7", "award8", "award9"};
+
+// The children of a lock.
+constexpr int kBrush = 0;
+constexpr int kCue = 1;
+
+}  // namespace
+
+Routine Mane::MakeColorHair() {
+  view->ExChangeBG(0);
+  view->Get("hairs", true);
+  co_await BringLocks();
+  co_await Colour();
+  co_await ShowOff();
+}
+
+Routine Mane::BringLocks() {
+  co_await Seconds(0.5f);
+  for (float delay : {0.4f, 0.8f, 1.2f, 1.6f}) view->VoSound("bounce", delay);
+  view->VoSound("23");
+  JumpIn("hairblue1");
+  co_await Seconds(0.3f);
+  JumpIn("hairpink1");
+  co_await Seconds(0.3f);
+  view->PlayBigParticle("par188", {-2.2f, 0.98f});
+  JumpIn("hairyellow1");
+  co_await Seconds(0.3f);
+  JumpIn("hairgreen1");
+  co_await Seconds(1);
+}
+
+Routine Mane::Colour() {
+  view->VoSound("24");
+  for (const char* lock : kLocks) {
+    view->Get(lock)->Child(kCue)->SetActive(true);
+    view->OpenSpriteTouchAndCollider(lock);
+  }
+  co_await view->CanGo();
+}
+
+Routine Mane::ShowOff() {
+  co_await Seconds(0.8f);
+  view->StepEndAnimation2("hairs", 0.9f);
+  view->VoSound("25");
+  view->PlayBigParticle("milcaidai", {0, -3});
+  co_await Seconds(1);
+  co_await view->NextTappedAfterShowcase("hairs");
+}
+
+void Mane::JumpIn(const std::string& lock) {
+  view->Shake(lock);
+  Jump(view->Get(lock, true), view->Get(lock + "pos")->Position(), 0.5f, 2, 0.8f);
+}
+
+void Mane::OnDownhaircolors(const std::string& name) {
+  view->Get("frostingaudio", true);
+  view->Get(name + "1")->Child(kBrush)->SetActive(true);
+  for (const char* layer : {"1", "2"}) view->Get<SceneTween>(name + layer)->Play();
+}
+
+void Mane::OnUphaircolors(const std::string& name) {
+  view->Get("frostingaudio", false);
+  for (const char* layer : {"1", "2"}) view->Get<SceneTween>(name + layer)->Pause();
+}
+
+void Mane::Finishhaircolors(const std::string& name) {
+  view->Get("frostingaudio", false);
+  view->Get<SceneTween>(name)->Pause();
+  for (int child : {kBrush, kCue}) view->Get(name)->Child(child)->SetActive(false);
+  view->ClearSpriteTouchAndCollider(name);
+  const int count = ++FinishhaircolorsIndex;
+  if (count <= std::ssize(kPraise)) view->VoSound(kPraise[count - 1]);
+  if (count == std::ssize(kLocks)) StartRoutine(Spin());
+}
+
+Routine Mane::Spin() {
+  view->Get("hairline", false);
+  view->_canGo = true;
+  view->Get("hairs_p", true);
+  view->VoSound("magic_turn");
+  co_await RotateLocal(view->Get("hairs"), -360, 1).Relative();
+  view->Get("hairs_p", false);
+}
+
+COMPONENT(Mane, Component) { METHOD(OnDownhaircolors, OnUphaircolors, Finishhaircolors); }
+
+}  // namespace Level1
