@@ -18,8 +18,12 @@
 namespace {
 
 constexpr std::string_view kHomeButton = "HomeBtn";
+constexpr std::string_view kNextButton = "NextBtn";
 /// Marks a loop that only the Home button ends.
 constexpr std::string_view kEndlessTag = "endless";
+/// The share of gestures that go to Next while it is offered. Among a page of icons, each of which takes it
+/// away again, it would otherwise hardly ever be tapped.
+constexpr float kLureOfNext = 0.3f;
 
 bool IsInEndlessLoop() {
   return std::ranges::any_of(TreeTop().Subtree(),
@@ -36,6 +40,13 @@ std::vector<Vec2> UiPressPoints() {
   std::vector<Vec2> points;
   for (const PressableUi& widget : ListPressableUi()) points.push_back(widget.point);
   return points;
+}
+
+std::optional<Vec2> NextButtonPoint() {
+  for (const PressableUi& widget : ListPressableUi()) {
+    if (widget.node->name == kNextButton) return widget.point;
+  }
+  return std::nullopt;
 }
 
 std::vector<NodeRef> CollidersOnScreen() {
@@ -57,7 +68,12 @@ class Monkey {
         &Monkey::Tap,  &Monkey::Tap, &Monkey::TapAgain, &Monkey::Hold,  &Monkey::Drag,         &Monkey::Drag,
         &Monkey::Tour, &Monkey::Rub, &Monkey::Rub,      &Monkey::Fling, &Monkey::LetGoHalfWay, &Monkey::Jump,
     };
-    if (Press(SomethingToPress())) (this->*random_.Pick(kGestures))();
+    const std::optional<Vec2> next = NextButtonPoint();
+    if (next && Chance(kLureOfNext)) {
+      if (Press(*next)) Tap();
+    } else if (Press(SomethingToPress())) {
+      (this->*random_.Pick(kGestures))();
+    }
     finger_.Up();
     if (Chance(0.4f)) stage_.Wait(MostlyBrief(2));
   }

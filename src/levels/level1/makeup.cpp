@@ -63,14 +63,14 @@ Routine Makeup::PutBrushAway() {
   view->HideMoveHand();
   co_await MoveBrush(kParkingSpot, 0.3f);
   // It still holds the shade before, which she is not going to wear.
-  view->Get("eyebrush", false);
+  ShowBrush(false);
   BlockLayer::Remove();
   OfferNext();
 }
 
 void Makeup::DipBrush(int shade) {
   Brush()->sourceTex = view->Get<Sprite>(fmt::format("yanyingstex{}", shade))->picture.texture;
-  view->Get("eyebrush", true);
+  ShowBrush(true);
   MoveBrush(kWorkingSpot, 0.6f).OnComplete(Bind([this] {
     Brush()->SetEnabled(true);
     Brush()->OpenDrag();
@@ -123,7 +123,7 @@ void Makeup::MyMakeUp4() {
 }
 
 void Makeup::PutMakeupAway() {
-  view->Get("eyebrush", false);
+  ShowBrush(false);
   view->ui->HideBottomSecondBar(false);
   // The bar outlasts the cross-fade, and a shade tapped on its way out would bring the brush back.
   BlockLayer::Show();
@@ -136,6 +136,11 @@ void Makeup::ShowCloseUp(bool isClose) {
   const NodeRef girl = view->Get("makeup");
   girl->SetPosition({0.35f, isClose ? -7 : -1.88f, 0});
   girl->SetLocalScale(isClose ? 2 : 1);
+}
+
+void Makeup::ShowBrush(bool isShown) {
+  view->Get("eyebrush", isShown);
+  view->Get("lid_outlines", isShown);
 }
 
 void Makeup::Act(std::string_view clip, Action onEnd) {

@@ -32,6 +32,8 @@ class Makeup : public Step {
   void OfferNext();
   void PutMakeupAway();
   void ShowCloseUp(bool isClose);
+  /// With the marks that show where to paint.
+  void ShowBrush(bool isShown);
   void Act(std::string_view clip, Action onEnd);
   Tween MoveBrush(const std::string& spot, float seconds);
 
