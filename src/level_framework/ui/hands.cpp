@@ -1,31 +1,12 @@
 // The two hint hands.
 
-#include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
-
-namespace {
-
-void ShowOnTop(NodeRef hand, Vec3 position) {
-  hand->SetAsLastSibling();
-  hand->SetPosition(position);
-  hand->SetActive(true);
-}
-
-}  // namespace
+#include "shell/widgets/drag_hint.h"
 
 void BaseGameUIController::ShowHandTip(Vec3 startPos, Vec3 endPos, float during) {
   if (!handTip || handTip->IsActiveSelf()) return;
   HideHandTip();  // A tool that hid the hand has left it moving.
-  ShowOnTop(handTip, startPos);
-  const auto image = handTip->GetInChildren<Image>();
-  image->SetColor(kWhite);
-  m_HandTipQue = Sequence()
-                     .Append(Fade(image, 1, 0.2f))
-                     .Append(Move(handTip, endPos, during).Ease(Ease::OutSine))
-                     .Append(Fade(image, 0, 0.2f))
-                     .AppendInterval(0.2f)
-                     .Loops();
+  m_HandTipQue = StartDragHint(handTip, startPos, endPos, during);
 }
 
 void BaseGameUIController::HideHandTip() {
@@ -36,7 +17,10 @@ void BaseGameUIController::HideHandTip() {
 }
 
 void BaseGameUIController::ShowHandClickTip(Vec3 pos) {
-  if (handClickTip && !handClickTip->IsActiveSelf()) ShowOnTop(handClickTip, pos);
+  if (!handClickTip || handClickTip->IsActiveSelf()) return;
+  handClickTip->SetAsLastSibling();
+  handClickTip->SetPosition(pos);
+  handClickTip->SetActive(true);
 }
 
 void BaseGameUIController::HideHandClickTip() {

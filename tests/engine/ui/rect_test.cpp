@@ -99,6 +99,13 @@ TEST_F(UiRectTest, AnAspectFitterStaysInsideItsParent) {
   EXPECT_THAT(RectAt("photo")->Size(), IsAt(100, 200));
 }
 
+TEST_F(UiRectTest, StyleTagsTakeNoRoomInText) {
+  LoadUi(R"(
+    - plain: {Text: "I <3 sugar"}
+    - tagged: {Text: "I <3 <b><color=#ff0000>sugar</color></b>"})");
+  EXPECT_EQ(At("tagged")->Get<Text>()->PreferredSize(), At("plain")->Get<Text>()->PreferredSize());
+}
+
 TEST_F(UiRectTest, TextWrapsOnlyInARectangleWithASize) {
   LoadUi(R"(
     - free: {Text: short}
