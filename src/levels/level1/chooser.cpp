@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
+#include "levels/level1/eating.h"
 #include "levels/level1/makeup.h"
 
 namespace Level1 {
@@ -11,7 +12,7 @@ void Chooser::OnOpen(bool isFirstTime) {
   if (isFirstTime) SaveCosmeticSet();
 }
 
-void Chooser::StartEating() {}
+void Chooser::StartEating() { StartRoutine(Sibling<BiteEating>()->MyEat()); }
 
 void Chooser::StartMakeup() {
   view->Get("lv1dec", false);

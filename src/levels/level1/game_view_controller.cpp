@@ -6,12 +6,14 @@
 #include "levels/level1/decorating.h"
 #include "levels/level1/doughs.h"
 #include "levels/level1/dressing.h"
+#include "levels/level1/eating.h"
 #include "levels/level1/filling.h"
 #include "levels/level1/frying.h"
 #include "levels/level1/kneading.h"
 #include "levels/level1/mane.h"
 #include "levels/level1/rolling.h"
 #include "levels/level1/sugar.h"
+#include "levels/level1/tap_eating.h"
 
 namespace Level1 {
 
@@ -43,6 +45,11 @@ Routine GameViewController::Go2() {
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
+
+void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
+  Sibling<BiteEating>()->CallOff();
+  Sibling<TapEating>()->Eating(completeName);
+}
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

@@ -21,6 +21,7 @@ class GameViewController : public ShowcaseController {
   /// The steps after the frying, which starts this once a good batch is served.
   Routine Go2();
   void StartDec() override;
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void OnCreate() override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "level_framework/level_step.h"
+
+/// A piece of the treat among three sauce cups, those of level/sauce_cups.yaml. A level lays the table, and
+/// says what a dip does.
+class DipTable : public LevelStep<> {
+ public:
+  NodeRef eatPic1_1;  ///< The picture of the piece.
+
+ protected:
+  /// Shows the cups, points them out one by one, and lets the child drag the piece.
+  Routine OfferDip();
+
+ private:
+  int MyAsmrEatIndex = 0;  ///< Visits so far.
+};

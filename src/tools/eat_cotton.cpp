@@ -1,0 +1,91 @@
+#include "tools/eat_cotton.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/particles.h"
+#include "engine/scene/wiring.h"
+#include "input/input_util.h"
+#include "level_framework/base_game_view_controller.h"
+#include "painting/paint_complete_checker.h"
+#include "painting/render_texture_painter.h"
+#include "shell/audio_manager.h"
+
+namespace {
+
+// A bite counts as eaten a grid of screen pixels that has the finger at its lower left corner.
+constexpr int kGridPoints = 20;
+constexpr float kGridSpacing = 3;
+
+void Play(std::string_view sound) { AudioManager::Instance()->PlaySoundEffect(sound); }
+
+void MarkEaten(Ref<PaintCompleteChecker> checker, Vec2 finger) {
+  for (int column = 0; column < kGridPoints; ++column) {
+    for (int row = 0; row < kGridPoints; ++row) checker->ClickDraw(finger + kGridSpacing * Vec2(column, row));
+  }
+}
+
+void PlayAtPointer(Ref<Particles> particles) {
+  particles->GetNode()->SetPositionXY(Input::PointerInWorld());
+  particles->Play();
+}
+
+}  // namespace
+
+void EatCotton::OnStart() {
+  for (Ref<RenderTexturePainter> canvas : painterCanvas) {
+    canvas->brushScale = penScale;
+    if (penTex) canvas->penTex = penTex;
+  }
+}
+
+void EatCotton::Update() {
+  if (!Input::PointerPressed() || InputUtil::CheckMouseOnUI()) return;
+  ClickTool();
+  Munch();
+  PlayAtPointer(click);
+  if (click2) PlayAtPointer(click2);
+}
+
+void EatCotton::ClickTool() {
+  for (Ref<RenderTexturePainter> canvas : painterCanvas) {
+    const auto checker = canvas->Sibling<PaintCompleteChecker>();
+    Play("Vo/eat");
+    canvas->ClickDraw(Input::PointerPosition());
+    MarkEaten(checker, Input::PointerPosition());
+    if (checker->Progress() >= completeRate) Finish(canvas);
+  }
+}
+
+void EatCotton::Finish(Ref<RenderTexturePainter> canvas) {
+  if (parent) {
+    for (NodeRef child : parent->Children()) child->SetActive(false);
+  }
+  basegameCon->Eating(canvas);
+  GetNode()->SetActive(false);
+}
+
+void EatCotton::Munch() {
+  Play("Vo/eat");
+  if (++nums % 5 == 0) {
+    Play(fmt::format("Vo/eat{}", ++j % 6 + 1));
+    if (click3) click3->Play();
+  }
+  if (nums % 6 == 0) Play("vocal/" + Random().Pick(decorationSoundName));
+}
+
+Routine EatCotton::DelayCallBack(float delay, Action callBack) {
+  return BaseView::DelayCallBack(delay, std::move(callBack));
+}
+
+bool EatCotton::TakesPressAt(Vec2 point) const {
+  return !InputUtil::isOnUI && std::ranges::any_of(painterCanvas, [point](Ref<RenderTexturePainter> canvas) {
+    const Vec2 local = canvas->GetNode()->ToLocal({point, 0});
+    return Rect::FromCenter(Vec2(0), canvas->CanvasSize() / kPixelsPerUnit).Contains(local);
+  });
+}
+
+COMPONENT(EatCotton, Component) {
+  FIELD(painterCanvas, penTex, penScale, click, click2, click3, completeRate, basegameCon);
+  FIELD(decorationSoundName, parent);
+  METHOD(ClickTool, InsGem, openRainBow, closeRainBow);
+}
