@@ -42,8 +42,10 @@ void SpriteTouch::Press() {
   onDown();
 }
 
+bool SpriteTouch::IsPressShort() const { return Clock::RealNow() - downTime_ < kLongestClick; }
+
 void SpriteTouch::Release() {
-  if (Clock::RealNow() - downTime_ < kLongestClick && IsNearestAt(PointerAtCamera())) onClick();
+  if (IsPressShort() && IsNearestAt(PointerAtCamera())) onClick();
   isDown_ = false;
   onUp();
 }

@@ -21,11 +21,15 @@ class SpriteTouch : public Component, public Pressable {
 
   bool TakesPressAt(Vec2 point) const override;
 
+ protected:
+  /// The press began less than half a second ago.
+  bool IsPressShort() const;
+  virtual void Release();
+
  private:
   void Update() override;
   bool IsNearestAt(Vec2 point) const;
   void Press();
-  void Release();
 
   bool isDown_ = false;
   double downTime_ = 0;
