@@ -4,8 +4,11 @@
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "input/hints/tip_circle_controller.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "shell/widgets/progress_indicator.h"
+#include "tools/collision_trigger_tool.h"
+#include "tools/scribble_tool.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ Wait BaseGameViewController::PeekCanGo() {
 }
 
 COMPONENT(BaseGameViewController, BaseView) {
-  FIELD(container, bg, iconD, indicator, wave, captruCamers);
+  FIELD(container, bg, iconD, indicator, circleTip, wave, captruCamers);
   FIELD(eatPic, eatPic2, eatPic3, eatPicPop, tapToEat, botton);
+  METHOD(OnWaterMixerHover, PaintComplete, CancelPaint);
   METHOD(StartDec, StartBaking, Restart, PlayAgain, OnGameDone, AddADS, tapToEatButton);
 }

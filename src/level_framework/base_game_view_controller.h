@@ -20,8 +20,10 @@ class Image;
 class Particles;
 class ProgressIndicator;
 class RenderTexturePainter;
+class ScribbleTool;
 class SpriteDragHoverListener;
 class SpriteTouch;
+class TipCircleController;
 class UITouchScale;
 
 /// The controller of a level, on "GameView": its nodes by name, and the stock of hints, sounds, motions and
@@ -36,6 +38,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   NodeRef bg;
   NodeRef iconD;  ///< The decoration that flies from its icon onto the treat.
   Ref<ProgressIndicator> indicator;
+  Ref<TipCircleController> circleTip;
   NodeRef wave;              ///< The full-screen sprite of the capture transitions.
   Ref<Camera> captruCamers;  ///< What those transitions capture.
   NodeRef eatPic, eatPic2, eatPic3, eatPicPop, tapToEat;
@@ -244,11 +247,69 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   /// longer forwards this tool's hovers.
   Routine WaitCollisionTriggerToolHover(NodeRef tool, NodeRef target,
                                         Callback<Ref<CollisionTriggerTool>> hoverCallback);
+  /// Each hover also makes the target's sprite a little more visible, and it is done once fully shown.
+  Routine WaitCollisionTriggerToolHoverAndShow(NodeRef tool, NodeRef target,
+                                               Callback<Ref<CollisionTriggerTool>> hoverCallback = {});
+  /// A hover moves the tool onto the target. Without `removeTarget`, other code must remove it.
+  Routine WaitCollisionTriggerToolHoverMoveToTarget(NodeRef tool, NodeRef target, Action hoverCallback = {},
+                                                    Vec3 offset = Vec3(0), bool removeTarget = true,
+                                                    bool awardVoice = true);
+  /// Then the tool is hidden and the target fades in.
+  Routine WaitCollisionTriggerToolHoverMoveToTargetAndShow(NodeRef tool, NodeRef target,
+                                                           Action hoverCallback = {}, Vec3 offset = Vec3(0),
+                                                           bool jumpIn = true, bool removeTarget = true,
+                                                           bool awardVoice = true);
   /// Slides the target in, jumps the tool in and shows the drag hint. The level's handler removes the target.
   Routine WaitTool_ObsInAndDo(NodeRef tool, NodeRef go);
   /// `callback` runs once the tool can be dragged.
   Routine WaitTool_ObsInAndDo(std::string toolName, std::string goName, bool showMoveHand = true,
                               Action callback = {});
+
+  // ---- Cutting and piping; docs/tools.md has the nodes that they expect. The cutting routines jump the tool
+  // in and away, and drop the listeners that code has added to its start, end and hover.
+
+  /// Sweeps the pieces off one by one, counting aloud.
+  Routine ProcessCutPieces(NodeRef tool, NodeRef targetParent, Action onTargetRemove = {});
+  /// Slides `pieces` in first. Afterwards a tap scatters the children it has left, and it slides out.
+  Routine ProcessCutPiecesWithAnimation(NodeRef tool, NodeRef pieces, bool addParticle = false);
+  /// `cutCallback` gets each child of `line` as it is cut, in the frame in which it is destroyed.
+  Routine ProcessCutWithLine(NodeRef tool, NodeRef line, Callback<NodeRef> cutCallback = {});
+  /// Pipes the strokes of the tool's current target after one tap, and hides the tool.
+  Routine HandleAddCream(Ref<CollisionTriggerTool> tool);
+
+  // ---- The progress bar, driven by hand
+
+  /// One hover of "WaterMixer". The 125th puts it away and raises `OnWaterMixComplete`. The level shows the
+  /// bar.
+  virtual void OnWaterMixerHover(Ref<CollisionTriggerTool> c);
+  /// Fills the bar in `lasttime` seconds. `action` runs once it has shrunk away.
+  virtual void ShowIndicator(const std::string& name, float lasttime, Action action = {});
+  /// Moves a bar that is showing to `progress`.
+  virtual void ShowIndicatorByStep(float progress, Action callback = {});
+  /// Empties the bar, and gives its width.
+  float ResetIndicator();
+
+  // ---- Paint pens
+
+  /// Slides the pen in to (1, 2), looking like the picture `num` and revealing the picture `tex` on a clean
+  /// canvas. The last two arguments change nothing.
+  virtual void ShowPaintPen(Ref<ScribbleTool> s, const std::string& num, const std::string& tex,
+                            Vec3 pos = Vec3(0), Action callback = {});
+  /// Clears and hides the canvas, and parks the pen off screen.
+  virtual void CancelPaint(Ref<ScribbleTool> s);
+  /// The same, with praise. The pen can then report another painting.
+  virtual void PaintComplete(Ref<ScribbleTool> tool);
+
+  // ---- Washing
+
+  enum class LiquidType { Water, Milk };
+
+  /// Shows "WashPlace" under `bg`, and calls back once a click on its tap has filled it. Gives its touch
+  /// area.
+  virtual Ref<SpriteTouch> ShowWashPlace(Action callback);
+  // These only wait a frame.
+  Routine AddLiquid(LiquidType type, Vec3 StartPos, Vec3 Pos, Action callback, std::vector<NodeRef> targets);
+  Routine Agitator(Vec3 StartPos, Action callback, std::vector<NodeRef> targets);
 
   // ---- Icons. `iconD` flies onto `target`, `dec` shakes (unless `IsShark` is off or `endScale` is 2 or
   // more), and `callback` runs. A new flight ends the one before, whose callback is lost. `part` is not

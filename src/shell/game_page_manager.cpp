@@ -12,6 +12,7 @@
 #include "shell/loading.h"
 #include "shell/unlock_manager.h"
 #include "shell/utilities/game_utils.h"
+#include "tools/basic_tool_logic_manager.h"
 
 COMPONENT(GamePageManager, BasePageManager) {
   FIELD(togetherParticle, fingerTip, sounds, randCount);
@@ -40,7 +41,10 @@ void GamePageManager::OnCreate() {
   currentLevelIndex = GetLevelIndex();
 }
 
-void GamePageManager::OnStart() { StartPreLoad(); }
+void GamePageManager::OnStart() {
+  BasicToolLogicManager::Instance()->CreatHideBar(FindNode("Canvas"));
+  StartPreLoad();
+}
 
 void GamePageManager::PreLoadComplete() {
   BasePageManager::PreLoadComplete();

@@ -18,7 +18,9 @@ void Slot::SetDisplayIndex(int index) {
 
 void Slot::ShowOnlyDisplay() {
   const NodeRef display = Display();
-  for (NodeRef child : GetNode()->Children()) child->SetActive(child == display);
+  for (NodeRef child : GetNode()->Children()) {
+    if (child->SiblingIndex() < DisplayCount()) child->SetActive(child == display);
+  }
 }
 
 NodeRef Slot::Display() const {
@@ -59,6 +61,7 @@ COMPONENT(Slot, TintGroup) {
         return WrittenDisplay{Data().WithText(slot.Display() ? std::to_string(slot.DisplayIndex()) : "-1")};
       },
       [](Slot& slot, const WrittenDisplay& display) { slot.StartWith(display.data); });
+  FIELD(displays);
   wiring.Shorthand("display");
   METHOD(SetDisplayIndex);
 }

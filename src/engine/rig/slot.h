@@ -12,11 +12,15 @@ class Slot : public TintGroup {
  public:
   static constexpr int kNone = -1;
 
+  /// If positive, only so many of the first children are displays. The others, such as the target of a tool,
+  /// are tinted but never shown or hidden.
+  int displays = 0;
+
   int DisplayIndex() const { return index_; }
   /// Activates that child and deactivates the others; any negative index shows none. The index already set
   /// changes nothing, whatever has been done to the children since. One that is too high throws `GameError`.
   void SetDisplayIndex(int index);
-  int DisplayCount() const { return GetNode()->ChildCount(); }
+  int DisplayCount() const { return displays > 0 ? displays : GetNode()->ChildCount(); }
   /// The child shown, or none.
   NodeRef Display() const;
   std::optional<int> FindDisplay(std::string_view name) const;

@@ -1,7 +1,10 @@
 // Giving a collision tool its targets, and waiting until it has done them.
 
+#include "engine/render/sprite.h"
+#include "input/ugui_drag.h"
 #include "level_framework/base_game_view_controller.h"
 #include "tools/collision_trigger_tool.h"
+#include "tools/common_tool_logic_manager.h"
 
 namespace {
 
@@ -37,6 +40,48 @@ Routine BaseGameViewController::WaitCollisionTriggerToolHover(NodeRef tool, Node
   AddCollisionTriggerToolTarget(tool, target);
   trigger->onHoverCollisionsEvt.Add(Bind([=] { hoverCallback(trigger); }));
   co_await WaitCollisionTriggerToolDone(tool);
+}
+
+Routine BaseGameViewController::WaitCollisionTriggerToolHoverAndShow(NodeRef tool, NodeRef target,
+                                                                     Callback<ToolRef> hoverCallback) {
+  const Ref<Sprite> sprite = target->Get<Sprite>();
+  const auto reveal = [=, this](ToolRef trigger) {
+    hoverCallback(trigger);
+    const Action onShown = Bind([trigger] { trigger->RemoveCurrentCollider(); });
+    CommonToolLogicManager::Instance()->HandleDisplaySpriteRenderer(sprite, onShown, 0.02f, false);
+  };
+  co_await WaitCollisionTriggerToolHover(tool, target, Bind(reveal));
+}
+
+Routine BaseGameViewController::WaitCollisionTriggerToolHoverMoveToTarget(NodeRef tool, NodeRef target,
+                                                                          Action hoverCallback, Vec3 offset,
+                                                                          bool removeTarget,
+                                                                          bool awardVoice) {
+  const auto moveOnto = [=, this](ToolRef trigger) {
+    hoverCallback();
+    const Action onArrived = Bind([=] {
+      trigger->SetDragEnable(true);
+      if (removeTarget) trigger->RemoveCurrentCollider();
+    });
+    CommonToolLogicManager::Instance()->HandleMoveToTarget(trigger, onArrived, 0.2f, offset);
+  };
+  co_await WaitCollisionTriggerToolHover(tool, target, Bind(moveOnto));
+  if (awardVoice) PlayAwardVo();
+}
+
+Routine BaseGameViewController::WaitCollisionTriggerToolHoverMoveToTargetAndShow(NodeRef tool, NodeRef target,
+                                                                                 Action hoverCallback,
+                                                                                 Vec3 offset, bool jumpIn,
+                                                                                 bool removeTarget,
+                                                                                 bool awardVoice) {
+  if (jumpIn) co_await ToolJumpIn(tool, target->Position());
+  const Vec3 rest = tool->Position();
+  co_await WaitCollisionTriggerToolHoverMoveToTarget(tool, target, hoverCallback, offset, removeTarget,
+                                                     awardVoice);
+  tool->Get<UGUIDrag>()->BackPosition(DragBackEffect::TweenScale, 0.5f);
+  tool->SetActive(false);
+  tool->SetPosition(rest);
+  co_await Fade(target->Get<Sprite>(), 1, 0.5f);
 }
 
 Routine BaseGameViewController::WaitTool_ObsInAndDo(NodeRef tool, NodeRef go) {
