@@ -11,6 +11,7 @@
 #include "popups/scrolling/page_view.h"
 #include "shell/audio_manager.h"
 #include "tools/optional_nodes.h"
+#include "tools/tool_sounds.h"
 
 COMPONENT(BaseTool, Component) {
   FIELD(keepStatus, tool_default_Image, tool_bottom_img, tool_extra_img, tool_used_sprite, tool_default_go,
@@ -25,20 +26,6 @@ COMPONENT(BaseTool, Component) {
 }
 
 namespace {
-
-void PlayEffect(const AudioClip& clip, const std::string& path) {
-  if (clip) {
-    AudioManager::Instance()->PlaySoundEffect(clip);
-  } else if (!path.empty()) {
-    AudioManager::Instance()->PlaySoundEffect(path);
-  }
-}
-
-/// Gives the music's id; empty when there is nothing to play.
-std::string PlayMusic(const AudioClip& clip, const std::string& path, bool isLoop) {
-  if (clip) return AudioManager::Instance()->PlayMusic(clip, 1, isLoop);
-  return path.empty() ? "" : AudioManager::Instance()->PlayMusic(path, 1, isLoop);
-}
 
 bool IsClick(const PointerEvent& event) {
   return !event.dragging ||

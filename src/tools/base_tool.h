@@ -107,6 +107,7 @@ class BaseTool : public Component, public PointerClickHandler, public DragHandle
 
   Ref<UGUIDrag> m_drag;
   Ref<PageView> m_pageView;
+  Picture m_tool_default_sprite;        ///< The icon's picture at the start.
   std::vector<NodeRef> m_draggingTips;  ///< Those of `draggingTips` that still apply.
   bool m_isDragTool = false;            ///< In use.
 
@@ -120,7 +121,6 @@ class BaseTool : public Component, public PointerClickHandler, public DragHandle
   void PlayPickUpSounds();
   void SetJumping(bool isJumping);
 
-  Picture m_tool_default_sprite;
   Vec2 m_cacheToolScale{0};
   Vec2 m_cacheDefaultPos{0};
   float m_cacheDefaultRotate = 0;

@@ -10,9 +10,24 @@ bool IsListening(const Collider& collider) {
          !collider.onTriggerExit.IsEmpty();
 }
 
+/// What is asked of a collider for every pair, looked up once a step.
+struct Candidate {
+  Ref<Collider> collider;
+  const Body* body;
+  bool isTrigger;
+};
+
+std::vector<Candidate> Candidates() {
+  std::vector<Candidate> candidates;
+  for (Ref<Collider> collider : RunningColliders()) {
+    candidates.push_back({collider, BodyAbove(collider->GetNode()).Pointer(), collider->isTrigger});
+  }
+  return candidates;
+}
+
 // Two colliders without any body have the same one: none.
-bool CanTrigger(const Collider& a, const Collider& b) {
-  return (a.isTrigger || b.isTrigger) && BodyAbove(a.GetNode()) != BodyAbove(b.GetNode());
+bool CanTrigger(const Candidate& a, const Candidate& b) {
+  return (a.isTrigger || b.isTrigger) && a.body != b.body;
 }
 
 }  // namespace
@@ -20,12 +35,13 @@ bool CanTrigger(const Collider& a, const Collider& b) {
 std::vector<Triggers::Contact> Triggers::FindContacts() {
   std::vector<Contact> contacts;
   if (RunningBodies().empty()) return contacts;
-  for (Ref<Collider> listener : RunningColliders()) {
-    if (!IsListening(*listener)) continue;
-    const Shape shape = listener->WorldShape();
-    for (Ref<Collider> other : RunningColliders()) {
-      if (CanTrigger(*listener, *other) && shape.Overlaps(other->WorldShape()))
-        contacts.push_back({listener, other});
+  const std::vector<Candidate> candidates = Candidates();
+  for (const Candidate& listener : candidates) {
+    if (!IsListening(*listener.collider)) continue;
+    const Shape shape = listener.collider->WorldShape();
+    for (const Candidate& other : candidates) {
+      if (CanTrigger(listener, other) && shape.Overlaps(other.collider->WorldShape()))
+        contacts.push_back({listener.collider, other.collider});
     }
   }
   return contacts;
