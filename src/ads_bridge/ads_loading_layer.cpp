@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "shell/utilities/game_utils.h"
 
 using enum AdsLoadingLayer::AdsLoadingStudio;
 
@@ -45,6 +46,5 @@ void AdsLoadingLayer::Leave(float delay) {
 }
 
 Routine AdsLoadingLayer::DelayCallBack(float dt, Action call) {
-  co_await Seconds(dt);
-  call();
+  return GameUtils::Util::DelayCall(dt, std::move(call));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "shell/utilities/game_utils.h"
 
 using enum AdsManager::InterstitialAdType;
 
@@ -103,7 +104,7 @@ void AdsManager::DebugToast(const std::string& info) const {
 }
 
 Routine AdsManager::DelayCall(float dt, Action callback) {
-  return AdsLoadingLayer::DelayCallBack(dt, std::move(callback));
+  return GameUtils::Util::DelayCall(dt, std::move(callback));
 }
 
 void AdsManager::OnAdsLoaded(AdType type) { PostToFacade(&PluginManager::OnAdsLoaded, type); }

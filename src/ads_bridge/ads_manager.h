@@ -73,6 +73,8 @@ class AdsManager : public Component, public AdService {
   static std::string IdList(AdType type);
   /// At least one entry, which may be empty.
   static std::vector<std::string> Ids(AdType type);
+  /// What a log line or a toast shows in place of an id: only whether there is one.
+  static std::string Masked(const std::string& id) { return id.empty() ? "" : "***"; }
   static std::string TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
   // networks/unit_ads.cpp

@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "input/input_util.h"
+#include "input/world_pointer.h"
 #include "shell/audio_manager.h"
 
 COMPONENT(MoreGameAnim, Component) { FIELD(changeScale, during); }
@@ -13,7 +14,7 @@ void MoreGameAnim::Update() {
   if (Input::PointerPressed() && !InputUtil::CheckMouseOnUI() && IsInputHitMoregame()) Bounce();
 }
 
-bool MoreGameAnim::IsInputHitMoregame() const { return TakesPressAt(Input::PointerInWorld()); }
+bool MoreGameAnim::IsInputHitMoregame() const { return TakesPressAt(PointerAtCamera()); }
 
 bool MoreGameAnim::TakesPressAt(Vec2 point) const {
   return std::ranges::any_of(OverlapPoint(point),

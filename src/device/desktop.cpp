@@ -14,6 +14,15 @@ void Open(const std::string& target, Callback<bool> onEnded) {
   RunOutsideProgram({"xdg-open", target}, std::move(onEnded));
 }
 
+std::vector<std::string> MailCommand(const std::string& subject, const std::string& body,
+                                     const std::string& file) {
+  std::vector<std::string> command = {"xdg-email", "--attach", file};
+  // It takes an empty text for a missing one, and fails.
+  if (!subject.empty()) command.insert(command.end(), {"--subject", subject});
+  if (!body.empty()) command.insert(command.end(), {"--body", body});
+  return command;
+}
+
 }  // namespace
 
 void OpenAddress(const std::string& address) {
@@ -27,7 +36,7 @@ void SharePicture(const std::string& subject, const std::string& message,
                   const std::filesystem::path& picture, Callback<bool> onEnded) {
   // An absolute path cannot be taken for an option.
   const std::string file = std::filesystem::absolute(picture);
-  RunOutsideProgram({"xdg-email", "--subject", subject, "--body", message, "--attach", file},
+  RunOutsideProgram(MailCommand(subject, message, file),
                     Unowned([file, onEnded](bool mailed) { mailed ? onEnded(true) : Open(file, onEnded); }));
 }
 

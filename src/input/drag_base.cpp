@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/alpha_group.h"
+#include "input/world_pointer.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ void DragBase::SetDefaultScale() {
   if (dragTarget && defaultPose_) dragTarget->SetLocalScale(defaultPose_->scale);
 }
 
-Vec2 DragBase::ToWorld(Vec2 pixel) const {
-  return (rayCastCamera ? rayCastCamera : Camera::Main())->ScreenToWorld(pixel);
-}
+Vec2 DragBase::ToWorld(Vec2 pixel) const { return WorldPointAt(pixel, rayCastCamera); }
 
 void DragBase::PickUp(std::optional<float> growSeconds) {
   followShare_ = kFirstFollowShare;

@@ -4,9 +4,13 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 
+Vec2 WorldPointAt(Vec2 pixel, Ref<Camera> camera) {
+  return (camera ? camera : Camera::Main())->ScreenToWorld(pixel);
+}
+
 Vec3 PointerAtCamera() {
   constexpr float kLensDepth = -10;
-  return {Camera::Main()->ScreenToWorld(Input::PointerPosition()), kLensDepth};
+  return {WorldPointAt(Input::PointerPosition()), kLensDepth};
 }
 
 Ref<Collider> NearestColliderAt(Vec2 point, LayerMask layers) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/wiring.h"
+#include "input/world_pointer.h"
 #include "painting/render_texture_painter.h"
 #include "painting/stroke_steps.h"
 
@@ -89,7 +90,7 @@ void PaintCompleteChecker::CatchUpWithShape() {
 }
 
 Vec2 PaintCompleteChecker::ToLocal(Vec2 screenPos, Ref<Camera> camera) const {
-  return GetNode()->ToLocal({(camera ? camera : Camera::Main())->ScreenToWorld(screenPos), 0});
+  return GetNode()->ToLocal({WorldPointAt(screenPos, camera), 0});
 }
 
 void PaintCompleteChecker::StrikeAround(Vec2 sample, bool isReverse) {

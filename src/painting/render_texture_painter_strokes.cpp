@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "input/world_pointer.h"
 #include "painting/render_texture_painter.h"
 #include "painting/round_stroke.h"
 #include "painting/stroke_steps.h"
@@ -32,7 +33,7 @@ Vec2 RenderTexturePainter::SpriteHitPoint2UV(Vec2 worldPoint) const {
 }
 
 Vec2 RenderTexturePainter::ScreenToUv(Vec2 screenPos, Ref<Camera> camera) const {
-  return SpriteHitPoint2UV((camera ? camera : Camera::Main())->ScreenToWorld(screenPos));
+  return SpriteHitPoint2UV(WorldPointAt(screenPos, camera));
 }
 
 Vec2 RenderTexturePainter::UvToPixel(Vec2 uv) const { return Vec2(uv.x, 1 - uv.y) * CanvasSize(); }

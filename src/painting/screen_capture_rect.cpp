@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "painting/camera_zone.h"
 #include "painting/render_texture_painter.h"
 #include "shell/utilities/native2d_screen_util.h"
 
@@ -65,12 +66,10 @@ float ScreenCaptureRect::CaculateTransparentPercent(std::string key) {
 }
 
 Rect ScreenCaptureRect::CaptureArea() const {
-  const auto onScreen = [&](NodeRef node) { return renderCamera->WorldToScreen(node->Position()); };
-  Rect area = Rect::FromCenter(onScreen(GetNode()) + captureOffset, captureSize * kPixelsPerUnit);
-  if (m_camereZone && m_camereZone->IsActive()) {
-    const Vec2 topLeft = onScreen(m_camereZone->Child(0)), bottomRight = onScreen(m_camereZone->Child(1));
-    area = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
-  }
+  const Vec2 middle = renderCamera->WorldToScreen(GetNode()->Position()) + captureOffset;
+  const Rect area = m_camereZone && m_camereZone->IsActive()
+                        ? ZoneOnScreen(m_camereZone, *renderCamera)
+                        : Rect::FromCenter(middle, captureSize * kPixelsPerUnit);
   return Rect::FromCorner(glm::round(area.min), glm::round(area.Size()));
 }
 

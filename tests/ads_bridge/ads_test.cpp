@@ -188,15 +188,24 @@ TEST_F(AdsTest, TheFacadeMayBeTheFirstServiceOfAPage) {
   EXPECT_TRUE(IsQuitRequested());
 }
 
-TEST_F(AdsTest, OnlyTheDebugModeLogsAndNeverTheSignature) {
+TEST_F(AdsTest, OnlyTheDebugModeLogsAndNeverAnId) {
+  Device().adIds = {{2720, "secret"},
+                    {2722, "secret1,secret2"},
+                    {2724, "secret3,secret4,secret5"},
+                    {2725, "secret6,secret7"}};
   std::string log;
   SetLogSink([&](LogLevel, std::string_view line) { log += line; });
   Preload();
   EXPECT_THAT(log, Not(HasSubstr("AdsManager--->")));
-  ResetEngine();
-  SetDebugRun(true);
-  Preload();
-  EXPECT_THAT(log, AllOf(HasSubstr("AdsManager--->CrosspromAds is ready"), Not(HasSubstr("secret"))));
+  for (const char* settings : {"", "vungle: true"}) {
+    ResetEngine();
+    SetDebugRun(true);
+    Preload(settings);
+    ASSERT_TRUE(ads_->ShowAds(AdTypeRewardedAds));
+    RunSeconds(6);
+  }
+  EXPECT_THAT(log, AllOf(HasSubstr("CrosspromAds is ready"), HasSubstr("Vungle RewardAds Finished"),
+                         Not(HasSubstr("secret"))));
   SetLogSink({});
 }
 

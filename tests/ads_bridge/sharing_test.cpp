@@ -40,6 +40,19 @@ class SharingTest : public EngineTest {
   TemporaryFolder data_;
 };
 
+/// Sets a variable of the environment for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const fs::path& value) : name_(name), old_(PathFromEnvironment(name)) {
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+ private:
+  const char* name_;
+  fs::path old_;
+};
+
 int WorstDifference(const Pixels& a, const Pixels& b) {
   int worst = 0;
   for (size_t i = 0; i < a.data.size(); ++i) worst = std::max(worst, std::abs(a.data[i].g - b.data.at(i).g));
@@ -113,15 +126,13 @@ TEST_F(SharingTest, TheMenuSavesItsPictureAlone) {
 }
 
 TEST_F(SharingTest, ASuccessIsReportedOnlyWhenAProgramTookThePicture) {
-  const std::string path = std::getenv("PATH");
-  const ScopeGuard restore([&] { setenv("PATH", path.c_str(), 1); });
-  setenv("PATH", data_.Path().c_str(), 1);
+  const ScopedVariable path("PATH", data_.Path());
   SetScriptedRun(false);
   Tap("ShareBtn");
   FindComponent<SharePopUp>()->emailTitle = "a; $(b)";
-  const auto outcome = [&] {
+  const auto outcome = [&](std::string_view button = "EmailBtn") {
     RunSeconds(2.5f);
-    Tap("EmailBtn", 0);
+    Tap(button, 0);
     for (int i = 0; i < 2000 && Notice().empty(); ++i, RunFrames())
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return Notice();
@@ -129,11 +140,29 @@ TEST_F(SharingTest, ASuccessIsReportedOnlyWhenAProgramTookThePicture) {
   EXPECT_THAT(outcome(), StartsWith("Fail to share."));
 
   const fs::path mailer = data_.Path() / "xdg-email";
-  std::ofstream(mailer) << "#!/bin/sh\n[ \"$2\" = 'a; $(b)' ] && [ -s \"$6\" ]\n";
+  std::ofstream(mailer) << R"sh(#!/bin/sh
+for word; do [ -n "$word" ] || exit 1; done
+[ -s "$2" ] && { [ "$3" = --body ] || [ "$4" = 'a; $(b)' ]; })sh";
   fs::permissions(mailer, fs::perms::owner_all);
   EXPECT_EQ(outcome(), "Successefully shared.");
+  EXPECT_EQ(outcome(FindComponent<SharePopUp>()->ins->name), "Successefully shared.") << "with no subject";
   SetScriptedRun(true);
   EXPECT_THAT(outcome(), StartsWith("Fail to share."));
+}
+
+TEST(Gallery, IsThePicturesFolderThatTheDesktopNames) {
+  const TemporaryFolder home;
+  const ScopedVariable homeVariable("HOME", home.Path()), configVariable("XDG_CONFIG_HOME", home.Path());
+  EXPECT_EQ(GalleryFolder(), home.Path() / "Pictures");
+  const std::pair<const char*, fs::path> cases[] = {
+      {"$HOME/Meine Bilder", home.Path() / "Meine Bilder"},
+      {"/photos", "/photos"},
+      {"nowhere", home.Path() / "Pictures"},
+  };
+  for (const auto& [written, folder] : cases) {
+    std::ofstream(home.Path() / "user-dirs.dirs") << "# Folders\nXDG_PICTURES_DIR=\"" << written << "\"\n";
+    EXPECT_EQ(GalleryFolder(), folder);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "input/input_fixture.h"
 #include "input/sprite_drag.h"
 #include "input/sprite_drag_tool.h"
+#include "input/sprite_drag_tool_set.h"
 #include "shell/audio_manager.h"
 
 namespace {
@@ -83,6 +84,21 @@ TEST_F(LimitsTest, AToolLooksAndSoundsUsedWhileHeldAndKeepsToItsZone) {
   Release();
   EXPECT_EQ(TakeDiary(), Lines{"moved"});
   EXPECT_THAT(state(), testing::Pair("ui/hints/hand", false));
+}
+
+TEST_F(LimitsTest, AToolOfASetCanBeLockedAtItsTargetByABinding) {
+  const auto set = Load(R"(
+- set: {SpriteDragToolSet: {toolDatas: [{toolName: knife, tool: knife, targetcolliders: [board]}]}, MoveLimites: {}}
+- board: {at: [2, 0, 1], BoxCollider: {}}
+- knife:
+    CircleCollider: {}
+    SpriteDrag: {sendHoverEvent: true}
+    SpriteDragHoverListener: {specifiedTargets: [board], callBack: {OnHoverEnterEvent: set.OutColliLimitMOve(self)}})")
+                       ->Get<SpriteDragToolSet>();
+  Grab({0, 0});
+  EXPECT_TRUE(set->toolDatas.at(0).tool->IsDragging());
+  Carry({2, 0});
+  EXPECT_FALSE(set->toolDatas.at(0).tool->IsEnabled());
 }
 
 }  // namespace

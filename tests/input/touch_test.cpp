@@ -1,3 +1,4 @@
+#include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "input/input_fixture.h"
 #include "input/sprite_layer_input_manager.h"
@@ -119,11 +120,14 @@ TEST_F(TouchTest, ATriggerListenerHearsListedCollidersEnterOnce) {
 - bowl:
     BoxCollider: {isTrigger: true}
     TriggerListener: {targetListenColliders: [egg], triggerOnce: true}
+    TriggerTarget: {}
 - egg: {at: [3, 0], CircleCollider: {}, Body: {gravityScale: 0}}
 - stranger: {at: [-3, 0], CircleCollider: {}, Body: {gravityScale: 0}})")
                             ->Get<TriggerListener>();
   Watch(listener->callBack.onTriggerEnter2D, "enter");
   Watch(listener->callBack2O.onTriggerExit2D, "exit");
+  int contacts = 0;
+  listener->Sibling<TriggerTarget>()->OnTriggerEnter.Add(Unowned([&] { ++contacts; }));
   for (const char* name : {"egg", "stranger", "egg"}) {
     const Vec2 home = At(name)->Position();
     for (Vec2 position : {Vec2(0), home}) {
@@ -132,6 +136,19 @@ TEST_F(TouchTest, ATriggerListenerHearsListedCollidersEnterOnce) {
     }
   }
   EXPECT_EQ(TakeDiary(), (Lines{"enter", "exit", "exit"}));
+  EXPECT_EQ(contacts, 3) << "a plain target hears every one";
+}
+
+TEST_F(TouchTest, ABarredControlPuffs) {
+  LoadUi(R"(
+    - barrier:
+        Rect: {size: [90, 90]}
+        Image: {}
+        UITouchScale: {onTouchDown: barrier.OnDownBarrier}
+        children: [puff: {Particles: {burst: 3, pictures: [ui/hints/hand]}}])");
+  ASSERT_FALSE(At("puff")->Get<Particles>()->IsPlaying());
+  Tap({0, 0});
+  EXPECT_TRUE(At("puff")->Get<Particles>()->IsPlaying());
 }
 
 }  // namespace

@@ -1,14 +1,6 @@
 #include "input/ugui_drag.h"
 
-#include "engine/scene/wiring.h"
 #include "input/input_fixture.h"
-
-/// Stands for the tool that a restriction switches.
-class SwitchedTool : public Component {
- public:
-  void SetDragEnable(bool enable) { Sibling<UGUIDrag>()->SetCanDrag(enable); }
-};
-COMPONENT(SwitchedTool, Component) { METHOD(SetDragEnable); }
 
 namespace {
 
@@ -102,7 +94,7 @@ TEST_F(UGUIDragTest, ARefusedMoveLeavesItAtTheLastAllowedPoint) {
 }
 
 TEST_F(UGUIDragTest, DraggedTooLowItGoesBackAndIsSwitchedOnAgain) {
-  LoadIcon("backEffect: TweenPosition", "SwitchedTool: {}, UGUIDragRestrict: {}");
+  LoadIcon("backEffect: TweenPosition", "BaseTool: {}, UGUIDragRestrict: {}");
   Press({1, 1});
   Carry({1, -3});
   MoveTo({1, -3.1f});
@@ -119,6 +111,19 @@ TEST_F(UGUIDragTest, StaysInItsZone) {
   EXPECT_THAT(icon->Position(), IsAt(-2, 2));
   Release();
   EXPECT_FALSE(At("zone")->Get<Collider>()->IsEnabled());
+}
+
+TEST_F(UGUIDragTest, CanBePutBackAsItWasAtTheStart) {
+  LoadIcon();
+  icon->SetPositionXY({-2, 0});
+  icon->SetLocalScale(3);
+  icon->SetLocalAngle(40);
+  icon->SetSiblingIndex(1);
+  for (const char* part : {"Position", "Rotation", "Scale", "Index"})
+    icon->SendRequired(std::string("SetDefault") + part);
+  ExpectAtHome();
+  EXPECT_THAT(icon->LocalScale(), IsAt(1, 1));
+  EXPECT_EQ(icon->LocalAngle(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "input/ugui_drag.h"
 #include "painting/change_skin.h"
 #include "painting/display_sprite_frames.h"
+#include "painting/render_texture_painter.h"
 #include "painting/rig_extensions.h"
 #include "support/engine_fixture.h"
+#include "tools/scribble_tool.h"
 
 namespace {
 
@@ -91,6 +96,41 @@ TEST_F(Skins, ASlotChangesByNumberNameOrTexture) {
   EXPECT_THROW(ChangeSlotDisplay(rig, "mouth", 2), GameError);
   EXPECT_THROW(ChangeSlotDisplay(rig, "mouth", "wide"), GameError);
   EXPECT_THROW(ChangeSlotDisplay(rig, "", 0), GameError);
+}
+
+TEST_F(Skins, AMeshTakesANewTextureInAMaterialOfItsOwn) {
+  const Ref<Rig> rig = LoadRig();
+  const auto mesh = At("open")->Add<MeshRenderer>();
+  const MaterialPtr shared = mesh->material = Material::Create(Shader::Paint);
+  ChangeSlotDisplay(rig, "mouth", "open");
+  ChangeSlotDisplay(rig, "mouth", Texture::Find("painting/pens/bite"));
+  EXPECT_EQ(mesh->material->GetTexture("_MainTex"), Texture::Find("painting/pens/bite"));
+  EXPECT_FALSE(shared->GetTexture("_MainTex"));
+}
+
+TEST_F(Skins, AStreamedPictureReachesASpriteAnImageAndACanvasWithItsTool) {
+  Load(R"(
+- skin: {Sprite: {}}
+- sheet: {RenderTexturePainter: {isAutoInit: true}}
+- Canvas: {Canvas: {}, children: [icon: {Image: {}}, pen: {Image: {}, UGUIDrag: {}, ScribbleTool: {painterCanvas: sheet}}]})");
+  RunFrames();
+  const std::string bite = "painting/pens/bite";
+  const auto painter = FindComponent<RenderTexturePainter>();
+  const auto tool = FindComponent<ScribbleTool>();
+  const auto skins = ChangeSkin::GetInstance();
+  skins->StartRoutine(skins->ChangeSpriteRender(bite, At("skin")->Get<Sprite>()));
+  skins->StartRoutine(skins->ChangeSpriteRenderSP(bite, At("icon")->Get<Image>()));
+  skins->StartRoutine(skins->ChangeSourceTexs({"painting/pens/soft", bite}, {painter}, {tool}));
+  RunFrames(5);
+  EXPECT_EQ(Shown("skin"), bite);
+  EXPECT_EQ(At("icon")->Get<Image>()->GetPicture().name, bite);
+  ASSERT_TRUE(tool->sourceTex);
+  EXPECT_EQ(tool->sourceTex->Width(), 200);
+  EXPECT_EQ(painter->SourceTexture(), tool->sourceTex);
+
+  skins->PaintOver(tool, painter, Note("over"));
+  EXPECT_FALSE(At("pen")->Get<UGUIDrag>()->CanDrag());
+  EXPECT_THAT(heard, ElementsAre("over"));
 }
 
 }  // namespace

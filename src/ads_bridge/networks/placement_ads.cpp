@@ -8,12 +8,12 @@ using enum AdsManager::VungleID;
 
 void AdsManager::PreloadVungleAds() {
   Trace("PreloadVungleAds");
-  DebugToast("VungleID:" + IdList(AdTypeRewardedAds));
+  DebugToast("VungleID:" + Masked(IdList(AdTypeRewardedAds)));
   const std::vector<std::string> ids = Ids(AdTypeRewardedAds);
   if (ids.size() < 2) return;
   for (int position = 0; const std::string& id : ids) {
     _vunglePlacementDic[static_cast<VungleID>(position++)] = id;
-    Trace("Vungle ID: " + id);
+    Trace("Vungle ID: " + Masked(id));
   }
   placementNetwork_ = GetNode()->Add<PlacementNetwork>();
   placementNetwork_->Initialize(Placement(AppID));
@@ -34,7 +34,7 @@ void AdsManager::LoadPlacements() {
 void AdsManager::OnPlacementStarted(std::string placement) {
   const AdType kind = KindOf(placement);
   const std::string name = kind == AdTypeInterstitialAds ? "Interstitial" : "RewardAds";
-  Trace("Vungle " + name + " start! placementID: " + placement);
+  Trace("Vungle " + name + " start! placementID: " + Masked(placement));
   OnAdsShow(kind);
 }
 
@@ -43,7 +43,7 @@ void AdsManager::OnPlacementFinished(std::string placement, bool completed) {
   if (kind == AdTypeInterstitialAds) {
     Trace("Vungle Interstitial Closed");
   } else {
-    Trace("Vungle RewardAds Finished: " + TrueOrFalse(completed) + " placementID: " + placement);
+    Trace("Vungle RewardAds Finished: " + TrueOrFalse(completed) + " placementID: " + Masked(placement));
     OnAdsReward(placement, completed);
   }
   OnAdsClose(kind);
@@ -54,10 +54,10 @@ void AdsManager::OnPlacementPlayable(std::string placement, bool playable) {
   if (!playable) return;
   const AdType kind = KindOf(placement);
   const std::string name = kind == AdTypeInterstitialAds ? "Intertitial" : "RewardAds";
-  Trace("Vungle " + name + " is ready to play! placementID: " + placement);
+  Trace("Vungle " + name + " is ready to play! placementID: " + Masked(placement));
   OnAdsLoaded(kind);
   Log("isAdvertAvailable: " + TrueOrFalse(placementNetwork_->IsAvailable(placement)));
-  DebugToast("Vungle广告加载成功: " + placement);
+  DebugToast("Vungle广告加载成功: " + Masked(placement));
 }
 
 std::string AdsManager::Placement(VungleID key) const {

@@ -6,8 +6,7 @@
 void AdsManager::PreloadCrosspromAds() {
   const std::vector<std::string> ids = Ids(AdTypeCrosspromoAds);
   if (ids.size() < 2) return Trace("Error crossprom ads id!");
-  // The second entry is a credential, and must never be logged.
-  Trace("PreloadCrosspromAds: " + ids[0]);
+  Trace("PreloadCrosspromAds: " + Masked(ids[0]));
   promoNetwork_ = GetNode()->Add<PromoNetwork>(ids[0], ids[1]);
   promoNetwork_->CacheInterstitial();
   promoNetwork_->autoCache = true;

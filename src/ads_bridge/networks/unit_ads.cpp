@@ -10,7 +10,7 @@ void AdsManager::InitGoogleMobileAdsAndPreload() {
   UnitNetworkConfiguration configuration{.pauseInBackground = true};
   const AdsManagerScript& plugin = PluginManager::Instance()->AdsPlugin();
   if (const std::string id = plugin.getDebugMode() ? plugin.getTestDeviceId() : ""; !id.empty()) {
-    Trace("testDeviceId: " + id);
+    Trace("testDeviceId: " + Masked(id));
     configuration.testDeviceIds = {id};
     DebugToast("Google MobileAds 测试广告模式！");
   }
@@ -34,8 +34,8 @@ AdRequest AdsManager::MakeRequest() const {
 void AdsManager::PreLoadBannerAds() {
   const std::string id = IdList(AdTypeBannerAds);
   if (id.empty()) return;
-  DebugToast("BannerID:" + id);
-  Trace("PreLoadBannerAds: " + id);
+  DebugToast("BannerID:" + Masked(id));
+  Trace("PreLoadBannerAds: " + Masked(id));
   _bannerView = GetNode()->Add<BannerView>(id);
   _bannerView->Load(MakeRequest());
   ListenToBanner();
@@ -71,11 +71,11 @@ bool AdsManager::ShowBanner() {
 }
 
 void AdsManager::PreloadAdmobInterintialAds() {
-  Trace("Admob: " + IdList(AdTypeInterstitialAds));
+  Trace("Admob: " + Masked(IdList(AdTypeInterstitialAds)));
   const std::string id = Ids(AdTypeInterstitialAds).front();
   if (id.empty()) return DebugToast("Admob插页广告ID为空");
-  DebugToast("AdmobInterID: " + id);
-  Trace("PreloadInterintialAds: " + id);
+  DebugToast("AdmobInterID: " + Masked(id));
+  Trace("PreloadInterintialAds: " + Masked(id));
   const auto ad = GetNode()->Add<FullScreenAd>(id, FullScreenAd::Kind::Interstitial);
   ad->Load(MakeRequest());
   ListenToInterstitial(ad);
@@ -111,8 +111,8 @@ void AdsManager::PreloadAdmobRewardAds() {
   const std::vector<std::string> ids = Ids(AdTypeInterstitialAds);
   if (ids.size() < 2) return;
   const std::string& id = ids[1];
-  DebugToast("AdmobRewardID: " + id);
-  Trace("PreloadAdmobRewardAds: " + id);
+  DebugToast("AdmobRewardID: " + Masked(id));
+  Trace("PreloadAdmobRewardAds: " + Masked(id));
   if (id.empty()) return DebugToast("Admob视频广告ID为空");
   const auto ad = GetNode()->Add<FullScreenAd>(id, FullScreenAd::Kind::Rewarded);
   ad->Load(MakeRequest());

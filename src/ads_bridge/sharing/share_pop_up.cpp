@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "painting/camera_zone.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/unlock_manager.h"
@@ -21,6 +22,15 @@
 namespace {
 
 constexpr Rect kWholeScreen{Vec2(0), kScreenSize};
+
+/// In whole pixels.
+Rect AreaToPhotograph() {
+  const NodeRef zone = FindWithTag("CameraZone");
+  if (!zone) return kWholeScreen;
+  const Rect seen = ZoneOnScreen(zone, *Camera::Main()).Intersection(kWholeScreen);
+  const Rect area = Rect::FromCorner(glm::floor(seen.min), glm::floor(seen.Size()));
+  return area.IsEmpty() ? kWholeScreen : area;
+}
 
 /// The page's UI, and whatever lies over the whole game, such as a notice or the banner.
 std::vector<Ref<Canvas>> ShownInterface() {
@@ -59,20 +69,9 @@ Routine SharePopUp::Open() {
 }
 
 void SharePopUp::FramePhoto() {
-  m_camereZone = FindWithTag("CameraZone");
-  m_rect = m_camereZone ? ZoneOnScreen() : kWholeScreen;
-  if (m_rect.IsEmpty()) m_rect = kWholeScreen;
+  m_rect = AreaToPhotograph();
   pic->GetRect()->SetSize(kScreenSize);
   pic->Sibling<AspectFitter>()->SetRatio(m_rect.Size().x / m_rect.Size().y);
-}
-
-Rect SharePopUp::ZoneOnScreen() const {
-  const auto corner = [&](int index) {
-    return Camera::Main()->WorldToScreen(m_camereZone->Child(index)->Position());
-  };
-  const Vec2 topLeft = corner(0), bottomRight = corner(1);
-  const Rect zone = Rect{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}.Intersection(kWholeScreen);
-  return Rect::FromCorner(glm::floor(zone.min), glm::floor(zone.Size()));
 }
 
 Routine SharePopUp::TakePhoto() {

@@ -51,10 +51,8 @@ class SharePopUp : public Component, public PhotoSharing {
   Routine TakePhoto();
   Routine BringButtonsIn();
   void FramePhoto();
-  Rect ZoneOnScreen() const;
   void OnPermission(bool granted);
 
   /// What is photographed, in screen pixels.
   Rect m_rect;
-  NodeRef m_camereZone;
 };
