@@ -33,16 +33,35 @@ std::vector<Ref<Pressable>> WorldPressables(NodeRef node) {
   return all;
 }
 
-std::optional<Vec2> WorldPressPoint(Ref<Pressable> pressable) {
+std::optional<Vec2> FindPointOn(NodeRef node, const std::function<bool(Vec2)>& isGood) {
   static const std::vector<Vec2> spread = SpreadFromMiddle();
-  const NodeRef node = pressable.As<Component>()->GetNode();
   const Rect area = AreaOf(node).value_or(ScreenInWorld()).Intersection(ScreenInWorld());
   if (area.IsEmpty()) return std::nullopt;
   for (Vec2 share : spread) {
     const Vec2 point = area.Center() + share * area.Size();
-    if (pressable->TakesPressAt(point) && !UiNodeAt(point)) return point;
+    if (isGood(point)) return point;
   }
   return std::nullopt;
+}
+
+bool Reaches(Vec2 point, Ref<Pressable> pressable) {
+  return pressable->TakesPressAt(point) && (pressable->PressesThroughUi() || !UiNodeAt(point));
+}
+
+std::optional<Vec2> WorldPressPoint(Ref<Pressable> pressable) {
+  return FindPointOn(pressable.As<Component>()->GetNode(),
+                     [&](Vec2 point) { return Reaches(point, pressable); });
+}
+
+/// For a bare collider, whose presses something elsewhere in the scene takes.
+std::optional<Vec2> ServedPressPoint(NodeRef node) {
+  if (!node->Get<Collider>() || node->Get<Pressable>()) return std::nullopt;
+  const auto servers = WorldPressables(&TreeTop());
+  return FindPointOn(node, [&](Vec2 point) {
+    return std::ranges::any_of(servers, [&](Ref<Pressable> server) {
+      return server->NodeServedAt(point) == node && Reaches(point, server);
+    });
+  });
 }
 
 bool IsPointerHandler(Ref<Component> component) {
@@ -74,6 +93,7 @@ std::optional<Vec2> PressPointOf(NodeRef node) {
   for (Ref<Pressable> pressable : WorldPressables(node)) {
     if (const auto point = WorldPressPoint(pressable)) return point;
   }
+  if (const auto point = ServedPressPoint(node)) return point;
   const auto point = FindUiPressPoint(node);
   return point && !IsLocked(node, *point) ? point : std::nullopt;
 }

@@ -34,6 +34,7 @@ class SpriteDragBase : public DragBase, public Pressable {
   Vec2 MousePressPosition() const { return pressPosition_; }
 
   bool TakesPressAt(Vec2 point) const override;
+  bool PressesThroughUi() const override { return !dragCheckUGUI; }
   NodeRef TriggerPoint() const override { return triggerPos; }
 
  protected:

@@ -34,6 +34,8 @@ class SpriteLayerInputManager : public Component, public Pressable {
   float clickNoneMoveValid = 10000;
 
   bool TakesPressAt(Vec2 point) const override { return bool(NodeAt(point)); }
+  bool PressesThroughUi() const override { return !isCheckOnUGUI; }
+  NodeRef NodeServedAt(Vec2 point) const override { return NodeAt(point); }
 
  private:
   void OnStart() override;

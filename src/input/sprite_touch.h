@@ -20,6 +20,7 @@ class SpriteTouch : public Component, public Pressable {
   void SetTouchEnable(bool enable);
 
   bool TakesPressAt(Vec2 point) const override;
+  bool PressesThroughUi() const override { return !checkOnUGUI; }
 
  protected:
   /// The press began less than half a second ago.

@@ -13,6 +13,7 @@
 #include "shell/assets/sprite_loader.h"
 #include "shell/audio_manager.h"
 #include "shell/block_layer.h"
+#include "shell/utilities/game_utils.h"
 #include "shell/widgets/director.h"
 
 namespace {
@@ -157,8 +158,7 @@ Routine BasePopUp::LoadSpriteAndReplace(std::string url, Ref<RawImage> sr, Callb
 }
 
 Routine BasePopUp::DelayCallFunc(float delay, Action callBack) {
-  co_await Seconds(delay);
-  callBack();
+  return GameUtils::Util::DelayCall(delay, callBack);
 }
 
 void Read(const Data& data, BasePopUp::AnimType& type) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "shell/utilities/game_utils.h"
 
 COMPONENT(AudioManager, Component) { METHOD(Pause, Resume, StopAll, StopBgMusic); }
 
@@ -84,8 +85,7 @@ float AudioManager::PlaySoundEffectWithCallBack(const AudioClip& clip, float vol
 }
 
 Routine AudioManager::CallBack(float delay, Action callBack) {
-  co_await Seconds(delay);
-  callBack();
+  return GameUtils::Util::DelayCall(delay, callBack);
 }
 
 void AudioManager::RandomPlaySoundEffect(std::string_view resourcePath, float p, float delay) {

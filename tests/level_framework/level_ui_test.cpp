@@ -128,6 +128,16 @@ TEST_F(LevelUiTest, MessagesAreNamedAfterGroupsAndTools) {
   EXPECT_FLOAT_EQ(RectOf(ui->firstBar)->AnchoredPosition().x, 103);
 }
 
+TEST_F(LevelUiTest, ASecondBarsCloseButtonConfirmsItsGroupAndHidesIt) {
+  ui->ShowSecondBar("HatIcons");
+  RunSeconds(2);
+  At("Left_Anchor/SecondBar/CloseBtn")->SetActive(true);
+  Tap("Left_Anchor/SecondBar/CloseBtn");
+  RunSeconds(2);
+  EXPECT_THAT(view->heard, ElementsAre("OnHatConfirmed"));
+  EXPECT_FALSE(At("Left_Anchor/SecondBar")->IsActive());
+}
+
 TEST_F(LevelUiTest, InterruptedBarsReleaseTheirBlockers) {
   for (int i = 0; i < 2; ++i) {
     ui->ShowSecondBar(0);

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_record.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/slot.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_fixture.h"
 #include "painting/render_texture_painter.h"
 #include "popups/decorate/base_decorate_item.h"
@@ -63,6 +64,13 @@ TEST_F(DecorateTest, RefusesTheTwentyFirstSticker) {
   RunSeconds(0.3f);
   EXPECT_EQ(At("StickerContainer")->ChildCount(), 20);
   EXPECT_TRUE(Sounds().heard.contains("UI/Error"));
+}
+
+TEST_F(DecorateTest, WithoutAPathAStickerLooksLikeItsIcon) {
+  board->stickerPath = "";
+  board->AddSticker(At("add_sticker_1"));
+  const NodeRef sticker = At("StickerContainer")->Child(0);
+  EXPECT_EQ(sticker->Get<Sprite>()->picture.name, At("add_sticker_1/Icon")->Get<Image>()->GetPicture().name);
 }
 
 TEST_F(DecorateTest, WithoutPicturesItUsesTheSlotsOrElseTheMaterial) {

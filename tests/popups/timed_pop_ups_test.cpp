@@ -36,6 +36,15 @@ TEST_F(TimedPopUpTest, TheClockSilencesTheMusicOnlyWhileItTicks) {
   EXPECT_FALSE(audio->GetMusicByPath("clock"));
 }
 
+TEST_F(TimedPopUpTest, AClockThatGoesWithItsSceneGivesTheMusicBack) {
+  CountDownClock::Show()->StartAnimation();
+  RunSeconds(2);
+  LoadScene("LoadingPage");
+  RunFrames(2);
+  EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 1);
+  EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("clock"));
+}
+
 TEST_F(TimedPopUpTest, TheWheelHandsOverTheRewardUnderItsPointer) {
   for (int spin = 0; spin < 5; ++spin) {
     const auto wheel = BasePopUp::Show<FinishRewardPopUp>("FinishRewardPopUp");

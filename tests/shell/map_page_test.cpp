@@ -33,6 +33,14 @@ TEST_F(MapPageTest, ALevelButtonOpensItsLevelAndSavesItsOwnNumber) {
   }
 }
 
+TEST_F(MapPageTest, EveryLevelButTheFirstAsksForAnAd) {
+  for (const std::string number : {"1", "2"}) {
+    OpenMap()->LoadLevel(Node::Create(number));
+    RunSeconds(3.8f);
+    EXPECT_EQ(bool(At("Notice")), number != "1");  // It says that there is none.
+  }
+}
+
 TEST_F(MapPageTest, ChoiceButtonFourOpensTheMakeupTableAndSavesNothing) {
   OpenMap()->Choose(At("makeup_table/touch/4"));
   RunSeconds(0.6f);

@@ -29,7 +29,7 @@ std::string Produce(const Picture& picture, const std::filesystem::path& file) {
 std::vector<Job> PictureJobs(const Sheet& sheet) {
   std::vector<Job> jobs;
   for (const Picture& picture : PicturesOf(sheet)) {
-    const std::string name = sheet.Name() + "/" + picture.id;
+    const std::string name = sheet.Prefix() + "/" + picture.id;
     jobs.push_back({.place = picture.place,
                     .output = "pictures/" + name + ".png",
                     .key = Key(picture),

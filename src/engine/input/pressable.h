@@ -10,8 +10,12 @@ class Pressable {
  public:
   /// Whether a press at this world point would be taken now: the component's own press test, with its locks
   /// and the colliders in front. It must change nothing. The caller sees to it that the component is running
-  /// and that no other UI covers the point.
+  /// and, unless it `PressesThroughUi`, that no other UI covers the point.
   virtual bool TakesPressAt(Vec2 point) const = 0;
+  virtual bool PressesThroughUi() const { return false; }
+
+  /// For one that takes presses on behalf of other nodes: the one that a press here would go to.
+  virtual NodeRef NodeServedAt(Vec2 /*point*/) const { return {}; }
 
   /// For something dragged: the node that has to be brought over a target. None means the finger itself.
   virtual NodeRef TriggerPoint() const { return {}; }

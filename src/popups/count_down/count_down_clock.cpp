@@ -30,14 +30,25 @@ Routine CountDownClock::PopUp() {
   // The clock is made of sprites, in world units, below a canvas.
   co_await Scale(clockArmature->GetNode(), kPixelsPerUnit, 0.5f).Ease(Ease::OutBack);
   clockArmature->PlayOnce("2work", Bind([this] { StartRoutine(PopAway()); }));
-  AudioManager::Instance()->PlayMusic(kTicking);
-  AudioManager::Instance()->SetBgMusicVolume(0);
+  StartTicking();
 }
 
 Routine CountDownClock::PopAway() {
-  AudioManager::Instance()->SetBgMusicVolume(1);
-  AudioManager::Instance()->StopMusicByPath(kTicking);
+  StopTicking();
   co_await Scale(clockArmature->GetNode(), 0.0f, 0.5f).Ease(Ease::InBack);
   Fade(bgMask, 0, 0.5f);
   OnCountDownDone(this);
+}
+
+void CountDownClock::StartTicking() {
+  tickingOn_ = AudioManager::Instance();
+  tickingOn_->PlayMusic(kTicking);
+  tickingOn_->SetBgMusicVolume(0);
+}
+
+void CountDownClock::StopTicking() {
+  const auto audio = std::exchange(tickingOn_, {});
+  if (!audio) return;
+  audio->SetBgMusicVolume(1);
+  audio->StopMusicByPath(kTicking);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
+class AudioManager;
 class Image;
 class Rig;
 
@@ -18,9 +19,13 @@ class CountDownClock : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override { StopTicking(); }
   Routine PopUp();
   Routine PopAway();
+  void StartTicking();
+  void StopTicking();
 
   Ref<Rig> clockArmature;
   Ref<Image> bgMask;
+  Ref<AudioManager> tickingOn_;  ///< None while the clock is silent.
 };

@@ -14,11 +14,11 @@
 #include "input/world_pointer.h"
 #include "level_framework/base_game_view_controller.h"
 #include "painting/render_texture_painter.h"
-#include "popups/current_level.h"
 #include "popups/decorate/base_decorate_item.h"
 #include "popups/decorate/sticker.h"
 #include "popups/dialogs/question_dialogs.h"
 #include "shell/audio_manager.h"
+#include "shell/current_level.h"
 #include "shell/game_page_manager.h"
 #include "tools/tool_icon_button.h"
 

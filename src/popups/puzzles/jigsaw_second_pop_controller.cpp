@@ -10,9 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "input/ugui_drag.h"
-#include "popups/current_level.h"
 #include "shell/audio_manager.h"
 #include "shell/block_layer.h"
+#include "shell/current_level.h"
 #include "tools/collision_trigger_tool.h"
 
 COMPONENT(JigsawSecondPopController, BasePopUp) {

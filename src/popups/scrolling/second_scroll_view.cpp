@@ -3,7 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "level_framework/base_game_ui_controller.h"
-#include "shell/game_page_manager.h"
+#include "shell/current_level.h"
 
 COMPONENT(SecondScrollView, Component) {
   FIELD(content, closeBtn);
@@ -30,8 +30,7 @@ void SecondScrollView::Hide() {
 
 void SecondScrollView::OnCloseClick() {
   ShrinkCloseButton();
-  const auto page = GamePageManager::gamePageInstance;
-  const auto ui = page ? page->baseGameUIController : nullptr;
+  const auto ui = CurrentLevelUi();
   if (!ui) return;
   ui->HideSecondBar(ui->hideSecondBarAutoShowFirstBar);
   ui->HideBottomSecondBar(ui->hideSecondBarAutoShowFirstBar);

@@ -9,7 +9,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "shell/assets/sprite_loader.h"
 #include "shell/audio_manager.h"
-#include "shell/game_page_manager.h"
+#include "shell/current_level.h"
 #include "shell/story/audio_helper.h"
 #include "shell/story/bottom_text.h"
 #include "shell/utilities/game_utils.h"
@@ -29,13 +29,8 @@ LevelStoryBase::DD SideNamed(const std::string& name) {
   return NONE;
 }
 
-Ref<BaseGameUIController> LevelUi() {
-  const auto page = GamePageManager::gamePageInstance;
-  return page ? page->baseGameUIController : nullptr;
-}
-
 void HideHand() {
-  if (LevelUi()) LevelUi()->HideHandClickTip();
+  if (const auto ui = CurrentLevelUi()) ui->HideHandClickTip();
 }
 
 }  // namespace
@@ -153,7 +148,7 @@ void LevelStoryBase::OnAnimationEnd(Ref<Rig> character, const TimeLineData& line
   const NodeRef target = _interactionGo[line.interaction];
   if (target->IsActiveSelf()) return;
   target->SetActive(true);
-  if (LevelUi()) LevelUi()->ShowHandClickTip(target->Position());
+  if (const auto ui = CurrentLevelUi()) ui->ShowHandClickTip(target->Position());
 }
 
 void LevelStoryBase::OnInteraction(Ref<SpriteTouch> touch) {

@@ -1,5 +1,6 @@
 #include "shell/story/summary_display_ui.h"
 
+#include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -57,7 +58,7 @@ Routine SummaryDisplayUI::StartText() {
     const float length = ShowNextEntry();
     co_await Seconds(length + 0.8f);
   }
-  AudioManager::Instance()->StopMusicByPath(typeSoundPath);
+  StopTypingSound();
   OnFinished();
 }
 
@@ -73,6 +74,11 @@ float SummaryDisplayUI::ShowNextEntry() {
   return length;
 }
 
+// Also called as the game ends, when no audio manager must be made.
+void SummaryDisplayUI::StopTypingSound() {
+  if (const auto audio = InstanceSlot<AudioManager>()) audio->StopMusicByPath(typeSoundPath);
+}
+
 void SummaryDisplayUI::ShowText() {
   Fade(_nextBgImage, 0, 0.5f);
   StartRoutine(StartText());
@@ -84,7 +90,7 @@ void SummaryDisplayUI::ShowNextDisplayImage() {
 
 void SummaryDisplayUI::Skip() {
   StopAllRoutines();
-  AudioManager::Instance()->StopMusicByPath(typeSoundPath);
+  StopTypingSound();
   // An empty name would match any effect.
   if (!_currentSoundName.empty()) AudioManager::Instance()->StopSoundEffect(_currentSoundName);
   OnSkiped();

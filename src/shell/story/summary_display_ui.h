@@ -39,9 +39,11 @@ class SummaryDisplayUI : public Component {
  private:
   void OnCreate() override;
 
+  void OnDestroy() override { StopTypingSound(); }
   void FindParts();
   /// Gives the length of its voice.
   float ShowNextEntry();
+  void StopTypingSound();
 
   Ref<Image> _BGImage;      ///< The framed panel.
   Ref<Image> _nextBgImage;  ///< The cover.

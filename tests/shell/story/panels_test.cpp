@@ -71,6 +71,15 @@ TEST_F(StoryPanelsTest, ThePagesOwnSkipButtonTakesOnePressAndThenLeaves) {
   EXPECT_EQ(Loading::current->nextScene, "MapPage");
 }
 
+TEST_F(StoryPanelsTest, TheTypingSoundDoesNotFollowThePagesSkipToTheMap) {
+  const std::string typing = Open<SummaryDisplayUI>("SummaryPage")->typeSoundPath;
+  RunSeconds(3.5f);
+  ASSERT_TRUE(AudioManager::Instance()->GetMusicByPath(typing));
+  StoryPageManager::Instance->Skip();
+  RunSeconds(2);
+  EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath(typing));
+}
+
 TEST_F(StoryPanelsTest, ASecondDragHintReplacesTheFirst) {
   const auto ui = Open<StoryUIController>("SummaryPage");
   ui->ShowHandTip({-3, 0, 0}, {-1, 0, 0}, 5);

@@ -1,4 +1,4 @@
-#include "popups/current_level.h"
+#include "shell/current_level.h"
 
 #include "engine/core/log.h"
 #include "level_framework/base_game_view_controller.h"
@@ -7,6 +7,11 @@
 Ref<BaseGameViewController> CurrentLevel() {
   const auto page = GamePageManager::gamePageInstance;
   return page ? page->baseGameViewController : nullptr;
+}
+
+Ref<BaseGameUIController> CurrentLevelUi() {
+  const auto page = GamePageManager::gamePageInstance;
+  return page ? page->baseGameUIController : nullptr;
 }
 
 void TellLevelDone(const std::string& task, Ref<Component> popUp) {
