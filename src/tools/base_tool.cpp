@@ -9,7 +9,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "input/ugui_drag.h"
 #include "popups/scrolling/page_view.h"
-#include "shell/audio_manager.h"
 #include "tools/optional_nodes.h"
 #include "tools/tool_sounds.h"
 
@@ -177,10 +176,7 @@ void BaseTool::LoopDraggingSound() {
   m_dragingToolSoundId = PlayMusic(dragingToolSound, dragingToolSoundPath, true);
 }
 
-void BaseTool::StopSounds() {
-  if (m_dragingToolSoundId.empty()) return;
-  AudioManager::Instance()->StopMusicByGUID(std::exchange(m_dragingToolSoundId, {}));
-}
+void BaseTool::StopSounds() { StopLoopById(std::exchange(m_dragingToolSoundId, {})); }
 
 void BaseTool::OnPointerClick(PointerEvent& event) {
   if (IsClick(event)) {

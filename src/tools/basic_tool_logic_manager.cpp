@@ -7,18 +7,13 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "level_framework/base_game_view_controller.h"
-#include "shell/game_page_manager.h"
+#include "shell/current_level.h"
 
 COMPONENT(BasicToolLogicManager, Component) {}
 
 namespace {
 
 constexpr const char* kHolderName = "[Logmanager]";
-
-void SkipToDecoration() {
-  const Ref<GamePageManager> page = GamePageManager::gamePageInstance;
-  if (page && page->baseGameViewController) page->baseGameViewController->StartDec();
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ void BasicToolLogicManager::Update() {
   if (!IsDebugRun()) return;
   if (Input::KeyPressed(Key::F)) Clock::SetTimeScale(Clock::TimeScale() + 2);
   if (Input::KeyPressed(Key::N)) Clock::SetTimeScale(1);
-  if (Input::KeyPressed(Key::D)) SkipToDecoration();
+  if (Input::KeyPressed(Key::D) && CurrentLevel()) CurrentLevel()->StartDec();
 }
 
 void BasicToolLogicManager::DoBlendPosition(NodeRef t, Vec3 pos, float during, Action callback,

@@ -1,11 +1,12 @@
 #include "tools/common_tool_logic_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/rig/slot.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
-#include "shell/audio_manager.h"
 #include "shell/widgets/drag_hint.h"
 #include "tools/collision_trigger_tool.h"
+#include "tools/tool_sounds.h"
 
 COMPONENT(CommonToolLogicManager, Component) {}
 
@@ -49,5 +50,5 @@ Tween CommonToolLogicManager::DOScaleUpDownAnimation(Ref<Component> t, float del
 }
 
 void CommonToolLogicManager::PlayRandomMagicSoundEffect() {
-  AudioManager::Instance()->PlaySoundEffect(fmt::format("magic/magic{}", Random().Range(1, 11)));
+  PlayEffect(fmt::format("magic/magic{}", Random().Range(1, 11)));
 }

@@ -73,7 +73,7 @@ class CommonToolLogicManager : public Component {
   /// Counts the frames' time. Then the tool grows back at home, locked; the target stays.
   void HandleHoverWithDuration(ToolRef tool, float duration, Action doneCallback = {});
   /// Fades in the image or sprite at or above the target. The tool does not go back: `doneCallback` runs on
-  /// every call at which the work has passed the number of targets.
+  /// every call at which the work has passed the number of targets, or else as the last target is done.
   void HandleDisplay(ToolRef tool, Action doneCallback, Callback<NodeRef> targetRemoveCallback, float delta);
 
   // These take a collision tool, or a sprite with a `SpriteDragHoverListener`, which is not sent back and

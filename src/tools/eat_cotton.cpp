@@ -8,15 +8,13 @@
 #include "level_framework/base_game_view_controller.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
-#include "shell/audio_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
 // A bite counts as eaten a grid of screen pixels that has the finger at its lower left corner.
 constexpr int kGridPoints = 20;
 constexpr float kGridSpacing = 3;
-
-void Play(std::string_view sound) { AudioManager::Instance()->PlaySoundEffect(sound); }
 
 void MarkEaten(Ref<PaintCompleteChecker> checker, Vec2 finger) {
   for (int column = 0; column < kGridPoints; ++column) {
@@ -49,7 +47,7 @@ void EatCotton::Update() {
 void EatCotton::ClickTool() {
   for (Ref<RenderTexturePainter> canvas : painterCanvas) {
     const auto checker = canvas->Sibling<PaintCompleteChecker>();
-    Play("Vo/eat");
+    PlayEffect("Vo/eat");
     canvas->ClickDraw(Input::PointerPosition());
     MarkEaten(checker, Input::PointerPosition());
     if (checker->Progress() >= completeRate) Finish(canvas);
@@ -65,12 +63,12 @@ void EatCotton::Finish(Ref<RenderTexturePainter> canvas) {
 }
 
 void EatCotton::Munch() {
-  Play("Vo/eat");
+  PlayEffect("Vo/eat");
   if (++nums % 5 == 0) {
-    Play(fmt::format("Vo/eat{}", ++j % 6 + 1));
+    PlayEffect(fmt::format("Vo/eat{}", ++j % 6 + 1));
     if (click3) click3->Play();
   }
-  if (nums % 6 == 0) Play("vocal/" + Random().Pick(decorationSoundName));
+  if (nums % 6 == 0) PlayEffect("vocal/" + Random().Pick(decorationSoundName));
 }
 
 Routine EatCotton::DelayCallBack(float delay, Action callBack) {

@@ -6,8 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
-#include "shell/audio_manager.h"
 #include "tools/optional_nodes.h"
+#include "tools/tool_sounds.h"
 
 COMPONENT(SpriteCollisionTriggerTool, Component) {
   FIELD(usedSprite, shadow, cols, sendHoverOnce, onHover, onBeginDrag, onEndDrag);
@@ -19,22 +19,6 @@ COMPONENT(SpriteCollisionTriggerTool, Component) {
   wiring.Method("OnToolHover",
                 [](SpriteCollisionTriggerTool& tool, ColliderHits hits) { tool.OnToolHover(hits); });
 }
-
-namespace {
-
-void PlayEffect(const std::string& path) {
-  if (!path.empty()) AudioManager::Instance()->PlaySoundEffect(path);
-}
-
-void PlayMusic(const std::string& path, bool isLoop) {
-  if (!path.empty()) AudioManager::Instance()->PlayMusic(path, 1, isLoop);
-}
-
-void StopMusic(const std::string& path) {
-  if (!path.empty()) AudioManager::Instance()->StopMusicByPath(path);
-}
-
-}  // namespace
 
 void SpriteCollisionTriggerTool::OnStart() {
   EnableTargets(false);
@@ -66,8 +50,8 @@ void SpriteCollisionTriggerTool::OnBeginDragAction(Ref<SpriteDrag>) {
   SetActiveIfSet(draggingTips, true);
   SetActiveIfSet(tips, false);
   PlayEffect(beginDragSoundPath);
-  PlayMusic(draggingSoundPath, true);
-  PlayMusic(startDragSoundTipPath, false);
+  StartLoop(draggingSoundPath);
+  PlayMusic({}, startDragSoundTipPath, false);
   EnableTargets(true);
   SetActiveIfSet(shadow, false);
   if (usedSprite && m_render) m_render->picture = usedSprite;
@@ -79,21 +63,25 @@ void SpriteCollisionTriggerTool::OnToolHover(ColliderHits hoverObjs) {
   const Ref<Collider> hit = hoverObjs.front();
   const auto isHit = [&](Ref<Collider> target) { return target && target->GetNode() == hit->GetNode(); };
   if (std::ranges::none_of(cols, isHit)) return;
-  sendHoverOnce ? PlayEffect(hoverSoundPath) : PlayMusic(hoverSoundPath, true);
+  if (sendHoverOnce) {
+    PlayEffect(hoverSoundPath);
+  } else {
+    StartLoop(hoverSoundPath);
+  }
   m_hoverCollider2D = hit;
   onHover();
   m_isSendedHover = true;
 }
 
 void SpriteCollisionTriggerTool::OnToolHoverOut() {
-  StopMusic(hoverSoundPath);
+  StopLoop(hoverSoundPath);
   m_hoverCollider2D = {};
 }
 
 void SpriteCollisionTriggerTool::OnEndDragAction(Ref<SpriteDrag>) {
   if (dragingParticle) dragingParticle->Stop();
   SetActiveIfSet(draggingTips, false);
-  StopMusic(draggingSoundPath);
+  StopLoop(draggingSoundPath);
   EnableTargets(false);
   OnToolHoverOut();
   if (m_render) m_render->picture = m_default;

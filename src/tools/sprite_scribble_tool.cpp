@@ -5,9 +5,9 @@
 #include "input/sprite_drag.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
-#include "shell/audio_manager.h"
 #include "tools/optional_nodes.h"
 #include "tools/paint_tool.h"
+#include "tools/tool_sounds.h"
 
 COMPONENT(SpriteScribbleTool, Component) {
   FIELD(painters, checkOverRate, usedSprite, tip, draggingTip, startDragSoundPath, dragingToolSoundPath);
@@ -29,9 +29,8 @@ void SpriteScribbleTool::OnBeginDragAction(Ref<SpriteDrag>) {
   SetActiveIfSet(tip, false);
   SetActiveIfSet(draggingTip, true);
   if (usedSprite) m_render->picture = usedSprite;
-  if (!startDragSoundPath.empty()) AudioManager::Instance()->PlaySoundEffect(startDragSoundPath);
-  isSounding_ = !dragingToolSoundPath.empty();
-  if (isSounding_) AudioManager::Instance()->PlayMusic(dragingToolSoundPath, 1, true, true);
+  PlayEffect(startDragSoundPath);
+  dragSound_.Start(dragingToolSoundPath);
 }
 
 void SpriteScribbleTool::OnDragAction(Ref<SpriteDrag> drag) {
@@ -49,7 +48,7 @@ void SpriteScribbleTool::OnEndDragAction(Ref<SpriteDrag>) {
   m_render->picture = m_default;
   for (const auto& painter : painters) painter->EndDraw();
   for (const auto& checker : m_checkers) checker->EndDraw();
-  StopSound();
+  dragSound_.Stop();
 }
 
 void SpriteScribbleTool::OnOver() {
@@ -61,8 +60,4 @@ void SpriteScribbleTool::OnOver() {
   GetNode()->SetLocalScale(1);
   SetActiveIfSet(draggingTip, false);
   onComplete();
-}
-
-void SpriteScribbleTool::StopSound() {
-  if (std::exchange(isSounding_, false)) AudioManager::Instance()->StopMusicByPath(dragingToolSoundPath);
 }

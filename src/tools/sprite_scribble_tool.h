@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "tools/tool_sounds.h"
 
 class PaintCompleteChecker;
 class RenderTexturePainter;
@@ -31,16 +32,15 @@ class SpriteScribbleTool : public Component {
 
  private:
   void OnStart() override;
-  void OnDisable() override { StopSound(); }
+  void OnDisable() override { dragSound_.Stop(); }
   void OnBeginDragAction(Ref<SpriteDrag> drag);
   void OnDragAction(Ref<SpriteDrag> drag);
   void OnEndDragAction(Ref<SpriteDrag> drag);
-  void StopSound();
 
   std::vector<Ref<PaintCompleteChecker>> m_checkers;
   Ref<SpriteDrag> m_drag;
   Picture m_default;
   Ref<Sprite> m_render;
-  bool isSounding_ = false;
+  LoopedSound dragSound_;
   bool isOver_ = false;
 };

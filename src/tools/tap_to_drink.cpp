@@ -1,5 +1,6 @@
 #include "tools/tap_to_drink.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
@@ -8,8 +9,8 @@
 #include "input/ui_touch_scale.h"
 #include "level_framework/base_game_view_controller.h"
 #include "painting/display_sprite_frames.h"
-#include "shell/audio_manager.h"
-#include "shell/game_page_manager.h"
+#include "shell/current_level.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ constexpr int kStrawFrames = 200;
 constexpr float kLowestSurface = -3.6f;
 constexpr float kEmptySurface = -4;
 constexpr float kFullStreamSpeed = 20;
-
-void Play(std::string_view sound, float delay = 0) {
-  AudioManager::Instance()->PlaySoundEffect(sound, 1, delay);
-}
 
 void SetLevel(NodeRef surface, float y) { surface->SetLocalPosition({surface->LocalPosition().x, y, 0}); }
 
@@ -34,16 +31,16 @@ void TapTODrink::Update() {
 }
 
 void TapTODrink::ShowUI() {
-  Play("vocal/taptodrink");
+  PlayEffect("vocal/taptodrink");
   drinkTool->GetNode()->SetActive(true);
   PulseBadge();
 }
 
 void TapTODrink::ResetUI() {
-  Play("vocal/drinkagain");
+  PlayEffect("vocal/drinkagain");
   drinkTool->GetNode()->SetActive(true);
   drinkTool->GetNode()->SetLocalScale(0);
-  GamePageManager::gamePageInstance->baseGameViewController->GetNode()->SendRequired("DrinkCallBack");
+  CurrentLevel()->GetNode()->SendRequired("DrinkCallBack");
   drinkTool->displayIndex = 1;
   PulseBadge();
 }
@@ -82,7 +79,7 @@ void TapTODrink::SipThroughStraw() {
   if (++drinknum <= kStrawFrames) return;
   drinknum = 0;
   donePart->Play();
-  Play("UI/drinkwater2");
+  PlayEffect("UI/drinkwater2");
   KillTweens(moveTarget, true);
   ReleaseStraw();
   ResetUI();
@@ -115,7 +112,7 @@ void TapTODrink::EmptyCup() {
 void TapTODrink::OfferDrinkAgain() {
   if (!std::exchange(isover, true)) {
     StopStream();
-    Play("sd/drinkwater2", 0.1f);
+    PlayEffect("sd/drinkwater2", 0.1f);
   }
   Sequence()
       .Append(Scale(DrinkAgain, 1.2f, 0.3f))

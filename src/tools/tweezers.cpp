@@ -1,10 +1,11 @@
 #include "tools/tweezers.h"
 
+#include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "shell/audio_manager.h"
+#include "tools/tool_sounds.h"
 
 COMPONENT(TweezerLogic, Component) {
   FIELD(tweezerItemImage);
@@ -76,14 +77,14 @@ void TweezerLogic::AddItem(Ref<Image> img, float scale) {
 void TweezerLogic::AddItem(Ref<Sprite> render, float scale) { AddItem(render->picture, scale, true); }
 
 void TweezerPlate::Show(Action callback) {
-  AudioManager::Instance()->PlaySoundEffect("UI/tray_in");
+  PlayEffect("UI/tray_in");
   GetNode()->SetActive(true);
   KillTweens(GetNode());
   MoveAnchoredX(GetNode(), endPosX, kSeconds).Ease(Ease::OutBack).OnComplete(callback);
 }
 
 void TweezerPlate::Hide(Action callback) {
-  AudioManager::Instance()->PlaySoundEffect("UI/tray_out");
+  PlayEffect("UI/tray_out");
   KillTweens(GetNode());
   MoveAnchoredX(GetNode(), startPosX, kSeconds).Ease(Ease::InBack).OnComplete(Bind([this, callback] {
     callback();

@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "input/sprite_drag_hover_listener.h"
 #include "input/sprite_touch.h"
 #include "level_framework/controller_fixture.h"
@@ -65,6 +66,25 @@ TEST_F(ToolWiringTest, ASpriteEnabledOnceTakesOneClick) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(collider->IsEnabled());
   EXPECT_FALSE(At("HandClickTip")->IsActive());
+}
+
+TEST_F(ToolWiringTest, PressAndReleaseBindingsLastUntilTheyAreReplaced) {
+  const Action stale = Unowned([] { ADD_FAILURE(); });
+  for (const Action& action : {stale, Action(Counted())}) {
+    view->SpriteTouchDownToolSet("left", action, {1, 1});
+    view->SpriteTouchUpToolSet("left", action);
+    view->TouchDownToolSet(view->touchtool, action, {-2, -2});
+    view->TouchUpToolSet(view->touchtool, action);
+  }
+  for (const float at : {1, 1, -2, -2}) Tap(Vec2(at));
+  EXPECT_EQ(calls, 8);
+}
+
+TEST_F(ToolWiringTest, AStandByCallsTenTimesWithTheHiddenOnesToo) {
+  const auto remind = Unowned([&](std::vector<Ref<Sprite>> sprites) { calls += std::ssize(sprites); });
+  view->StartRoutine(view->ToolStandBy<Sprite>(view->make, remind));
+  RunSeconds(34);
+  EXPECT_EQ(calls, 2 * 10);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include "engine/scene/event_bus.h"
 #include "engine/ui/image.h"
 #include "level_framework/base_game_view_controller.h"
+#include "shell/audio_manager.h"
 #include "shell/block_layer.h"
 #include "shell/widgets/progress_indicator.h"
 #include "support/engine_fixture.h"
 #include "tools/basic_tool_logic_manager.h"
 #include "tools/collision_trigger_tool.h"
 #include "tools/common_tool_logic_manager.h"
+#include "tools/handle_target.h"
 #include "tools/sperate_tool.h"
+#include "tools/ui_tool_complete_check.h"
 
 namespace {
 
@@ -146,6 +149,49 @@ TEST_F(ToolLogicTest, ResettingTongsUndoesTheirSpreading) {
   RunSeconds(0.6f);
   ExpectAt(At("l"), {0, 0});
   ExpectAt(At("r"), {0, 0});
+}
+
+TEST_F(ToolLogicTest, DisplayingIsDoneOnceWhetherOrNotItsStepsAddUpExactly) {
+  LoadBench();
+  const auto cake = At("cake")->Get<Collider>();
+  for (const float delta : {0.25f, 0.3f, 0.02f}) {
+    At("cake")->Get<Sprite>()->color.a = 0;
+    while (spoon->targetColliderCount > 0) {
+      spoon->OnToolHover({cake});
+      logic->HandleDisplay(spoon, count, {}, delta);
+    }
+    EXPECT_EQ(std::exchange(calls, 0), 1) << delta;
+    spoon->ResetTempRemoveTarget();
+    spoon->Sibling<HandleTarget>()->userFloat = 0;
+  }
+}
+
+TEST_F(ToolLogicTest, TheTimedBarShowsEveryTimeAndItsSoundEndsWithTheScene) {
+  LoadBench();
+  for (int run = 1; run <= 2; ++run) {
+    view->ShowIndicator("resting", 2, count);
+    RunSeconds(1);
+    EXPECT_TRUE(view->indicator->background->GetNode()->IsActive());
+    EXPECT_GT(view->indicator->background->GetNode()->LocalScale().y, 0.9f);
+    RunSeconds(2.5f);
+    EXPECT_EQ(calls, run);
+  }
+  view->ShowIndicator("resting", 2);
+  EXPECT_TRUE(AudioManager::Instance()->GetMusicByPath("magic/star1"));
+  LoadScene("PracticeLevel");
+  RunFrames(2);
+  EXPECT_FALSE(AudioManager::Instance()->GetMusicByPath("magic/star1"));
+}
+
+TEST_F(ToolLogicTest, AGuardedToolThatIsShakenTwiceComesToRestWhereItStood) {
+  const NodeRef tool = Load("- tool: {at: [5, 5], UIToolCompleteCheck: {touchEnable: false}}");
+  for (int touch = 0; touch < 2; ++touch) {
+    tool->Get<UIToolCompleteCheck>()->OnTouch();
+    RunFrames(4);
+    EXPECT_NE(Vec2(tool->Position()), Vec2(5));
+  }
+  RunSeconds(0.6f);
+  ExpectAt(tool, {5, 5});
 }
 
 }  // namespace

@@ -7,16 +7,12 @@
 /// Raises the trigger events of colliders. Only those that have a listener are looked at.
 class Triggers {
  public:
+  struct Contact {
+    Ref<Collider> listener, other;
+  };
+
   void Step();
 
  private:
-  struct Contact {
-    Ref<Collider> listener, other;
-
-    bool operator==(const Contact&) const = default;
-  };
-
-  static std::vector<Contact> FindContacts();
-
   std::vector<Contact> contacts_;
 };

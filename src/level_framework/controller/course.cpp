@@ -1,11 +1,11 @@
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/game_page_manager.h"
 #include "shell/loading.h"
 #include "shell/unlock_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BaseGameViewController::ExChangeBG(int index, int decIndex) {
 void BaseGameViewController::Restart() {
   ++FnishiLvs;
   AddPlayLvTimes();
-  PlaySound("UI/button_close");
+  PlayEffect("UI/button_close");
   UnlockManager::Instance().SaveLvCompleteCount();
   Loading::Create("MapPage", 1);
 }

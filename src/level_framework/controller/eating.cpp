@@ -3,13 +3,14 @@
 #include "engine/ui/raw_image.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
 #include "painting/display_sprite_frames.h"
 #include "painting/eat_capture.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
+#include "shell/audio_manager.h"
 #include "shell/block_layer.h"
 #include "shell/game_page_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void BaseGameViewController::tapToEatButton() {
   Scale(tapToEat, 0.0f, 1).OnComplete(Bind([this] {
     KillTweens(tapToEat);
     tapToEat->SetActive(false);
-    PlaySound("UI/button_close");
+    PlayEffect("UI/button_close");
     for (NodeRef picture : {eatPic, eatPic2}) picture->Find("EatTool")->SetActive(true);
   }));
 }

@@ -1,6 +1,6 @@
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
 #include "shell/block_layer.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ Tween BaseGameViewController::ObsDomoveInAndWait(const NodeOrName& t, Action cal
   if (!node) return {};
   const float offset = Park(node);
   PunchScale(node, kArrivalPunch, 0.4f).Delay(delay + kSlideSeconds);
-  PlaySound("UI/bowl_in", delay + 0.2f);
+  PlayEffect("UI/bowl_in", delay + 0.2f);
   return MoveX(node, -offset, kSlideSeconds)
       .Relative()
       .Ease(Ease::OutBack, kSlideOvershoot)
@@ -65,7 +65,7 @@ Tween BaseGameViewController::ObsDomoveInAndWait(const NodeOrName& t, bool showC
 Tween BaseGameViewController::ObMoveAway(const NodeOrName& t, float delay, Action callback) {
   const NodeRef node = Get(t);
   if (!node) return {};
-  PlaySound("Vo/paper", delay);
+  PlayEffect("Vo/paper", delay);
   return MoveX(node, OffScreenX(node), kSlideSeconds)
       .Ease(Ease::InBack, kSlideOvershoot)
       .Delay(delay)
@@ -79,7 +79,7 @@ void BaseGameViewController::SlideInOneByOne(const std::vector<NodeRef>& nodes, 
     const float delay = (i + 1) * 0.4f;
     const float offset = Park(nodes[i]);
     PunchScale(nodes[i], kArrivalPunch, 0.6f).Delay(delay + kSlideSeconds);
-    PlaySound("UI/bowl_in", delay);
+    PlayEffect("UI/bowl_in", delay);
     const Tween slide = MoveX(nodes[i], -offset, kSlideSeconds).Relative().Ease(Ease::OutBack).Delay(delay);
     if (i == std::max(count - 2, 0)) slide.OnComplete(callback);
   }
@@ -93,7 +93,7 @@ Tween BaseGameViewController::ToolJumpIn(const NodeOrName& t, Action callback, f
   const Vec3 home = tool->Position();
   Park(tool);
   PunchScale(tool, kArrivalPunch, 0.3f).Delay(delay + 0.6f);
-  PlaySound("UI/bowl_in", delay + 0.3f);
+  PlayEffect("UI/bowl_in", delay + 0.3f);
   return Jump(tool, home, kJumpPower, 1, during).Delay(delay).OnComplete(callback);
 }
 
@@ -111,7 +111,7 @@ Tween BaseGameViewController::ToolJumpIn(const NodeOrName& t, bool showClickHand
 Tween BaseGameViewController::ToolJumpAway(const NodeOrName& t, Action callback, float delay, float time) {
   const NodeRef tool = Get(t, true);
   if (!tool) return {};
-  PlaySound("Vo/paper", delay);
+  PlayEffect("Vo/paper", delay);
   return Jump(tool, {OffScreenX(tool), 0, 0}, kJumpPower, 1, time)
       .Delay(delay)
       .OnComplete(HideAtPresentPlace(tool, callback));
@@ -121,7 +121,7 @@ void BaseGameViewController::ToolRotateAway(const NodeOrName& t, Action callback
   const NodeRef tool = Get(t, true);
   if (!tool) return;
   Rotate(tool, -720, 0.6f, Turn::Beyond360);
-  PlaySound("Vo/paper", delay);
+  PlayEffect("Vo/paper", delay);
   const Action hide = Bind([tool] { tool->SetActive(false); });
   Jump(tool, {OffScreenX(tool), -4, 0}, kJumpPower, 1, 0.6f)
       .Delay(delay)

@@ -1,7 +1,7 @@
 #include "input/ui_touch_scale.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
 #include "tools/tool_icon_button.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void BaseGameViewController::FlyFromAbove(IconFlight flight, float seconds) {
 
 Action BaseGameViewController::Landing(IconFlight flight) {
   return Bind([this, flight] {
-    if (flight.chimes) PlaySound("often/magic1");
+    if (flight.chimes) PlayEffect("often/magic1");
     if (flight.shakes && flight.endScale < 2) Shake(dec, {}, flight.shakeStrength, flight.shakeSeconds);
     KillTweens(iconD);
     iconD->SetPosition(kIconParking);

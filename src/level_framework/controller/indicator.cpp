@@ -6,10 +6,10 @@
 #include "input/hints/tip_circle_controller.h"
 #include "input/ugui_drag.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
 #include "shell/widgets/bar_motions.h"
 #include "shell/widgets/progress_indicator.h"
 #include "tools/collision_trigger_tool.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -33,6 +33,17 @@ Tween SlideMark(const ProgressIndicator& bar, float progress, float seconds) {
   return MoveAnchoredX(bar.mark, WidthOf(bar) * progress, seconds).Ease(Ease::Linear);
 }
 
+Routine RunUp(Ref<ProgressIndicator> bar, float seconds, Action whenHidden) {
+  LoopedSound twinkling;
+  twinkling.Start(kTwinkling);
+  bar->progressFromTo(0, 1, seconds);
+  PlaceMark(*bar, 0);
+  co_await SlideMark(*bar, 1, seconds);
+  PlaceMark(*bar, 0);
+  bar->hideProgress(whenHidden);
+  PlayEffect("often/magic");
+}
+
 /// Slides the mixer out, and leaves it hidden and ready for the next time.
 void PutMixerAway(BaseGameViewController& view, Ref<CollisionTriggerTool> mixer) {
   const NodeRef node = mixer->GetNode();
@@ -54,24 +65,16 @@ float BaseGameViewController::ResetIndicator() {
 }
 
 void BaseGameViewController::ShowIndicator(const std::string& name, float lasttime, Action action) {
-  indicator->setProgress(name, 0);
+  indicator->clearProgressData(name);  // Under a name that it knows, the bar would not pop in again.
   indicator->showProgress(name);
-  indicator->progressFromTo(0, 1, lasttime);
-  PlaceMark(*indicator, 0);
-  AudioManager::Instance()->PlayMusic(kTwinkling);
-  SlideMark(*indicator, 1, lasttime).OnComplete(Bind([this, action] {
-    AudioManager::Instance()->StopMusicByPath(kTwinkling);
-    PlaceMark(*indicator, 0);
-    indicator->hideProgress(action);
-    PlaySound("often/magic");
-  }));
+  StartRoutine(RunUp(indicator, lasttime, action));
 }
 
 void BaseGameViewController::ShowIndicatorByStep(float progress, Action callback) {
   FillTo(indicator->progress, progress, 0.2f).Ease(Ease::Linear).OnUpdate(Bind([this] {
     ShowPercentage(*indicator->text, *indicator->progress);
   }));
-  PlaySound(kTwinkling);
+  PlayEffect(kTwinkling);
   SlideMark(*indicator, progress, 0.2f).OnComplete(callback);
 }
 

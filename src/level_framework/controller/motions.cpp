@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
+#include "tools/tool_sounds.h"
 
 void BaseGameViewController::Shake(const NodeOrName& target, Action callBack, float changeScale,
                                    float during) {
@@ -92,7 +92,7 @@ Routine BaseGameViewController::SpriteJumpAttention(NodeOrName t) {
   const Vec3 home = node->Position();
   for (int hop = 0; hop < 8; ++hop) {
     co_await Seconds(6);
-    PlaySound("1/knead");
+    PlayEffect("1/knead");
     Jump(node, home, 1, 1, 1);
   }
 }

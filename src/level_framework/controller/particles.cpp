@@ -1,8 +1,9 @@
 #include "engine/render/particles.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void PlayAt(Ref<Particles> particles, Vec3 position) {
 void Burst(Ref<Particles> particles, std::optional<Vec3> position, bool withSound, std::string_view sound) {
   if (!particles || !position) return;
   if (withSound)
-    PlaySound(sound.empty() ? fmt::format("magic/magic{}", 1 + Random().Range(0, kChimeCount)) : sound);
+    PlayEffect(sound.empty() ? fmt::format("magic/magic{}", 1 + Random().Range(0, kChimeCount)) : sound);
   PlayAt(particles, *position);
 }
 
@@ -67,5 +68,5 @@ void BaseGameViewController::PlayDecParticleByID(int /*num*/, const Place& /*pos
 
 void BaseGameViewController::ActiveParticleShow(Ref<Particles> ps, const Place& pos, std::string_view sound) {
   Burst(ps ? ps : tool_small, Locate(pos), false, {});
-  PlaySound(sound);
+  PlayEffect(sound);
 }

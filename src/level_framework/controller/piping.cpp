@@ -3,8 +3,8 @@
 #include "engine/render/sprite.h"
 #include "input/ugui_drag.h"
 #include "level_framework/base_game_view_controller.h"
-#include "shell/audio_manager.h"
 #include "tools/collision_trigger_tool.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ Routine PipeStroke(BaseGameViewController& view, ToolRef bag, NodeRef stroke) {
       .Relative();
   if (isFirst) co_await WaitForFirstSqueeze(view, bag, start, end);
 
-  if (bag->dragingToolSound) AudioManager::Instance()->PlaySoundEffect(bag->dragingToolSound);
+  PlayEffect(bag->dragingToolSound, "");
   Fade(stroke->Get<Sprite>(), 1, kSeconds);
   const Vec2 way = end->Position() - start->Position();
   Move(bag->GetNode(), way, kSeconds).Relative();

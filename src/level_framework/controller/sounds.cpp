@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "level_framework/base_game_view_controller.h"
-#include "level_framework/controller/play_sound.h"
+#include "shell/audio_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr std::array someVo{"surprise", "cool",     "amazing",  "beautiful", "wo
 constexpr std::array eatableVo{"yummy", "sweet", "delicious", "tasty", "goodtaste"};
 
 void PlayFrom(std::string_view folder, std::string_view name, float delay) {
-  PlaySound(fmt::format("{}/{}", folder, name), delay);
+  PlayEffect(fmt::format("{}/{}", folder, name), delay);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ void BaseGameViewController::ToolSound(std::string_view toolSoundName, float del
 }
 
 void BaseGameViewController::PlayTargetMusicOcassional(std::string_view url, float factor, float delay) {
-  if (factor > Random().Value()) PlaySound(url, delay);
+  if (factor > Random().Value()) PlayEffect(url, delay);
 }
 
 Ref<AudioSource> BaseGameViewController::PlayVoName(std::string_view voName, float delay,
@@ -42,7 +43,7 @@ Ref<AudioSource> BaseGameViewController::PlayVoName(std::string_view voName, flo
   for (NodeRef effect : AudioManager::Instance()->GetNode()->Children()) {
     if (effect->tag == voTag) return {};
   }
-  const Ref<AudioSource> source = PlaySound(voName, delay);
+  const Ref<AudioSource> source = PlayEffect(voName, delay);
   if (source) source->GetNode()->tag = voTag;
   return source;
 }

@@ -4,8 +4,8 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tweens.h"
 #include "level_framework/base_game_ui_controller.h"
-#include "shell/audio_manager.h"
 #include "shell/block_layer.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -23,22 +23,18 @@ Tween Slide(NodeRef bar, Stop to, float seconds, float delay) {
   return (to.axis == kX ? MoveAnchoredX : MoveAnchoredY)(bar, to.position, seconds).Delay(delay);
 }
 
-void PlaySound(std::string_view path, float delay) {
-  AudioManager::Instance()->PlaySoundEffect(path, 1, delay);
-}
-
 /// Gives no tween for a missing bar.
 Tween SlideIn(NodeRef bar, Stop to, float delay) {
   if (!bar) return {};
   bar->SetActive(true);
-  PlaySound("UI/RopeSwing", delay);
+  PlayEffect("UI/RopeSwing", delay);
   return Slide(bar, to, 0.4f, delay);
 }
 
 /// Deactivates the bar once it is out, after `onOut`.
 Tween SlideOut(NodeRef bar, Stop to, float delay, Action onOut = {}) {
   if (!bar) return {};
-  PlaySound("UI/tray_out", delay);
+  PlayEffect("UI/tray_out", delay);
   return Slide(bar, to, 0.4f, delay).OnComplete(Unowned([=] {
     onOut();
     bar->SetActive(false);
@@ -137,7 +133,7 @@ void BaseGameUIController::ShowBottomSecondBar(NodeRef bar) {
   ClearBottomSecondBarContent();
   if (!isUp) {
     bottomSecondBar->SetActive(true);
-    PlaySound("UI/RopeSwing", 1);
+    PlayEffect("UI/RopeSwing", 1);
     BlockDuring(Slide(bottomSecondBar, {kX, 0}, 0.3f, 0.5f));
   }
   ShowPage(bar, m_BottomSecondContent, kX, 0.75f, isUp ? 0 : 0.8f);

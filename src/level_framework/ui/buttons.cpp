@@ -6,8 +6,8 @@
 #include "input/ui_touch_scale.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "painting/mask_cross_fade.h"
-#include "shell/audio_manager.h"
 #include "shell/game_page_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ void StopSparkle() {
 
 Routine BaseGameUIController::ShowUI(float delay) {
   co_await Seconds(delay);
-  for (const float after : {0.0f, 0.2f, 0.4f})
-    AudioManager::Instance()->PlaySoundEffect("UI/RopeSwing", 1, after);
+  for (const float after : {0.0f, 0.2f, 0.4f}) PlayEffect("UI/RopeSwing", after);
   DropIn(btnStore, 0);
   DropIn(btnHome, 0.1f);
   DropIn(btnMoregame, 0.2f);

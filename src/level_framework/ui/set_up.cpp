@@ -10,6 +10,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/base_game_view_controller.h"
 #include "popups/scrolling/second_scroll_view.h"
+#include "shell/current_level.h"
 #include "shell/game_page_manager.h"
 #include "tools/collision_trigger_tool.h"
 #include "tools/optional_nodes.h"
@@ -23,8 +24,6 @@ COMPONENT(BaseGameUIController, Component) {
 }
 
 namespace {
-
-Ref<BaseGameViewController> View() { return GamePageManager::gamePageInstance->baseGameViewController; }
 
 /// Tools on a first bar are named like "KnifeTool", and left groups like "ColorIcons".
 constexpr size_t kToolSuffixLength = 4;
@@ -55,7 +54,7 @@ void CollectGroups(NodeRef store, std::vector<Ref<Group>>& groups) {
 }
 
 void ForwardHover(Ref<CollisionTriggerTool> tool, std::string message) {
-  tool->onHoverCollisionsEvt.Add(tool->Bind([=] { View()->GetNode()->SendRequired(message, tool); }));
+  tool->onHoverCollisionsEvt.Add(tool->Bind([=] { CurrentLevel()->GetNode()->SendRequired(message, tool); }));
 }
 
 }  // namespace
@@ -117,7 +116,8 @@ void BaseGameUIController::SetUpAllCollisionTriggerTools(NodeRef p) {
   int number = 0;
   for (Ref<BaseTool> tool : tools) {
     const std::string& name = tool->GetNode()->name;
-    if (!View()->allToolsDic.emplace(name, tool).second) LogError("Two tools are named \"" + name + "\"");
+    if (!CurrentLevel()->allToolsDic.emplace(name, tool).second)
+      LogError("Two tools are named \"" + name + "\"");
     if (tool->GetNode()->IsActiveSelf()) ++number;
     if (const auto trigger = tool.As<CollisionTriggerTool>()) {
       ForwardHover(trigger, fmt::format("OnTool{}{}Hover", number, WithoutSuffix(name, kToolSuffixLength)));
@@ -168,7 +168,7 @@ std::string BaseGameUIController::LeftGroupName(NodeRef group) {
 }
 
 std::vector<NodeRef> BaseGameUIController::Receivers() const {
-  std::vector<NodeRef> receivers{View()->GetNode()};
+  std::vector<NodeRef> receivers{CurrentLevel()->GetNode()};
   for (NodeRef receiver : secondIconMessageReciever) {
     if (receiver) receivers.push_back(receiver);
   }

@@ -3,7 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
 #include "level_framework/base_game_ui_controller.h"
-#include "shell/audio_manager.h"
+#include "tools/tool_sounds.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ void BaseGameUIController::SetupTransform(NodeRef t) {
 }
 
 void BaseGameUIController::ShowTransform(NodeRef t, Action callback, bool sound) {
-  if (sound) AudioManager::Instance()->PlaySoundEffect("UI/tray_in");
+  if (sound) PlayEffect("UI/tray_in");
   t->SetActive(true);
   const float width = kScreenWidth / kPixelsPerUnit;
   MoveX(t, t->Position().x > 0 ? -width : width, 0.7f).Relative().Ease(Ease::OutBack).OnComplete(callback);
 }
 
 void BaseGameUIController::HideTransform(NodeRef t, Action callback, bool sound) {
-  if (sound) AudioManager::Instance()->PlaySoundEffect("UI/tray_out");
+  if (sound) PlayEffect("UI/tray_out");
   MoveX(t, WayOut(t), 0.7f).Relative().Ease(Ease::InBack).OnComplete(callback);
 }

@@ -1,13 +1,14 @@
 #include "tools/devices/baking_machine.h"
 
+#include "engine/core/random.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "input/sprite_touch.h"
-#include "shell/audio_manager.h"
+#include "level_framework/base_game_view_controller.h"
 #include "shell/block_layer.h"
-#include "tools/devices/current_level.h"
+#include "shell/current_level.h"
 #include "tools/tool_sounds.h"
 
 COMPONENT(BakingMahcineManager, Component) {
@@ -180,7 +181,7 @@ void BakingMahcineManager::SnowDoneChecker() {
 Routine BakingMahcineManager::EndFreeze() {
   co_await Seconds(1.5f);
   CurrentLevel()->PlayRandomBigParticle();
-  AudioManager::Instance()->PlaySoundEffect("magic/magic_7", 1, 1.3f);
+  PlayEffect("magic/magic_7", 1.3f);
   ClearDoorBtn(Bind([this] {
     OpenDoorGetTarget(Bind([this] { CurrentLevel()->GetNode()->SendRequired("FreezeDone", GetNode()); }));
   }));

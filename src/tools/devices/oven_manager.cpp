@@ -6,7 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "input/sprite_touch.h"
 #include "input/world_pointer.h"
-#include "tools/devices/current_level.h"
+#include "level_framework/base_game_view_controller.h"
+#include "shell/current_level.h"
 #include "tools/tool_sounds.h"
 
 COMPONENT(OvenManager, Component) {

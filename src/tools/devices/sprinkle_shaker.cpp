@@ -1,14 +1,16 @@
 #include "tools/devices/sprinkle_shaker.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "input/world_pointer.h"
+#include "level_framework/base_game_view_controller.h"
 #include "painting/change_skin.h"
-#include "tools/devices/current_level.h"
+#include "shell/current_level.h"
 #include "tools/optional_nodes.h"
 #include "tools/tool_sounds.h"
 

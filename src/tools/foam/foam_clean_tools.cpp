@@ -4,6 +4,7 @@
 #include "engine/scene/wiring.h"
 #include "input/ugui_drag.h"
 #include "tools/foam/foam_tools.h"
+#include "tools/progress_reports.h"
 
 COMPONENT(FoamWashingTool, BaseTool) { FIELD(showerParticle, foamTools, onCleanComplete); }
 
@@ -52,12 +53,12 @@ void FoamCleanTool::RemoveAllFoam() {
 void FoamCleanTool::OnWashed(int before, int after) {
   _totalFoamCount = std::max(_totalFoamCount, before);  // Foam may have been laid since the start.
   if (!showProgress || _totalFoamCount == 0) return;
-  ShowFoamProgress(*this, static_cast<float>(_totalFoamCount - after) / _totalFoamCount);
+  ReportProgress(GetNode(), static_cast<float>(_totalFoamCount - after) / _totalFoamCount);
 }
 
 void FoamCleanTool::OnDragToolEnd(Ref<UGUIDrag> drag, const std::optional<PointerEvent>& event) {
   BaseTool::OnDragToolEnd(drag, event);
-  if (showProgress) HideFoamProgress();
+  if (showProgress) HideProgress();
   StopShower();
 }
 

@@ -1,12 +1,11 @@
 #include "tools/foam/foam_tools.h"
 
 #include "engine/core/random.h"
-#include "engine/scene/event_bus.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "input/ugui_drag.h"
-#include "shell/widgets/progress_indicator.h"
+#include "tools/progress_reports.h"
 #include "tools/tool_sounds.h"
 
 COMPONENT(FoamLayingTool, BaseTool) {
@@ -66,11 +65,11 @@ void FoamTool::DisableCurrentFoamTool() {
 
 void FoamTool::OnDragToolEnd(Ref<UGUIDrag> drag, const std::optional<PointerEvent>& event) {
   BaseTool::OnDragToolEnd(drag, event);
-  if (showProgress) HideFoamProgress();
+  if (showProgress) HideProgress();
 }
 
 void FoamTool::OnFoamAdded() {
-  if (showProgress) ShowFoamProgress(*this, Coverage() / addFoamCompleteRate);
+  if (showProgress) ReportProgress(GetNode(), Coverage() / addFoamCompleteRate);
 }
 
 Action FoamTool::WhenGrown(NodeRef foam, float scale) const {
@@ -89,11 +88,3 @@ void FoamGroupTool::ResetStatus() {
   ResetAnim();
   FoamLayingTool::ResetStatus();
 }
-
-void ShowFoamProgress(const BaseTool& tool, float progress) {
-  const std::string key = tool.GetNode()->name;
-  EventBus::Dispatch(ProgressIndicator::EVENT_SHOW_PROGRESS, key);
-  EventBus::Dispatch(ProgressIndicator::EVENT_SET_PROGRESS, key, progress);
-}
-
-void HideFoamProgress() { EventBus::Dispatch(ProgressIndicator::EVENT_HIDE_PROGRESS); }

@@ -52,7 +52,3 @@ class FoamGroupTool : public FoamLayingTool {
  public:
   void ResetStatus() override;
 };
-
-/// Shows the level's progress bar under the name of the tool's node.
-void ShowFoamProgress(const BaseTool& tool, float progress);
-void HideFoamProgress();

@@ -38,18 +38,13 @@ void SpriteFoamToolBase::OnBeginDragAction(Ref<SpriteDrag>) {
   SetActiveIfSet(tip, false);
   SetActiveIfSet(draggingTip, true);
   PlayEffect(startDragSoundPath);
-  StartLoop(dragingToolSoundPath);
-  isSounding_ = true;
+  dragSound_.Start(dragingToolSoundPath);
   PlayMusic({}, startDragSoundTipPath, false);
 }
 
 void SpriteFoamToolBase::OnEndDragAction(Ref<SpriteDrag>) {
-  StopSound();
+  dragSound_.Stop();
   SetActiveIfSet(draggingTip, false);
-}
-
-void SpriteFoamToolBase::StopSound() {
-  if (std::exchange(isSounding_, false)) StopLoop(dragingToolSoundPath);
 }
 
 void SpriteFoamToolBase::Finish() {

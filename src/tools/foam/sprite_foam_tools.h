@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "tools/foam/foam_bed.h"
+#include "tools/tool_sounds.h"
 
 class Particles;
 class Sprite;
@@ -21,7 +22,7 @@ class SpriteFoamToolBase : public Component {
 
  protected:
   void OnStart() override;
-  void OnDisable() override { StopSound(); }
+  void OnDisable() override { dragSound_.Stop(); }
 
   virtual void OnDragAction(Ref<SpriteDrag> drag) = 0;
   virtual void OnBeginDragAction(Ref<SpriteDrag> drag);
@@ -35,11 +36,10 @@ class SpriteFoamToolBase : public Component {
 
  private:
   void OnBack();
-  void StopSound();
 
   Ref<Sprite> m_render;
   Picture m_default;
-  bool isSounding_ = false;
+  LoopedSound dragSound_;
 };
 
 /// Lays foam.

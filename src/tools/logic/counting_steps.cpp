@@ -7,10 +7,11 @@
 #include "engine/rig/slot.h"
 #include "engine/scene/scene.h"
 #include "input/ugui_drag.h"
-#include "shell/audio_manager.h"
 #include "tools/handle_target.h"
 #include "tools/logic/tool_work.h"
 #include "tools/optional_nodes.h"
+#include "tools/progress_reports.h"
+#include "tools/tool_sounds.h"
 
 using namespace ToolWork;
 
@@ -23,7 +24,7 @@ bool AddWork(ToolRef tool, float delta) {
   HideBarAtDragEnd(tool);
   const float onTarget = target->GetOrAdd<HandleTarget>()->userFloat += delta;
   const float onAll = tool->Sibling<HandleTarget>()->userFloat += delta;
-  Report(tool->GetNode(), onAll / tool->totalColliderCount);
+  ReportProgress(tool->GetNode(), onAll / tool->totalColliderCount);
   return onTarget > 0.99f;
 }
 
@@ -35,7 +36,7 @@ void Rattle(NodeRef target, std::string_view sound) {
   ShakePosition(display, {0.2f, 0.1f}, 0.2f, 30).OnComplete(record->Bind([record] {
     record->userBool = false;
   }));
-  AudioManager::Instance()->PlaySoundEffect(sound);
+  PlayEffect(sound);
 }
 
 Tween Vanish(NodeRef node) {
@@ -61,7 +62,7 @@ void PopOut(NodeRef target, NodeRef piece) {
 Action Retire(ToolRef tool, Action doneCallback) {
   return tool->Bind([=] {
     SendBackLasting(tool, doneCallback);
-    HideBar();
+    HideProgress();
   });
 }
 
@@ -105,7 +106,7 @@ void CommonToolLogicManager::HandleCombHair(ToolRef tool, Action doneCallback) {
   HideHints(target);
   const float combed = target->GetOrAdd<HandleTarget>()->userFloat += 0.01f;
   slot->SetDisplayIndex(std::lrint(combed));
-  Report(tool->GetNode(), combed / 2);
+  ReportProgress(tool->GetNode(), combed / 2);
   if (combed < 2) return;
   Tint(slot, kClear, 0.5f);
   tool->RemoveCurrentCollider(Bind([=] { SendBackLasting(tool, SilenceThen(tool, doneCallback)); }), true);
@@ -118,7 +119,7 @@ void CommonToolLogicManager::HandleHoverWithDuration(ToolRef tool, float duratio
   if (!target->Get<HandleTarget>()) target->Add<HandleTarget>()->userFloat = duration;
   const auto record = target->Get<HandleTarget>();
   record->userFloat -= Clock::Delta();
-  Report(tool->GetNode(), 1 - record->userFloat / duration);
+  ReportProgress(tool->GetNode(), 1 - record->userFloat / duration);
   if (record->userFloat >= 0) return;
   Destroy(record);
   tool->SetDragEnable(false);

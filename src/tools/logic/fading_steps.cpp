@@ -8,6 +8,7 @@
 #include "shell/game_page_manager.h"
 #include "tools/handle_target.h"
 #include "tools/logic/tool_work.h"
+#include "tools/progress_reports.h"
 
 using namespace ToolWork;
 
@@ -39,7 +40,7 @@ Ref<Tintable> DisplayAbove(NodeRef node) {
 Action ThenHideBar(Action doneCallback, bool showProgress) {
   return Unowned([=] {
     doneCallback();
-    if (showProgress) HideBar();
+    if (showProgress) HideProgress();
   });
 }
 
@@ -48,10 +49,10 @@ void AddSlotWork(NodeRef tool, float delta, float perTarget, bool showProgress) 
   const float work = tool->GetOrAdd<HandleTarget>()->userFloat += delta;
   if (!showProgress) return;
   if (const auto listener = tool->Get<SpriteDragHoverListener>()) {
-    return Report(tool, work / (listener->TotalSpecifiedTargetCount() * perTarget));
+    return ReportProgress(tool, work / (listener->TotalSpecifiedTargetCount() * perTarget));
   }
   const ToolRef trigger = tool->Get<CollisionTriggerTool>();
-  Report(tool, work / (trigger->totalColliderCount * perTarget));
+  ReportProgress(tool, work / (trigger->totalColliderCount * perTarget));
   HideBarAtDragEnd(trigger);
 }
 
@@ -68,7 +69,7 @@ void EndPass(ToolRef tool, const Ending& ending) {
   ending.doneCallback();
   Destroy(tool->Sibling<HandleTarget>());
   if (ending.restoresTargets) tool->ResetTempRemoveTarget();
-  ClearBar(tool->GetNode());
+  ClearProgress(tool->GetNode());
 }
 
 void FinishCurrentTarget(ToolRef tool, const Ending& ending) {
@@ -91,10 +92,10 @@ void FinishTarget(NodeRef tool, NodeRef target, const Ending& ending) {
 /// Shows the bar now and in every later drag.
 void BeginDisplaying(ToolRef tool) {
   const NodeRef node = tool->GetNode();
-  ShowBar(node);
+  ShowProgress(node);
   node->Add<HandleTarget>()->userInteger = tool->totalColliderCount;
-  tool->onToolStart.Add(Unowned([node] { ShowBar(node); }));
-  tool->onToolEnd.Add(Unowned(&HideBar));
+  tool->onToolStart.Add(Unowned([node] { ShowProgress(node); }));
+  tool->onToolEnd.Add(Unowned(&HideProgress));
 }
 
 }  // namespace
@@ -154,11 +155,12 @@ void CommonToolLogicManager::HandleDisplay(ToolRef tool, Action doneCallback,
   if (display->Alpha() < 1) record->userFloat += delta;
   const float progress = record->userFloat / record->userInteger;
   if (progress > 1) doneCallback();
-  SetBar(tool->GetNode(), progress);
+  SetProgress(tool->GetNode(), progress);
   const Action onShown = Bind([=] {
     GamePageManager::gamePageInstance->PlayQuanpingsmallParticleAt(target);
     targetRemoveCallback(target);
-    tool->TempRemoveCurrentCollider();
+    // Work stops at full alpha, so steps that add up exactly never take it past the number of targets.
+    tool->TempRemoveCurrentCollider(progress > 1 ? Action() : doneCallback);
   });
   HandleDisplayColor(Getter(display), Setter(display), onShown, delta);
 }
@@ -194,17 +196,17 @@ void CommonToolLogicManager::HandleDisplaySlot(Ref<Slot> slot, Action doneCallba
 void CommonToolLogicManager::HandleEraseSpriteRenderer(Ref<Sprite> spriteRenderer, Action doneCallback,
                                                        float delta, bool showProgress) {
   const NodeRef key = spriteRenderer->GetNode();
-  if (showProgress) ShowBar(key);
+  if (showProgress) ShowProgress(key);
   HandleEraseColor(Getter(spriteRenderer), Setter(spriteRenderer), ThenHideBar(doneCallback, showProgress),
                    delta, kErasedAlpha);
-  if (showProgress) SetBar(key, std::min((1 - spriteRenderer->Alpha()) / kErasedShare, 1.0f));
+  if (showProgress) SetProgress(key, std::min((1 - spriteRenderer->Alpha()) / kErasedShare, 1.0f));
 }
 
 void CommonToolLogicManager::HandleDisplaySpriteRenderer(Ref<Sprite> spriteRenderer, Action doneCallback,
                                                          float delta, bool showProgress) {
   const NodeRef key = spriteRenderer->GetNode();
-  if (showProgress) ShowBar(key);
+  if (showProgress) ShowProgress(key);
   HandleDisplayColor(Getter(spriteRenderer), Setter(spriteRenderer), ThenHideBar(doneCallback, showProgress),
                      delta);
-  if (showProgress) SetBar(key, spriteRenderer->Alpha());
+  if (showProgress) SetProgress(key, spriteRenderer->Alpha());
 }

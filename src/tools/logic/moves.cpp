@@ -3,9 +3,9 @@
 #include "engine/render/particles.h"
 #include "engine/rig/rig.h"
 #include "input/ugui_drag.h"
-#include "shell/audio_manager.h"
 #include "shell/block_layer.h"
 #include "tools/logic/tool_work.h"
+#include "tools/tool_sounds.h"
 
 using namespace ToolWork;
 
@@ -53,8 +53,8 @@ class Pour {
   }
 
   void Flow() const {
-    if (!config_.pourSoundName.empty()) AudioManager::Instance()->PlaySoundEffect(config_.pourSoundName);
-    if (!config_.pourLoopSoundName.empty()) AudioManager::Instance()->PlayMusic(config_.pourLoopSoundName);
+    PlayEffect(config_.pourSoundName);
+    StartLoop(config_.pourLoopSoundName);
     if (stream_) stream_->Play();
     config_.pourStartCallBack();
     GrowHeap();
@@ -86,8 +86,7 @@ class Pour {
   }
 
   void Finish() const {
-    if (!config_.pourLoopSoundName.empty())
-      AudioManager::Instance()->StopMusicByPath(config_.pourLoopSoundName);
+    StopLoop(config_.pourLoopSoundName);
     if (stream_) stream_->Stop();
     BlockLayer::Remove();
     RotateLocal(tool_, restAngle_, 0.5f);

@@ -1,12 +1,11 @@
 #include "tools/logic/tool_work.h"
 
 #include "engine/render/particles.h"
-#include "engine/scene/event_bus.h"
 #include "input/ugui_drag.h"
 #include "shell/game_page_manager.h"
-#include "shell/widgets/progress_indicator.h"
 #include "tools/handle_target.h"
 #include "tools/optional_nodes.h"
+#include "tools/progress_reports.h"
 
 namespace ToolWork {
 
@@ -43,24 +42,9 @@ Action SilenceThen(ToolRef tool, Action then) {
   });
 }
 
-void ShowBar(NodeRef key) { EventBus::Dispatch(ProgressIndicator::EVENT_SHOW_PROGRESS, key->name); }
-
-void SetBar(NodeRef key, float progress) {
-  EventBus::Dispatch(ProgressIndicator::EVENT_SET_PROGRESS, key->name, progress);
-}
-
-void Report(NodeRef key, float progress) {
-  ShowBar(key);
-  SetBar(key, progress);
-}
-
-void HideBar() { EventBus::Dispatch(ProgressIndicator::EVENT_HIDE_PROGRESS); }
-
-void ClearBar(NodeRef key) { EventBus::Dispatch(ProgressIndicator::EVENT_CLEAR_PROGRESS, key->name); }
-
 void HideBarAtDragEnd(ToolRef tool) {
   if (std::exchange(tool->GetNode()->GetOrAdd<HandleTarget>()->userBool, true)) return;
-  tool->onToolEnd.Add(Unowned(&HideBar));
+  tool->onToolEnd.Add(Unowned(&HideProgress));
 }
 
 }  // namespace ToolWork

@@ -22,13 +22,6 @@ void SendBackOnce(ToolRef tool, Action onHome);
 /// Stops the tool's looped sound before `then`.
 Action SilenceThen(ToolRef tool, Action then);
 
-// The progress bar, whose key is a node's name.
-void ShowBar(NodeRef key);
-void SetBar(NodeRef key, float progress);
-/// Shows it and sets it.
-void Report(NodeRef key, float progress);
-void HideBar();
-void ClearBar(NodeRef key);
 /// Has the end of each drag hide the bar. The tool's record remembers that this is seen to.
 void HideBarAtDragEnd(ToolRef tool);
 

@@ -106,4 +106,26 @@ TEST_F(PhysicsTest, AFallingBodyEntersStaysInAndLeavesATrigger) {
   EXPECT_THAT(notes, testing::MatchesRegex("seed-+out"));
 }
 
+TEST_F(PhysicsTest, EveryPieceOfAHeapMeetsEachOtherOnceAndMissesOnlyThoseThatLeft) {
+  constexpr int kPieces = 300;
+  const NodeRef heap = Load(R"(
+- heap:
+    children:
+      - for: {n: 1..300}
+        do:
+          - piece_$n: {Body: Static, CircleCollider: {isTrigger: true}})");
+  int enters = 0, exits = 0;
+  for (Ref<Collider> piece : heap->GetAllInChildren<Collider>()) {
+    piece->onTriggerEnter.Add(Unowned([&] { ++enters; }));
+    piece->onTriggerExit.Add(Unowned([&] { ++exits; }));
+  }
+  RunFrames();
+  Destroy(heap->Child(1));
+  RunFrames();
+  heap->Child(0)->SetPosition({0, 2, 0});
+  RunFrames();
+  EXPECT_EQ(enters, kPieces * (kPieces - 1));
+  EXPECT_EQ(exits, 2 * (kPieces - 2));
+}
+
 }  // namespace
