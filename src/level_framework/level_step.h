@@ -23,4 +23,12 @@ class LevelStep : public Component {
  protected:
   /// The level's controller: `view->VoSound("4")`.
   const ViewHandle view{*this};
+
+  /// `Bind` for a handler that is a routine: each call starts it.
+  template <class T, class... Args>
+  auto BindRoutine(Routine (T::*handler)(Args...)) {
+    return Bind([self = static_cast<T*>(this), handler](Args... args) {
+      self->StartRoutine((self->*handler)(args...));
+    });
+  }
 };

@@ -34,23 +34,11 @@ void ShowcaseController::StepEndAnimationOverDo(const NodeOrName& name) {
   node->SetLocalPosition(ObjBasePosition);
 }
 
-Wait ShowcaseController::NextTapped(Action underCover) {
-  ShowNextBtnMask(Bind([this, underCover] {
-    underCover();
-    _canGo = true;
+Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad) {
+  return NextTapped(Bind([this, name, ad] {
+    if (ad == Ad::Requested) AddADS();
+    StepEndAnimationOverDo(name);
   }));
-  return CanGo();
 }
 
-Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name) {
-  return NextTapped(Bind([this, name] { StepEndAnimationOverDo(name); }));
-}
-
-Routine ShowcaseController::RunStep(std::string props, Routine step) {
-  _canGo = false;
-  Get(props, true);
-  co_await step;
-  Get(props, false);
-}
-
-COMPONENT(ShowcaseController, BaseGameViewController) { FIELD(NextStepMask); }
+COMPONENT(ShowcaseController, StepController) { FIELD(NextStepMask); }

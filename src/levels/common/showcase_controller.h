@@ -1,10 +1,12 @@
 #pragma once
 
-#include "level_framework/base_game_view_controller.h"
+#include "levels/common/step_controller.h"
 
 /// A level controller whose steps end by showing off what was made, in front of a dimmed kitchen.
-class ShowcaseController : public BaseGameViewController {
+class ShowcaseController : public StepController {
  public:
+  enum class Ad { None, Requested };
+
   NodeRef NextStepMask;
 
   /// Dims the kitchen, brings the node to `pos` and grows it to `size`. Returns at once.
@@ -13,13 +15,8 @@ class ShowcaseController : public BaseGameViewController {
   /// Ends the showcase: hides the node, in the pose that the latest showcase began from.
   void StepEndAnimationOverDo(const NodeOrName& name);
 
-  /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
-  [[nodiscard]] Wait NextTapped(Action underCover = {});
-  /// The same, and ends the node's showcase under the cover.
-  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name);
-
-  /// Shows the node that holds a step's props for as long as the step runs.
-  Routine RunStep(std::string props, Routine step);
+  /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade.
+  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None);
 
  private:
   void DimKitchen();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "level_framework/level_step.h"
+#include "levels/common/step_controller.h"
 
 /// The loop that follows once a picture of the treat has been tapped away: the child taps up another helping,
 /// or chooses between tapping and dipping. Only the Home button leaves it. Its nodes are in
 /// level/tap_or_dip.yaml; a level lays out the two scenes.
-class TapOrDip : public LevelStep<> {
+class TapOrDip : public LevelStep<StepController> {
  public:
   /// The eat tool has finished this canvas.
   void Eating(Ref<RenderTexturePainter> eaten);

@@ -1,7 +1,6 @@
 #include "levels/level1/assembly.h"
 
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag_hover_listener.h"
 
 namespace Level1 {
 namespace {
@@ -23,12 +22,12 @@ Routine Assembly::MakeEnd() {
 Routine Assembly::FillWells() {
   co_await view->ObsDomoveInAndWait(Loose("pink"));
   co_await Seconds(0.25f);
-  OfferHeart("pink", Bind(&Assembly::Movedoughnuts5bottompink));
+  OfferHeart("pink", BindRoutine(&Assembly::Movedoughnuts5bottompink));
   co_await view->CanGo();
   co_await Seconds(1);
   co_await view->ObsDomoveInAndWait(Loose("blue"));
   co_await Seconds(0.3f);
-  OfferHeart("blue", Bind(&Assembly::Movedoughnuts5bottomblue));
+  OfferHeart("blue", BindRoutine(&Assembly::Movedoughnuts5bottomblue));
   co_await view->CanGo();
   co_await Seconds(0.2f);
 }
@@ -40,24 +39,18 @@ Routine Assembly::ShowOff() {
   view->RotateMaTimer("doughnuts5s", 2, 0.15f);
   view->PlayBigParticle("par7_1", {0, -2.5f});
   co_await Seconds(1.5f);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->StepEndAnimationOverDo("doughnuts5s");
-  }));
+  co_await view->NextTappedAfterShowcase("doughnuts5s", Ad::Requested);
 }
 
 void Assembly::OfferHeart(const std::string& color, Callback<NodeRef, NodeRef> onDoughnut) {
-  view->OpenSpriteDragAndCollider(Loose(color));
-  view->ShowMoveHand(Loose(color), Placed(color));
-  view->AddSpriteDragToolTarget(Loose(color), "doughnuts5")->callBack.OnHoverEnterEvent.Add(onDoughnut);
+  view->OfferDrag(Loose(color), "doughnuts5", Loose(color), Placed(color)).OnHoverEnterEvent.Add(onDoughnut);
 }
 
 Routine Assembly::Lay(NodeRef heart, std::string color) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(heart);
+  view->TakeFromHand(heart);
   co_await Move(heart, view->Get(Placed(color))->Position(), 0.2f);
   view->VoSound("drop_fruit");
-  PunchScale(view->Get("doughnuts5"), 0.1f, 0.5f, 1, 0.01f);
+  view->Nudge("doughnuts5", 0.1f);
   view->Get(Placed(color), true);
   heart->SetActive(false);
   view->_canGo = true;

@@ -15,8 +15,8 @@ class Assembly : public Step {
 
   void OfferHeart(const std::string& color, Callback<NodeRef, NodeRef> onDoughnut);
   // A dragged heart has reached the doughnut.
-  void Movedoughnuts5bottompink(NodeRef heart, NodeRef /*doughnut*/) { StartRoutine(Lay(heart, "pink")); }
-  void Movedoughnuts5bottomblue(NodeRef heart, NodeRef /*doughnut*/) { StartRoutine(Lay(heart, "blue")); }
+  Routine Movedoughnuts5bottompink(NodeRef heart, NodeRef /*doughnut*/) { return Lay(heart, "pink"); }
+  Routine Movedoughnuts5bottomblue(NodeRef heart, NodeRef /*doughnut*/) { return Lay(heart, "blue"); }
   Routine Lay(NodeRef heart, std::string color);
   void Hop();
 };

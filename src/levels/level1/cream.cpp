@@ -1,9 +1,9 @@
 #include "levels/level1/cream.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
-#include "input/sprite_drag_hover_listener.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level1 {
@@ -83,14 +83,13 @@ Routine Cream::ShowOff() {
 }
 
 void Cream::OnDowndoughnuthands() {
-  view->Get("frostingaudio", true);
-  view->Get("creambowl1mixp", true);
-  for (const char* name : kDipping) view->Get<SceneTween>(name)->Play();
+  view->Show({"frostingaudio", "creambowl1mixp"});
+  view->PlayTweens(kDipping);
 }
 
 void Cream::OnUpdoughnuthands() {
   view->Get("frostingaudio", false);
-  for (const char* name : kDipping) view->Get<SceneTween>(name)->Pause();
+  view->PauseTweens(kDipping);
 }
 
 void Cream::Finishdoughnuthands() {
@@ -113,9 +112,7 @@ Routine Cream::WithdrawHand() {
 
 void Cream::OfferBag() {
   view->Get("redpipingbag")->Get<RollRange>()->SetEnabled(true);
-  view->OpenSpriteDragAndCollider("redpipingbag");
-  view->ShowMoveHand("redpipingbag", view->Get("doughnuts3_creamb", true));
-  auto& events = view->AddSpriteDragToolTarget("redpipingbag", "doughnuts3_creamb")->callBack;
+  auto& events = view->OfferDrag("redpipingbag", view->Get("doughnuts3_creamb", true));
   events.OnHoverInEvent.Add(Bind(&Cream::MoveInredpipingbag));
   events.OnDropEvent.Add(Bind(&Cream::Dropredpipingbag));
   events.OnHoverExitEvent.Add(Bind(&Cream::MoveOutredpipingbag));
@@ -129,8 +126,7 @@ void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) {
 }
 
 void Cream::Dropredpipingbag(NodeRef /*bag*/) {
-  view->Get("frostingaudio", false);
-  view->Get("redpipingbag_p", false);
+  view->Hide({"frostingaudio", "redpipingbag_p"});
   view->Get<SceneTween>("doughnuts3_cream")->Pause();
 }
 
@@ -167,8 +163,8 @@ Routine Cream::PlantHorn(NodeRef horn) {
   co_await Move(view->Get("colorhorns"), view->Get("doughnuts3_horn")->Position(), 0.35f);
   view->VoSound("drop_fruit");
   view->PlayRandomSmallParticle("doughnuts3_horn");
-  PunchScale(view->Get("doughnuts3"), 0.1f, 0.5f, 1, 0.01f);
-  view->Get("doughnuts3_horn", true);
+  view->Nudge("doughnuts3", 0.1f);
+  view->Get<Sprite>("doughnuts3_horn")->SetEnabled(true);
   view->Get("colorhorns", false);
   view->_canGo = true;
 }

@@ -1,6 +1,5 @@
 #include "levels/level1/dip_eating.h"
 
-#include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
@@ -43,8 +42,8 @@ Routine DipEating::MyAsmrEat() {
 }
 
 void DipEating::LayTable() {
-  for (const char* name : {"lv1dec", "lv1eatpicboxs", "eatPic111plate"}) view->Get(name, false);
-  for (const char* name : {"eatpic1_1boxs", "eatpic1_1box"}) view->Get(name, true);
+  view->Hide({"lv1dec", "lv1eatpicboxs", "eatPic111plate"});
+  view->Show({"eatpic1_1boxs", "eatpic1_1box"});
   eatPic1_1->SetActive(true);
   Meal()->ShowChosenPlate("eatpic1_1plate");
 }
@@ -66,13 +65,12 @@ void DipEating::StartAfresh() {
 }
 
 void DipEating::OpenCups(bool open) {
-  for (const Sauce& sauce : kSauces) view->Get<Collider>(sauce.cup)->SetEnabled(open);
+  for (const Sauce& sauce : kSauces) view->SetCollider(sauce.cup, open);
 }
 
 void DipEating::Moveeatpic1_1box(NodeRef piece, NodeRef target) {
   Log("g2.name " + target->name);
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(piece);
+  view->TakeFromHand(piece);
   ++moveeatpic1_1boxeatIndex2;
   turn_ = StartRoutine(target->name == "lv3eatbox" ? Feed(piece, target) : Dip(piece, target));
 }

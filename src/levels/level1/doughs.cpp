@@ -1,10 +1,8 @@
 #include "levels/level1/doughs.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
-#include "input/sprite_drag_hover_listener.h"
 
 namespace Level1 {
 namespace {
@@ -92,8 +90,7 @@ void Doughs::OfferDough(const std::string& dough) {
 }
 
 void Doughs::OnDownbluedoughs(std::string dough) {
-  view->Get("kneadaudio", true);
-  view->Get("bluedoughs_p", true);
+  view->Show({"kneadaudio", "bluedoughs_p"});
   for (NodeRef part : KneadedParts(view->Get(dough))) part->Get<SceneTween>()->Play();
 }
 
@@ -127,20 +124,15 @@ Routine Doughs::FinishKneading(std::string dough) {
 
 Routine Doughs::WaitForCut(std::string dough, Callback<NodeRef, NodeRef> onLine) {
   co_await Seconds(0.25f);
-  const NodeRef knife = view->Get(dough + "_knife1");
-  const NodeRef line = view->Get(dough + "_line", true);
-  view->OpenSpriteDragAndCollider(knife);
-  view->ShowMoveHand(knife, line);
-  view->AddSpriteDragToolTarget(knife, line)->callBack.OnHoverEnterEvent.Add(onLine);
+  view->OfferDrag(dough + "_knife1", view->Get(dough + "_line", true)).OnHoverEnterEvent.Add(onLine);
   co_await view->CanGo();
   co_await Seconds(1);
 }
 
 void Doughs::SetKnife(const std::string& dough, NodeRef dragged) {
   view->VoSound("drop_fruit");
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(dragged);
-  view->Get(dough + "_line")->Get<Collider>()->SetEnabled(false);
+  view->TakeFromHand(dragged);
+  view->SetCollider(dough + "_line", false);
   dragged->SetActive(false);
   view->OpenSpriteTouchAndCollider(view->Get(dough + "_knife", true));
 }
@@ -155,7 +147,7 @@ void Doughs::FinishCut(const std::string& dough, std::string_view praise) {
   view->VoSound(praise);
   view->Get("cutaudio", false);
   view->ObMoveAway(view->Get(dough + "_2", true));
-  for (const char* uncut : {"_1_1", "_line", "_knife_p"}) view->Get(dough + uncut, false);
+  view->Hide({dough + "_1_1", dough + "_line", dough + "_knife_p"});
   view->ClearSpriteTouchAndCollider(dough + "_knife");
   view->ToolJumpAway(dough + "_knife");
   StartRoutine(Twirl(view->Get(dough + "_3", true)));
@@ -190,14 +182,13 @@ Routine Doughs::Stamp(std::string dough) {
 
 void Doughs::OfferBottle(const std::string& piece) {
   view->OpenSpriteDragAndCollider("glitterbottle");
-  view->Get(piece)->Get<Collider>()->SetEnabled(true);
+  view->SetCollider(piece, true);
   view->ShowMoveHand("glitterbottle", piece);
 }
 
 Routine Doughs::Moveglitterbottle(NodeRef bottle, NodeRef piece) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(bottle);
-  piece->Get<Collider>()->SetEnabled(false);
+  view->TakeFromHand(bottle);
+  view->SetCollider(piece, false);
   const bool isBlue = piece->name == "bluedoughs_3";
   co_await ShakeOver(bottle, piece, isBlue ? 0.85f : 0.75f);
   if (isBlue) {

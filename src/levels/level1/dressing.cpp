@@ -4,7 +4,6 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
-#include "input/sprite_drag_hover_listener.h"
 
 namespace Level1 {
 namespace {
@@ -25,7 +24,7 @@ Routine Dressing::MakeEyeAndCut() {
   view->ExChangeBG(1);
   co_await Dress();
   co_await Slice();
-  co_await Cream();
+  co_await SpreadCream();
   co_await Poke();
   co_await ShowOff();
 }
@@ -33,11 +32,11 @@ Routine Dressing::MakeEyeAndCut() {
 Routine Dressing::Dress() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("doughnuts4");
-  co_await Bring("doughnuts4hair", &Dressing::Movedoughnuts4hair);
+  co_await Bring("doughnuts4hair", BindRoutine(&Dressing::Movedoughnuts4hair));
   co_await Seconds(0.5f);
-  co_await Bring("doughnuts4ears", &Dressing::Movedoughnuts4ears);
+  co_await Bring("doughnuts4ears", BindRoutine(&Dressing::Movedoughnuts4ears));
   co_await Seconds(0.55f);
-  co_await Bring("doughnuts4chocolate", &Dressing::Movedoughnuts4chocolate);
+  co_await Bring("doughnuts4chocolate", BindRoutine(&Dressing::Movedoughnuts4chocolate));
   view->JumpTwo("doughnuts4", 0.5f, 2, 0.6f);
   view->VoSound("bounce", 0.3f);
   view->PlayBigParticle("uptar6", {0, -1});
@@ -48,17 +47,20 @@ Routine Dressing::Slice() {
   co_await view->ObsDomoveInAndWait("doughnuts4knife");
   view->VoSound("27");
   co_await Seconds(0.3f);
-  co_await Offer("doughnuts4knife", "doughnuts4", &Dressing::Movedoughnuts4knife);
-  view->Get<Collider>("doughnuts4")->SetEnabled(false);
+  view->OfferDrag("doughnuts4knife", "doughnuts4")
+      .OnHoverEnterEvent.Add(BindRoutine(&Dressing::Movedoughnuts4knife));
+  co_await view->CanGo();
+  view->SetCollider("doughnuts4", false);
   co_await Seconds(0.55f);
 }
 
-Routine Dressing::Cream() {
+Routine Dressing::SpreadCream() {
   co_await view->ObsDomoveInAndWait("creambowl");
   co_await view->ObsDomoveInAndWait("creamknife");
   view->VoSound("28");
   co_await Seconds(0.35f);
-  co_await Offer("creamknife", "creambowl", &Dressing::Movecreamknife);
+  view->OfferDrag("creamknife", "creambowl").OnHoverEnterEvent.Add(BindRoutine(&Dressing::Movecreamknife));
+  co_await view->CanGo();
   co_await Seconds(0.35f);
 }
 
@@ -78,49 +80,27 @@ Routine Dressing::ShowOff() {
   view->VoSound("longaward5");
   view->PlayBigParticle("Hit_tex1", {0, 3});
   co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->StepEndAnimationOverDo("doughnuts4");
-  }));
-}
-
-// ---- Handing tools to the child
-
-Routine Dressing::Bring(std::string tool, Use use) {
-  co_await view->ObsDomoveInAndWait(tool);
-  co_await Seconds(0.25f);
-  co_await Offer(tool, "doughnuts4", use);
-}
-
-Wait Dressing::Offer(const std::string& tool, const std::string& target, Use use) {
-  Arm(tool, target)->callBack.OnHoverEnterEvent.Add(Bind([this, use](NodeRef dragged, NodeRef touched) {
-    StartRoutine((this->*use)(dragged, touched));
-  }));
-  return view->CanGo();
-}
-
-Ref<SpriteDragHoverListener> Dressing::Arm(const NodeOrName& tool, const NodeOrName& target) {
-  view->OpenSpriteDragAndCollider(tool);
-  view->ShowMoveHand(tool, target);
-  return view->AddSpriteDragToolTarget(tool, target);
-}
-
-void Dressing::TakeFromHand(NodeRef tool) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(tool);
+  co_await view->NextTappedAfterShowcase("doughnuts4", Ad::Requested);
 }
 
 // ---- Mane, ears and eyes
 
+Routine Dressing::Bring(std::string tool, Callback<NodeRef, NodeRef> onDoughnut) {
+  co_await view->ObsDomoveInAndWait(tool);
+  co_await Seconds(0.25f);
+  view->OfferDrag(tool, "doughnuts4").OnHoverEnterEvent.Add(onDoughnut);
+  co_await view->CanGo();
+}
+
 Routine Dressing::Movedoughnuts4hair(NodeRef mane, NodeRef /*doughnut*/) {
-  TakeFromHand(mane);
+  view->TakeFromHand(mane);
   co_await Move(mane, view->Get("doughnuts4_hair")->Position(), 0.2f);
   view->VoSound("award11");
   Fasten(mane, {"doughnuts4_hair"}, "doughnuts4_hair");
 }
 
 Routine Dressing::Movedoughnuts4ears(NodeRef ears, NodeRef /*doughnut*/) {
-  TakeFromHand(ears);
+  view->TakeFromHand(ears);
   co_await Move(ears, view->Get("doughnuts4_ear1pos")->Position(), 0.2f);
   view->VoSound("award12");
   Fasten(ears, {"doughnuts4_ear2", "doughnuts4_ear1"}, "doughnuts4_horn");
@@ -128,14 +108,14 @@ Routine Dressing::Movedoughnuts4ears(NodeRef ears, NodeRef /*doughnut*/) {
 
 void Dressing::Fasten(NodeRef piece, std::initializer_list<const char*> parts, const char* sparkleAt) {
   piece->SetActive(false);
-  for (const char* part : parts) PunchScale(view->Get(part, true), 0.1f, 0.5f, 1, 0.01f);
+  for (const char* part : parts) view->Nudge(view->Get(part, true), 0.1f);
   view->PlayRandomSmallParticle(sparkleAt);
   view->VoSound("drop_fruit");
   view->_canGo = true;
 }
 
 Routine Dressing::Movedoughnuts4chocolate(NodeRef bottle, NodeRef /*doughnut*/) {
-  TakeFromHand(bottle);
+  view->TakeFromHand(bottle);
   co_await PourEye(bottle, view->Get("doughnuts4_eye1"), 0.2f);
   co_await RotateLocal(bottle, kBottleUpright, 0.4f);
   co_await PourEye(bottle, view->Get("doughnuts4_eye2"), 0.4f);
@@ -158,7 +138,7 @@ Routine Dressing::PourEye(NodeRef bottle, NodeRef eye, float secondsToReach) {
 // ---- The cut
 
 Routine Dressing::Movedoughnuts4knife(NodeRef knife, NodeRef /*doughnut*/) {
-  TakeFromHand(knife);
+  view->TakeFromHand(knife);
   SetWorking(knife, true);
   co_await Seconds(0.7f);
   view->VoSound("cut", 0.3f);
@@ -183,8 +163,8 @@ Routine Dressing::LiftOffTop() {
 
 Routine Dressing::Movecreamknife(NodeRef knife, NodeRef bowl) {
   ++MovecreamknifeIndex;
-  bowl->Get<Collider>()->SetEnabled(false);
-  TakeFromHand(knife);
+  view->SetCollider(bowl, false);
+  view->TakeFromHand(knife);
   RotateLocal(knife, 26, 0.2f);
   co_await Move(knife, bowl->Position() + Vec3(1, 0.8f, -0.2f), 0.2f);
   co_await Scoop(knife, bowl);
@@ -205,8 +185,8 @@ Routine Dressing::Scoop(NodeRef knife, NodeRef bowl) {
 
 void Dressing::OfferSpreading(NodeRef knife) {
   LimitCreamKnife(false);
-  view->Get<Collider>("doughnuts4bottom")->SetEnabled(true);
-  auto& events = Arm(knife, "doughnuts4bottom")->callBack;
+  view->SetCollider("doughnuts4bottom", true);
+  auto& events = view->OfferDrag(knife, "doughnuts4bottom");
   events.OnHoverEnterEvent.RemoveAllListeners();
   events.OnDropEvent.Add(Bind(&Dressing::Dropcreamknife));
   events.OnHoverExitEvent.Add(Bind(&Dressing::MovOutcreamknife));
@@ -215,20 +195,18 @@ void Dressing::OfferSpreading(NodeRef knife) {
 
 void Dressing::Spread(std::string_view logLine) {
   Log(logLine);
-  view->Get("frostingaudio", true);
-  view->Get("creamknife_p", true);
+  view->Show({"frostingaudio", "creamknife_p"});
   view->HideMoveHand();
-  for (const char* name : kSpreadCream) view->Get<SceneTween>(name)->Play();
+  view->PlayTweens(kSpreadCream);
 }
 
 void Dressing::Dropcreamknife(NodeRef /*knife*/) {
   view->Get("frostingaudio", false);
-  for (const char* name : kSpreadCream) view->Get<SceneTween>(name)->Pause();
+  view->PauseTweens(kSpreadCream);
 }
 
 void Dressing::Finishcreamknife() {
-  view->Get("frostingaudio", false);
-  view->Get("creamknife_p", false);
+  view->Hide({"frostingaudio", "creamknife_p"});
   view->RotateMa("doughnuts4", 3);
   view->PlayBigParticle("uptar3", {0, 0});
   if (++FinishcreamknifeIndex == 1) EndSpreading();
@@ -244,7 +222,7 @@ void Dressing::Finishcreamknife2() {
 
 void Dressing::EndSpreading() {
   const NodeRef knife = view->Get("creamknife");
-  view->Get<Collider>("doughnuts4bottom")->SetEnabled(false);
+  view->SetCollider("doughnuts4bottom", false);
   Dropcreamknife(knife);
   view->ClearSpriteDragAndCollider(knife);
   view->ToolJumpAway(knife);

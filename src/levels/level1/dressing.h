@@ -21,22 +21,14 @@ class Dressing : public Step {
   void Finishcreamknife2();
 
  private:
-  /// What happens once a dragged tool touches its target.
-  using Use = Routine (Dressing::*)(NodeRef tool, NodeRef target);
-
   Routine Dress();
   Routine Slice();
-  Routine Cream();
+  Routine SpreadCream();
   Routine Poke();
   Routine ShowOff();
 
-  /// Slides the tool in and offers it for the doughnut.
-  Routine Bring(std::string tool, Use use);
-  /// Lets the tool be dragged to the target, and waits for the step flag.
-  [[nodiscard]] Wait Offer(const std::string& tool, const std::string& target, Use use);
-  Ref<SpriteDragHoverListener> Arm(const NodeOrName& tool, const NodeOrName& target);
-  void TakeFromHand(NodeRef tool);
-
+  /// Slides the tool in, offers it for the doughnut, and waits until it has been used.
+  Routine Bring(std::string tool, Callback<NodeRef, NodeRef> onDoughnut);
   Routine Movedoughnuts4hair(NodeRef mane, NodeRef doughnut);
   Routine Movedoughnuts4ears(NodeRef ears, NodeRef doughnut);
   /// Swaps a piece that has arrived for the doughnut's own `parts`.

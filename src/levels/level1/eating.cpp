@@ -23,8 +23,7 @@ struct BiteEating::Bite {
 using GameUtils::SpineExtensions::PlayAnimation;
 
 Routine BiteEating::MyEat() {
-  view->Get("makeuptable", false);
-  view->Get("makeup", false);
+  view->Hide({"makeuptable", "makeup"});
   DressTreat();
   AudioManager::Instance()->PlayBgMusic("vocal/bgm4");
   movelv1eatpicboxIndex = movelv1eatpic2boxIndex = 0;
@@ -44,8 +43,7 @@ void BiteEating::DressTreat() {
 }
 
 void BiteEating::LayTable() {
-  view->Get("lv1eatpicboxs", true);
-  view->Get("lv1eatpic2", true);
+  view->Show({"lv1eatpicboxs", "lv1eatpic2"});
   ShowChosenPlate("lv1eatpic_plate");
   view->eatPic->SetActive(true);
   view->eatPicPop->SetActive(false);
@@ -101,8 +99,7 @@ Routine BiteEating::Movelv1eatpicbox(NodeRef box, NodeRef mouth) {
 Routine BiteEating::TakeBite(Bite bite, NodeRef box, NodeRef mouth, Ref<RenderTexturePainter> canvas) {
   // Tapping the treat away in mid-meal would start a second ending beside this one.
   view->eatPic->Find("EatTool")->SetActive(false);
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(box);
+  view->TakeFromHand(box);
   Chew(bite.eatClip, bite.endClip, Bind([this, bite] { React(bite); }));
   co_await Move(box, mouth->Position() + Vec3(0, 0.3f, 0), 0.25f);
   BiteOff(canvas, bite.point);

@@ -67,7 +67,7 @@ Routine Filling::PutInBox(Ref<CollisionTriggerTool> item, std::string landing,
   view->VoSound("drop_fruit");
   node->SetActive(false);
   view->PlayRandomSmallParticle(pieces.front());
-  for (const std::string& piece : pieces) PunchScale(view->Get(piece, true), 0.2f, 0.5f, 1, 0.01f);
+  for (const std::string& piece : pieces) view->Nudge(view->Get(piece, true), 0.2f);
 }
 
 void Filling::RollPlaySound() {

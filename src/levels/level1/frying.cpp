@@ -15,8 +15,6 @@ constexpr int kBatch = kDoughnuts.size();
 /// A doughnut's child 0 is its raw dough; those after it, up to this one, fade in as it fries.
 constexpr int kSizzleChild = 5;
 
-void Nudge(NodeRef node, float strength) { PunchScale(node, strength, 0.5f, 1, 0.01f); }
-
 }  // namespace
 
 // ---- The oil
@@ -30,7 +28,7 @@ Routine Frying::MakeOil() {
   co_await view->ObsDomoveInAndWait("oilbox");
   co_await Seconds(0.3f);
   co_await view->ObsDomoveInAndWait("oilcup");
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Pour()); }), "oilcup", true);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Frying::Pour), "oilcup", true);
   co_await Seconds(3);
   StartRoutine(MakeOilIng());
 }
@@ -71,7 +69,7 @@ Routine Frying::MakeOilIng() {
 }
 
 void Frying::SwitchOn() {
-  Nudge(view->Get("oilbox_btn"), 0.2f);
+  view->Nudge("oilbox_btn", 0.2f);
   view->VoSound("button_on");
   view->PlayBigParticle("toolsmall", "oilbox_btn");
   view->Get<DisplaySpriteFrames>("oilbox_btn")->displayIndex = 1;
@@ -91,7 +89,7 @@ Routine Frying::PlateTapped() {
   // The plate is twice as wide as the touch tool.
   const Vec2 usual = view->touchtool->LocalScale();
   view->touchtool->SetLocalScale(usual * Vec2(2.2f, 1.3f));
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(TipIn()); }), "doughnutplate1");
+  co_await view->WaitUITouchToolSet(BindRoutine(&Frying::TipIn), "doughnutplate1");
   view->touchtool->SetLocalScale(usual);
 }
 
@@ -235,8 +233,7 @@ void Frying::OfferDoughnuts(const char* target) {
 void Frying::MoveDoughnuts(NodeRef doughnut, NodeRef target) {
   const bool isServed = target->name == "doughnutplate2";
   if (!isServed && target->name != "bucket1") return;
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(doughnut);
+  view->TakeFromHand(doughnut);
   StartRoutine(isServed ? Serve(doughnut, ++MoveDoughnutsIndex) : Bin(doughnut, ++movebucket1Index));
 }
 
@@ -254,7 +251,7 @@ Routine Frying::Serve(NodeRef doughnut, int count) {
   view->PlayRandomSmallParticle(served);
   view->VoSound("bounce", 0.25f);
   view->JumpTwo(view->Get(served, true), 0.5f, 2, 0.5f);
-  Nudge(view->Get("doughnutplate2"), 0.05f);
+  view->Nudge("doughnutplate2", 0.05f);
   if (count < kBatch) co_return;
   MoveDoughnutsIndex = 0;
   isdoughnutplate2 = true;
@@ -264,7 +261,7 @@ Routine Frying::Bin(NodeRef doughnut, int count) {
   co_await Carry(doughnut, "bucket1pos");
   doughnut->SetPosition(view->Get(doughnut->name + "pos")->Position());
   view->VoSound("drop_fruit");
-  Nudge(view->Get("bucket1"), 0.05f);
+  view->Nudge("bucket1", 0.05f);
   if (count == kBatch) co_await ClearBurntBatch();
 }
 

@@ -31,5 +31,6 @@ class GameViewController : public ShowcaseController {
 };
 
 using Step = LevelStep<GameViewController>;
+using Ad = ShowcaseController::Ad;
 
 }  // namespace Level1

@@ -2,7 +2,6 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/sprite_drag_hover_listener.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level1 {
@@ -55,19 +54,13 @@ Routine Kneading::ShowOff() {
 
 void Kneading::OfferPiece(const std::string& dish, const std::string& hintStart) {
   const std::string piece = dish + "_1";
-  view->OpenSpriteDragAndCollider(piece);
-  view->ShowMoveHand(hintStart, "movedoughs1line");
-  view->AddSpriteDragToolTarget(piece, "movedoughs1line")
-      ->callBack.OnHoverEnterEvent.Add(Bind(&Kneading::Movemovedoughs1));
+  view->OfferDrag(piece, "movedoughs1line", hintStart, "movedoughs1line")
+      .OnHoverEnterEvent.Add(BindRoutine(&Kneading::Movemovedoughs1));
 }
 
-void Kneading::Movemovedoughs1(NodeRef piece, NodeRef /*line*/) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(piece);
-  StartRoutine(TakePiece(piece, ++ondownmovedoughs1lineIndex));
-}
-
-Routine Kneading::TakePiece(NodeRef piece, int count) {
+Routine Kneading::Movemovedoughs1(NodeRef piece, NodeRef /*line*/) {
+  view->TakeFromHand(piece);
+  const int count = ++ondownmovedoughs1lineIndex;
   co_await JumpOntoDough(piece, count);
   MoveX(view->Get(Dish(count), true), -8, 0.6f);
   if (count == kPieces) co_return EndGathering();
@@ -93,21 +86,19 @@ void Kneading::EndGathering() {
 }
 
 void Kneading::OnDowndoughs() {
-  view->Get("kneadaudio", true);
-  view->Get("doughs_p", true);
-  for (const char* name : kKneaded) view->Get<SceneTween>(name)->Play();
+  view->Show({"kneadaudio", "doughs_p"});
+  view->PlayTweens(kKneaded);
 }
 
 void Kneading::OnUpdoughs() {
   view->Get("kneadaudio", false);
-  for (const char* name : kKneaded) view->Get<SceneTween>(name)->Pause();
+  view->PauseTweens(kKneaded);
 }
 
 void Kneading::FinishUdoughs() {
   MoveLocalX(view->Get("doughs_hand_1"), -6.6f, 0.6f);
   MoveLocalX(view->Get("doughs_hand_2"), 6.6f, 0.6f).OnComplete(Bind([this] {
-    view->Get("doughs_hand_1", false);
-    view->Get("doughs_hand_2", false);
+    view->Hide({"doughs_hand_1", "doughs_hand_2"});
   }));
   view->HideMoveHand();
   view->Get("doughs_p", false);

@@ -27,8 +27,7 @@ class Kneading : public Step {
 
   void OfferPiece(const std::string& dish, const std::string& hintStart);
   /// A dragged piece has touched the line.
-  void Movemovedoughs1(NodeRef piece, NodeRef line);
-  Routine TakePiece(NodeRef piece, int count);
+  Routine Movemovedoughs1(NodeRef piece, NodeRef line);
   Routine JumpOntoDough(NodeRef piece, int count);
   void EndGathering();
   void LightLine(bool lit);

@@ -28,7 +28,7 @@ constexpr const char* kParkingSpot = "eyebrushpos2";
 
 void Makeup::MyMakeUp() {
   view->Get("makeuptable", true);
-  for (const char* name : {"makeup_yanying", "lv1eat", "lv1eatpicboxs"}) view->Get(name, false);
+  view->Hide({"makeup_yanying", "lv1eat", "lv1eatpicboxs"});
   AudioManager::Instance()->PlayBgMusic("vocal/bgm5", true);
   view->VoSound("42");
   view->ExChangeBG(2);

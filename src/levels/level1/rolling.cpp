@@ -1,9 +1,7 @@
 #include "levels/level1/rolling.h"
 
-#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "shell/block_layer.h"
 
 namespace Level1 {
@@ -71,7 +69,7 @@ Routine Rolling::OfferCutters() {
   view->VoSound("8");
   co_await Seconds(0.8f);
   view->ShowClickHand(Cutter(1));
-  for (int number = 1; number <= kCutters; ++number) view->Get<Collider>(Cutter(number))->SetEnabled(true);
+  for (int number = 1; number <= kCutters; ++number) view->SetCollider(Cutter(number), true);
   co_await view->CanGo();
 }
 
@@ -94,18 +92,18 @@ void Rolling::HopRings(int first, int second) {
 }
 
 void Rolling::OnDownrolltool2() {
-  for (const char* name : {"rollaudio", "doughs2_p", "rolltool2_p"}) view->Get(name, true);
-  for (const char* name : kMovedByPin) view->Get<SceneTween>(name)->Play();
+  view->Show({"rollaudio", "doughs2_p", "rolltool2_p"});
+  view->PlayTweens(kMovedByPin);
 }
 
 void Rolling::OnUprolltool2() {
   view->Get("rollaudio", false);
-  for (const char* name : kMovedByPin) view->Get<SceneTween>(name)->Pause();
+  view->PauseTweens(kMovedByPin);
 }
 
 Routine Rolling::Finishrolltool2one() {
   OnUprolltool2();
-  for (const char* name : {"doughs2_p", "rolltool2_p", "rolltool2_clickp"}) view->Get(name, false);
+  view->Hide({"doughs2_p", "rolltool2_p", "rolltool2_clickp"});
   const NodeRef pin = view->Get("rolltool2");
   view->ClearSpriteTouchAndCollider(pin);
   Move(pin, view->Get("rolltool3")->Position(), 0.4f);
@@ -115,7 +113,7 @@ Routine Rolling::Finishrolltool2one() {
 }
 
 void Rolling::OfferRoller() {
-  for (const char* name : {"rolltool3", "rolltool3_clickp", "doughs2_30"}) view->Get(name, true);
+  view->Show({"rolltool3", "rolltool3_clickp", "doughs2_30"});
   view->Get("doughs2_3", false);
   view->RotateMa("rolltool3", 5);
   view->OpenSpriteTouchAndCollider("rolltool3");
@@ -123,19 +121,19 @@ void Rolling::OfferRoller() {
 }
 
 void Rolling::OnDownrolltool3() {
-  for (const char* name : {"rollaudio", "doughs2_p"}) view->Get(name, true);
-  for (const char* name : kMovedByRoller) view->Get<SceneTween>(name)->Play();
+  view->Show({"rollaudio", "doughs2_p"});
+  view->PlayTweens(kMovedByRoller);
 }
 
 void Rolling::OnUprolltool3() {
   view->Get("rollaudio", false);
-  for (const char* name : kMovedByRoller) view->Get<SceneTween>(name)->Pause();
+  view->PauseTweens(kMovedByRoller);
 }
 
 void Rolling::Finishrolltool3() {
   view->_canGo = true;
   OnUprolltool3();
-  for (const char* name : {"doughs2_p", "rolltool3_clickp"}) view->Get(name, false);
+  view->Hide({"doughs2_p", "rolltool3_clickp"});
   view->ClearSpriteTouchAndCollider("rolltool3");
   view->ToolJumpAway("rolltool3");
 }

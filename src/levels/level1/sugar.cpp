@@ -1,9 +1,7 @@
 #include "levels/level1/sugar.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/sprite_drag_hover_listener.h"
 
 namespace Level1 {
 namespace {
@@ -66,9 +64,9 @@ Routine Sugar::ShakeBags() {
   MoveLocalX(view->Get("greenbagshand", true), 3.8f, 0.5f);
   MoveLocalX(view->Get("yellowbagshand", true), -3.89f, 0.5f);
   co_await Seconds(0.6f);
-  co_await WaitForShake("greenbags", Bind([this] { StartRoutine(ShakeGreen()); }));
+  co_await WaitForShake("greenbags", BindRoutine(&Sugar::ShakeGreen));
   co_await Seconds(0.2f);
-  co_await WaitForShake("yellowbags", Bind([this] { StartRoutine(ShakeYellow()); }));
+  co_await WaitForShake("yellowbags", BindRoutine(&Sugar::ShakeYellow));
   co_await view->CanGo();
 }
 
@@ -89,10 +87,10 @@ Routine Sugar::Sprinkle() {
   co_await view->ObsDomoveInAndWait("doughnuts2");
   view->VoSound("34");
   co_await Seconds(0.25f);
-  OfferBag("greenbags2", Bind(&Sugar::Movegreenbags2));
+  view->OfferDrag("greenbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Movegreenbags2));
   co_await view->CanGo();
   co_await Seconds(0.25f);
-  OfferBag("yellowbags2", Bind(&Sugar::Moveyellowbags2));
+  view->OfferDrag("yellowbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Moveyellowbags2));
   co_await view->CanGo();
 }
 
@@ -110,9 +108,8 @@ Routine Sugar::ShowOff() {
 // ---- Scooping
 
 void Sugar::MoveSugarscoop(NodeRef scoop, NodeRef target) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(scoop);
-  target->Get<Collider>()->SetEnabled(false);
+  view->TakeFromHand(scoop);
+  view->SetCollider(target, false);
   LetBagsAccept(false);
   StartRoutine(target->name == "sugarbowl" ? DigIntoBowl(scoop, target) : TipIntoBag(scoop, target));
 }
@@ -144,7 +141,7 @@ Routine Sugar::TipIntoBag(NodeRef scoop, NodeRef bag) {
   if (sugarscoopgotobagsIndex == kScoops) co_return;
   co_await Seconds(0.6f);
   view->OpenSpriteDragAndCollider(scoop);
-  view->Get("sugarbowl")->Get<Collider>()->SetEnabled(true);
+  view->SetCollider("sugarbowl", true);
   view->ShowMoveHand(scoop, "sugarbowl");
 }
 
@@ -171,7 +168,7 @@ void Sugar::PraiseScoop(NodeRef bag) {
 void Sugar::LetBagsAccept(bool accept) {
   for (const std::string& bag : kBags) {
     const bool open = accept && ScoopsIn(bag) < kScoopsPerBag;
-    view->Get(bag)->Get<Collider>()->SetEnabled(open);
+    view->SetCollider(bag, open);
     view->Get(bag + "_arrow", open);
   }
 }
@@ -232,13 +229,11 @@ Routine Sugar::ShakeYellow() {
 
 Routine Sugar::Mix(std::string bag) {
   view->Get(bag + "clickp", false);
-  view->Get(bag + "_p", true);
-  view->Get("shakeaudio", true);
+  view->Show({bag + "_p", "shakeaudio"});
   view->Get<SceneTween>(bag)->Play();
   view->VoSound("magic_color");
   co_await Fade(view->Get(bag + "_mix2"), 1, 3);
-  view->Get("shakeaudio", false);
-  view->Get(bag + "_p", false);
+  view->Hide({"shakeaudio", bag + "_p"});
   view->Get<SceneTween>(bag)->Pause();
 }
 
@@ -250,28 +245,21 @@ Routine Sugar::LetGo(std::string bag, float handX) {
 
 // ---- Pouring
 
-void Sugar::OfferBag(const std::string& bag, Callback<NodeRef, NodeRef> pour) {
-  view->OpenSpriteDragAndCollider(bag);
-  view->ShowMoveHand(bag, "doughnuts2");
-  view->AddSpriteDragToolTarget(bag, "doughnuts2")->callBack.OnHoverEnterEvent.Add(pour);
-}
-
-Routine Sugar::PourGreen(NodeRef bag) {
+Routine Sugar::Movegreenbags2(NodeRef bag, NodeRef /*doughnut*/) {
   co_await Pour(bag, "doughnuts2_green");
   view->_canGo = true;
   view->VoSound("award12");
   co_await PutAway(bag);
 }
 
-Routine Sugar::PourYellow(NodeRef bag) {
+Routine Sugar::Moveyellowbags2(NodeRef bag, NodeRef /*doughnut*/) {
   co_await Pour(bag, "doughnuts2_yellow");
   co_await PutAway(bag);
   view->_canGo = true;
 }
 
 Routine Sugar::Pour(NodeRef bag, std::string well) {
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(bag);
+  view->TakeFromHand(bag);
   RotateLocal(bag, 120, 0.2f);
   co_await Move(bag, view->Get(well)->Position() + Vec3(0.8f, 1.6f, -2), 0.2f);
   bag->Child(0)->SetActive(true);

@@ -13,9 +13,6 @@ class Sugar : public Step {
   void MoveSugarscoop(NodeRef scoop, NodeRef target);
   /// A press on either colour cup.
   Routine OnDowngreenbags(std::string name);
-  // A sprinkling bag has reached the doughnut.
-  void Movegreenbags2(NodeRef bag, NodeRef /*doughnut*/) { StartRoutine(PourGreen(bag)); }
-  void Moveyellowbags2(NodeRef bag, NodeRef /*doughnut*/) { StartRoutine(PourYellow(bag)); }
 
  private:
   Routine FillBags();
@@ -41,9 +38,9 @@ class Sugar : public Step {
   Routine Mix(std::string bag);
   Routine LetGo(std::string bag, float handX);
 
-  void OfferBag(const std::string& bag, Callback<NodeRef, NodeRef> pour);
-  Routine PourGreen(NodeRef bag);
-  Routine PourYellow(NodeRef bag);
+  // A sprinkling bag has reached the doughnut.
+  Routine Movegreenbags2(NodeRef bag, NodeRef doughnut);
+  Routine Moveyellowbags2(NodeRef bag, NodeRef doughnut);
   Routine Pour(NodeRef bag, std::string well);
   Routine PutAway(NodeRef bag);
 

@@ -20,8 +20,7 @@ Routine TapEating::MyTapToEat() {
 }
 
 void TapEating::LayTable() {
-  for (const char* name : {"cups", "lv1eat", "eatpic1_1boxs", "lv1eatpicboxs", "lv1dec"})
-    view->Get(name, false);
+  view->Hide({"cups", "lv1eat", "eatpic1_1boxs", "lv1eatpicboxs", "lv1dec"});
   Sibling<BiteEating>()->ShowChosenPlate("eatPic111plate");
   view->eatPic->SetParent(view->Get("tap_place"), false);
   ServePicture();

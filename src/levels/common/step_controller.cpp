@@ -1,0 +1,60 @@
+#include "levels/common/step_controller.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+
+Routine StepController::RunStep(std::string props, Routine step) {
+  _canGo = false;
+  Get(props, true);
+  co_await step;
+  Get(props, false);
+}
+
+void StepController::Show(std::initializer_list<NodeOrName> nodes) {
+  for (const NodeOrName& node : nodes) Get(node, true);
+}
+
+void StepController::Hide(std::initializer_list<NodeOrName> nodes) {
+  for (const NodeOrName& node : nodes) Get(node, false);
+}
+
+void StepController::SetCollider(const NodeOrName& node, bool on) { Get<Collider>(node)->SetEnabled(on); }
+
+void StepController::PlayTweens(std::span<const char* const> nodes) {
+  for (const char* node : nodes) Get<SceneTween>(node)->Play();
+}
+
+void StepController::PauseTweens(std::span<const char* const> nodes) {
+  for (const char* node : nodes) Get<SceneTween>(node)->Pause();
+}
+
+StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target) {
+  return OfferDrag(tool, target, tool, target);
+}
+
+StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target,
+                                                      const Place& hintStart, const Place& hintEnd) {
+  OpenSpriteDragAndCollider(tool);
+  ShowMoveHand(hintStart, hintEnd);
+  return AddSpriteDragToolTarget(tool, target)->callBack;
+}
+
+void StepController::TakeFromHand(const NodeOrName& tool) {
+  HideMoveHand();
+  ClearSpriteDragAndCollider(tool);
+}
+
+void StepController::Nudge(const NodeOrName& node, float strength) {
+  PunchScale(Get(node), strength, 0.5f, 1, 0.01f);
+}
+
+Wait StepController::NextTapped(Action underCover) {
+  ShowNextBtnMask(Bind([this, underCover] {
+    underCover();
+    _canGo = true;
+  }));
+  return CanGo();
+}
+
+COMPONENT(StepController, BaseGameViewController) {}

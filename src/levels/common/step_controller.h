@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "input/sprite_drag_hover_listener.h"
+#include "level_framework/base_game_view_controller.h"
+
+/// A level controller with the moves that every making step is written in.
+class StepController : public BaseGameViewController {
+ public:
+  using DragEvents = SpriteDragHoverListener::HoveCallBack;
+
+  /// Shows the node that holds a step's props for as long as the step runs.
+  Routine RunStep(std::string props, Routine step);
+
+  void Show(std::initializer_list<NodeOrName> nodes);
+  void Hide(std::initializer_list<NodeOrName> nodes);
+  /// Whether drags and presses can find the node.
+  void SetCollider(const NodeOrName& node, bool on);
+
+  // The scene tweens of a hold or a rub, which run only while the child works.
+  void PlayTweens(std::span<const char* const> nodes);
+  void PauseTweens(std::span<const char* const> nodes);
+
+  /// Lets the tool be dragged to the target, with the hint hand showing the way. Add handlers to the result.
+  DragEvents& OfferDrag(const NodeOrName& tool, const NodeOrName& target);
+  /// The same, with the hint between two other places.
+  DragEvents& OfferDrag(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
+                        const Place& hintEnd);
+  /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
+  void TakeFromHand(const NodeOrName& tool);
+
+  /// Swells the node for a moment, as when something lands on it.
+  void Nudge(const NodeOrName& node, float strength);
+
+  /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
+  [[nodiscard]] Wait NextTapped(Action underCover = {});
+};
