@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/run_state.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/window.h"
 
@@ -17,11 +18,15 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 
 Vec2 ToScreen(int x, int y) { return Window::Current().ToScreen(Vec2(x, y)); }
 
+// Props are parked just outside the screen, under the letterbox's bars: the pointer stays out of there.
+Vec2 KeptOnScreen(Vec2 pixel) { return glm::clamp(pixel, Vec2(0), kScreenSize); }
+
 void FeedButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const Vec2 pixel = ToScreen(event.x, event.y);
-  InputFeed::MovePointer(pixel);
-  event.state == SDL_PRESSED ? InputFeed::PressPointer(pixel) : InputFeed::ReleasePointer();
+  InputFeed::MovePointer(KeptOnScreen(pixel));
+  if (event.state == SDL_RELEASED) return InputFeed::ReleasePointer();
+  if (pixel == KeptOnScreen(pixel)) InputFeed::PressPointer(pixel);
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
@@ -49,7 +54,7 @@ void Feed(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return FeedWindowChange(event.window);
     case SDL_MOUSEMOTION:
-      return InputFeed::MovePointer(ToScreen(event.motion.x, event.motion.y));
+      return InputFeed::MovePointer(KeptOnScreen(ToScreen(event.motion.x, event.motion.y)));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return FeedButton(event.button);

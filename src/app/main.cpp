@@ -1,12 +1,10 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <random>
 
 #include "app/ad_ids_option.h"
 #include "app/application.h"
 #include "app/main_loop.h"
-#include "engine/scene/scene.h"
+#include "engine/core/log.h"
 
 int main(int argc, char** argv) try {
   ApplicationOptions options{.seed = std::random_device()()};
@@ -23,7 +21,6 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command, argc, argv);
 
   Window& window = OpenGameWindow(fullscreen);
-  if (!HasScene(scene)) throw std::runtime_error(fmt::format("There is no scene \"{}\"", scene));
   Application application(options);
   application.Start(scene);
   RunMainLoop(application, window);

@@ -10,6 +10,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/run_state.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void RunMainLoop(Application& application, Window& window) {
     PumpEvents();
     for (int steps = pacer.TakeDueSteps(WallClock::now()); steps > 1; --steps) application.Step();
     application.Step(DrawScreen);
+    if (CurrentScene().empty()) throw GameError("The first scene could not be loaded");
     speaker.LogFailures();
     if (window.IsMinimised()) SleepWhileMinimised(window);
   }

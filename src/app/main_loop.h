@@ -8,4 +8,5 @@ class Application;
 Window& OpenGameWindow(bool fullscreen);
 
 /// Plays in real time, with sound, until a quit is requested. A minimised game stands still.
+/// Throws `GameError` when the first scene cannot be loaded.
 void RunMainLoop(Application& application, Window& window);

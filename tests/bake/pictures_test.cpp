@@ -87,6 +87,7 @@ TEST_F(BakePictures, AFaultNamesItsFileAndLine) {
       {"<g id='b'/>", "empty"},
       {"<g id='b'><circle r='9000'/></g>", "4096"},
       {"<g id='b' data-box='0 0 8'><circle r='3'/></g>", "data-box"},
+      {"<g id='../b'><circle r='3'/></g>", "cannot name"},
       {"<circle r='3'/>", "<circle>"},
   };
   for (const auto& [thirdLine, message] : kCases) {

@@ -24,12 +24,15 @@ class Diary : public Component {
     Note("end of frame");
   }
 
-  Action onUpdate;
+  Action onCreate, onUpdate, onDestroy;
 
  private:
   void Note(const std::string& what) { calls.push_back(GetNode()->name + " " + what); }
 
-  void OnCreate() override { Note("create"); }
+  void OnCreate() override {
+    Note("create");
+    onCreate();
+  }
   void OnEnable() override { Note("enable"); }
   void OnStart() override { Note("start"); }
   void FixedStep() override { Note("fixed"); }
@@ -39,7 +42,10 @@ class Diary : public Component {
   }
   void LateUpdate() override { Note("late"); }
   void OnDisable() override { Note("disable"); }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    onDestroy();
+  }
 };
 
 COMPONENT(Diary, Component) {}
@@ -88,6 +94,25 @@ TEST_F(LifecycleTest, ADeadHandleStaysDeadAndEndsOnlyOneCall) {
   EXPECT_FALSE(gone);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("handle")));
   EXPECT_THAT(calls, testing::Contains("b update"));
+}
+
+TEST_F(LifecycleTest, ARoutineStartedBeforeItsOwnerIsCreatedStillDiesWithIt) {
+  const NodeRef a = Load("- a: {active: false, Diary: , children: [b: {Diary: }]}");
+  a->Get<Diary>()->onCreate = Unowned([b = At("b")->Get<Diary>()] {
+    b->StartRoutine(b->NoteResumes());
+    b->GetNode()->SetActive(false);
+  });
+  a->SetActive(true);
+  RunFrames();
+  EXPECT_THAT(calls, testing::Each(testing::StartsWith("a ")));
+}
+
+TEST_F(LifecycleTest, AChildMovedOutOfADyingNodeLivesOn) {
+  const NodeRef a = Load("- a: {Diary: , children: [b: {Diary: }]}");
+  a->Get<Diary>()->onDestroy = Unowned([b = At("b")] { b->SetParent({}); });
+  Destroy(a);
+  RunFrames();
+  EXPECT_TRUE(At("b")->Get<Diary>()->IsRunning());
 }
 
 TEST_F(LifecycleTest, DelayedDestructionStandsStillAtTimeScaleZero) {

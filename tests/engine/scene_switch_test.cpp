@@ -1,3 +1,5 @@
+#include "engine/scene/scene_switch.h"
+
 #include "support/engine_fixture.h"
 
 namespace {
@@ -17,6 +19,14 @@ TEST_F(SceneSwitchTest, OnlyKeptRootsOutliveTheirScene) {
   EXPECT_FALSE(dropped);
   EXPECT_TRUE(kept);
   EXPECT_EQ(FindNode("second_box/lid")->Position().x, 2);
+}
+
+TEST_F(SceneSwitchTest, WhatIsDestroyedDuringTheLoadNeverSeesAFrame) {
+  OnSceneLoaded().AddOnce(Unowned([this] { Destroy(At("second_box")); }));
+  LoadScene("TwoBoxes");
+  RunFrames();
+  EXPECT_EQ(CurrentScene(), "TwoBoxes");
+  EXPECT_FALSE(At("second_box"));
 }
 
 TEST_F(SceneSwitchTest, WhatIsMissingIsLoggedAndChangesNothing) {

@@ -98,12 +98,15 @@ TEST_F(WiringTest, LoopsDefinitionsAndAmendmentsExpand) {
   do: [bell$(n)x: {from: hung, at: $at, Bell: tone$n}]
 - big: {from: hung, with: {size: 20}}
 - +bell2x/clapper: {tag: loose}
+- for: {children: [include: , define: {}]}
 )");
   EXPECT_EQ(At("bell2x")->Position(), Vec3(3, 4, 0));
   EXPECT_EQ(BellAt("bell2x")->tone, "tone2");
   EXPECT_EQ(BellAt("bell2x")->size, 9);
   EXPECT_EQ(BellAt("bell2x")->twin->GetNode(), FindWithTag("loose"));
   EXPECT_EQ(BellAt("big")->size, 20);
+  EXPECT_TRUE(At("for/include") && At("for/define"));
+  EXPECT_FALSE(FindNode("") || FindWithTag(""));
 }
 
 TEST_F(WiringTest, AFaultySceneNamesItsLineAndLeavesNothing) {
@@ -121,6 +124,12 @@ TEST_F(WiringTest, AFaultySceneNamesItsLineAndLeavesNothing) {
       {"- +b: {}", "amend"},
       {"- include: nowhere", "nowhere"},
       {"- {define: loop, as: {from: loop}}\n- b: {from: loop}", "itself"},
+      {"- b: &loop {children: [c: *loop]}", "itself"},
+      {"- a/b: {}", "+a/b"},
+      {"- b: {with: {n: 1}}", "from"},
+      {"- b: {Tween: {fade: 0}}", "colour"},
+      {"- b: {Rig: {play: dance}}", "dance"},
+      {"--- [b]", "one document"},
       {"- b: ]", ""},
   };
   for (const auto& [text, complaint] : faults) {

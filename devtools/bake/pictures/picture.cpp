@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -21,6 +22,10 @@ std::optional<std::array<double, Count>> Numbers(XmlElement element, const std::
 
 Picture ReadPicture(const Sheet& sheet, const Sheet::Entry& entry) {
   const XmlElement element = entry.definition->element;
+  static const std::regex kName(R"(\w[\w. -]*)");
+  if (!std::regex_match(entry.id, kName)) {
+    throw BakeError(element.Where(), fmt::format("\"{}\" cannot name a picture", entry.id));
+  }
   Picture picture = {element.Where(), entry.id, sheet.Drawing(entry)};
   if (auto box = Numbers<4>(element, "data-box"))
     picture.box = Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};

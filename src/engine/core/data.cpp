@@ -10,25 +10,28 @@
 
 namespace {
 
-Data Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file);
+constexpr int kDeepestNesting = 200;
 
-void AddMember(Data& map, const YAML::Node& key, const YAML::Node& value) {
-  Data member = Convert(value, map.file);
+Data Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file, int depth);
+
+void AddMember(Data& map, const YAML::Node& key, const YAML::Node& value, int depth) {
+  Data member = Convert(value, map.file, depth);
   member.key = key.Scalar();
   member.line = key.Mark().line + 1;
   if (map.Find(member.key)) member.Fail(fmt::format("\"{}\" is written twice", member.key));
   map.items.push_back(std::move(member));
 }
 
-Data Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
+Data Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file, int depth) {
   Data data{.file = file, .line = node.Mark().line + 1};
+  if (depth > kDeepestNesting) data.Fail("this alias leads back to itself");
   if (node.IsScalar()) return data.WithText(node.Scalar());
   if (node.IsSequence()) {
     data.kind = Data::Kind::List;
-    for (const YAML::Node& item : node) data.items.push_back(Convert(item, file));
+    for (const YAML::Node& item : node) data.items.push_back(Convert(item, file, depth + 1));
   } else if (node.IsMap()) {
     data.kind = Data::Kind::Map;
-    for (const auto& member : node) AddMember(data, member.first, member.second);
+    for (const auto& member : node) AddMember(data, member.first, member.second, depth + 1);
   }
   return data;
 }
@@ -59,7 +62,10 @@ Color HexColor(const Data& data) {
 
 Data Data::Parse(const std::string& yaml, const std::string& fileName) {
   try {
-    return Convert(YAML::Load(yaml), std::make_shared<const std::string>(fileName));
+    const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
+    if (documents.size() > 1) throw YAML::Exception(documents[1].Mark(), "a file holds one document only");
+    const auto file = std::make_shared<const std::string>(fileName);
+    return documents.empty() ? Data{.file = file, .line = 1} : Convert(documents[0], file, 0);
   } catch (const YAML::Exception& error) {
     throw GameError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
   }

@@ -37,6 +37,12 @@ void AskForGles3() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// Asked for outright, since without a window manager nobody enlarges a fullscreen window.
+Vec2 SizeOfDisplay() {
+  SDL_Rect bounds;
+  return SDL_GetDisplayBounds(0, &bounds) == 0 ? Vec2(bounds.w, bounds.h) : kScreenSize;
+}
+
 Vec2 SizeThatFitsDisplay() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kScreenSize;
@@ -68,7 +74,9 @@ Window& Window::Current() { return current ? *current : Open({.headless = true})
 Window::Window(const WindowOptions& options) : headless_(options.headless) {
   StartVideo(headless_);
   AskForGles3();
-  const glm::ivec2 size = headless_ ? kScreenSize : SizeThatFitsDisplay();
+  const glm::ivec2 size = headless_            ? kScreenSize
+                          : options.fullscreen ? SizeOfDisplay()
+                                               : SizeThatFitsDisplay();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

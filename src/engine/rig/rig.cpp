@@ -60,6 +60,10 @@ void Rig::Show(std::string_view slotName, int displayIndex) {
   slot->SetDisplayIndex(displayIndex);
 }
 
+std::string Rig::FindFault() const {
+  return play.empty() || FindClip(play) ? "" : fmt::format("there is no clip \"{}\" to play", play);
+}
+
 void Rig::OnEnable() {
   if (!play.empty() && !IsPlaying()) Play(play, {.fade = 0});
 }

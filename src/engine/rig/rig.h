@@ -9,6 +9,7 @@
 #include "engine/rig/clip.h"
 #include "engine/rig/poser.h"
 #include "engine/rig/slot.h"
+#include "engine/scene/checkable.h"
 
 struct PlayOptions {
   std::optional<bool> loop;   ///< By default, as the clip is written.
@@ -19,7 +20,7 @@ struct PlayOptions {
 /// Plays clips on the nodes below it, in the world or the UI: a character, a model with slots, a button's
 /// flourish. A clip may be started at any time, and stands still while the rig is disabled or inactive. One
 /// that has ended or been stopped leaves its last pose. Asking to play an unknown clip throws `GameError`.
-class Rig : public TintGroup {
+class Rig : public TintGroup, public Checkable {
  public:
   std::vector<Clip> clips;
   std::string play;  ///< The clip to start whenever the rig is enabled with nothing playing.
@@ -74,6 +75,7 @@ class Rig : public TintGroup {
     bool isDue = false;
   };
 
+  std::string FindFault() const override;
   void OnEnable() override;
   void Update() override;
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/assets.h"
-#include "engine/scene/catalog.h"
 #include "engine/scene/variables.h"
 
 namespace {
@@ -44,6 +43,17 @@ Blueprint* FindDeep(Blueprints& nodes, std::string_view path) {
   return nullptr;
 }
 
+// A node that happens to have such a name stands alone in its entry, and has fields or nothing under it.
+bool IsDirective(const Data& entry, std::string_view word) {
+  const Data* value = entry.Find(word);
+  return value && (entry.items.size() > 1 || value->IsScalar());
+}
+
+Blueprint& AddNode(Blueprints& nodes, const std::string& name, const Data& place) {
+  if (name.find('/') != name.npos) place.Fail(fmt::format("a name has no \"/\"; to amend, write +{}", name));
+  return nodes.emplace_back(Blueprint{name});
+}
+
 class Expander {
  public:
   void ExpandList(const Data& list, const Variables& variables, Blueprints& nodes) {
@@ -53,10 +63,10 @@ class Expander {
 
  private:
   void ExpandEntry(const Data& entry, const Variables& variables, Blueprints& nodes) {
-    if (entry.Find("include")) return Include(entry, variables, nodes);
-    if (entry.Find("for")) return Repeat(entry, variables, nodes);
-    if (entry.Find("define")) return Define(entry);
-    if (entry.IsScalar()) return nodes.push_back({variables.FillText(entry.text, entry)});
+    if (IsDirective(entry, "include")) return Include(entry, variables, nodes);
+    if (IsDirective(entry, "for")) return Repeat(entry, variables, nodes);
+    if (IsDirective(entry, "define")) return Define(entry);
+    if (entry.IsScalar()) return void(AddNode(nodes, variables.FillText(entry.text, entry), entry));
     if (entry.Members().size() != 1) entry.Fail("expected one node name, with its fields indented under it");
     AddOrAmend(entry.items.front(), variables, nodes);
   }
@@ -81,8 +91,7 @@ class Expander {
 
   void AddOrAmend(const Data& body, const Variables& variables, Blueprints& nodes) {
     const std::string name = variables.FillText(body.key, body);
-    Blueprint* node =
-        name.starts_with('+') ? FindDeep(nodes, name.substr(1)) : &nodes.emplace_back(Blueprint{name});
+    Blueprint* node = name.starts_with('+') ? FindDeep(nodes, name.substr(1)) : &AddNode(nodes, name, body);
     if (!node) body.Fail(fmt::format("there is no node \"{}\" to amend", name.substr(1)));
     Apply(body, variables, *node);
   }
@@ -91,6 +100,8 @@ class Expander {
     const Variables variables = outer.WithDefaults(body.Find("defaults"));
     if (const Data* from = body.Find("from")) {
       Nested(*from, [&] { Apply(Base(variables.Fill(*from)), variables.With(body.Find("with")), node); });
+    } else if (const Data* with = body.Find("with")) {
+      with->Fail("\"with\" needs \"from\"");
     }
     for (const Data& member : body.Members()) {
       if (member.key == "children") {
@@ -144,5 +155,12 @@ class Expander {
 std::vector<Blueprint> ExpandBlueprints(const Data& file) {
   Blueprints nodes;
   Expander().ExpandList(file, {}, nodes);
+  return nodes;
+}
+
+std::vector<Blueprint> ReadBlueprints(FileKind kind, const std::string& assetPath) {
+  const Data file = Data::Load(assetPath);
+  Blueprints nodes = ExpandBlueprints(file);
+  if (kind == FileKind::Template && nodes.size() != 1) file.Fail("a template has exactly one node");
   return nodes;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/data.h"
+#include "engine/scene/catalog.h"
 
 /// A node as a scene file describes it, once includes, templates, loops and amendments are worked out.
 struct Blueprint {
@@ -14,3 +15,5 @@ struct Blueprint {
 
 /// Touches nothing of the running game, so it may run on any thread. Throws `GameError` with file and line.
 std::vector<Blueprint> ExpandBlueprints(const Data& file);
+/// The same for a scene or template of the assets folder.
+std::vector<Blueprint> ReadBlueprints(FileKind kind, const std::string& assetPath);

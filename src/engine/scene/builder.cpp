@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/assets.h"
 #include "engine/scene/catalog.h"
+#include "engine/scene/checkable.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/wiring.h"
@@ -32,6 +34,11 @@ const FieldInfo& FieldFor(const TypeInfo& type, const Data& setting) {
   return *field;
 }
 
+void Check(Ref<Checkable> component, const Data& place) {
+  const std::string fault = component ? component->FindFault() : "";
+  if (!fault.empty()) place.Fail(fault);
+}
+
 class Builder {
  public:
   /// The builder that is setting fields, for `Read` to look nodes up in.
@@ -44,6 +51,7 @@ class Builder {
         Furnish(*roots_.emplace_back(Lifecycle::CreateAsleep(blueprint.name, parent)), blueprint);
       }
       for (const auto& [component, fields] : components_) SetFields(*component, *fields);
+      for (const auto& [component, fields] : components_) Check(component.As<Checkable>(), *fields);
     } catch (...) {
       for (NodeRef root : roots_) Lifecycle::Discard(*root);
       throw;
@@ -107,10 +115,10 @@ class Builder {
   NodeRef reading_;
 };
 
-bool CheckFile(const std::string& path) {
+bool CheckFile(FileKind kind, const std::string& path) {
   bool isSound = false;
   Guarded([&] {
-    for (NodeRef root : BuildAsleep(ExpandBlueprints(Data::Load(path)), {})) Lifecycle::Discard(*root);
+    for (NodeRef root : BuildAsleep(ReadBlueprints(kind, path), {})) Lifecycle::Discard(*root);
     isSound = true;
   });
   return isSound;
@@ -135,9 +143,10 @@ std::vector<NodeRef> Build(const std::vector<Blueprint>& blueprints, NodeRef par
 }
 
 bool CheckAllSceneFiles() {
+  if (ListCatalog(FileKind::Scene).empty()) throw GameError("there are no scenes in " + AssetRoot().string());
   bool allSound = true;
   for (FileKind kind : {FileKind::Scene, FileKind::Template}) {
-    for (const std::string& path : ListCatalog(kind)) allSound &= CheckFile(path);
+    for (const std::string& path : ListCatalog(kind)) allSound &= CheckFile(kind, path);
   }
   return allSound;
 }

@@ -19,7 +19,7 @@ std::vector<Doomed> doomed;
 
 void Lifecycle::Refresh(Component& component) {
   const auto isAwake = [&] { return component.node_->IsActive() && !component.destroyed_; };
-  if (!isAwake() && component.created_) Scheduler::StopOwnedBy(component);
+  if (!isAwake()) Scheduler::StopOwnedBy(component);
   if (isAwake() && !std::exchange(component.created_, true)) Guarded([&] { component.OnCreate(); });
 
   const bool shouldRun = isAwake() && component.enabled_;
@@ -75,9 +75,7 @@ void Lifecycle::ApplyDestruction() {
 void Lifecycle::DestroyScene(const std::vector<NodeRef>& spared) {
   std::vector<NodeRef> roots = TreeTop().Children();
   std::erase_if(roots, [&](NodeRef root) { return root->kept_ || std::ranges::count(spared, root) > 0; });
-  for (NodeRef root : roots) {
-    for (Ref<Component> component : root->GetAllInChildren<Component>(true)) Retire(*component);
-  }
+  for (NodeRef root : roots) RetireAllWithin(*root);
   for (NodeRef root : roots) {
     if (root) Free(*root);
   }
@@ -95,14 +93,19 @@ void Lifecycle::Retire(Component& component) {
   if (component.created_) Guarded([&] { component.OnDestroy(); });
 }
 
-void Lifecycle::Free(Node& node) {
-  // A hook may add components under the dying node, so look again until all are retired.
+void Lifecycle::RetireAllWithin(Node& node) {
+  // A hook may move a child to safety, or add components under the dying node: so look again each time.
   for (bool retiredAny = true; std::exchange(retiredAny, false);) {
     for (Ref<Component> component : node.GetAllInChildren<Component>(true)) {
-      retiredAny |= !component->destroyed_;
+      if (component->destroyed_ || !component->node_->IsWithin(&node)) continue;
+      retiredAny = true;
       Retire(*component);
     }
   }
+}
+
+void Lifecycle::Free(Node& node) {
+  RetireAllWithin(node);
   node.Detach();
 }
 

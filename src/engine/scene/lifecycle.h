@@ -31,6 +31,7 @@ class Lifecycle {
  private:
   static void RunHook(void (Component::*hook)());
   static void Retire(Component& component);
+  static void RetireAllWithin(Node& node);
   static void Free(Node& node);
   static void Free(Component& component);
 };

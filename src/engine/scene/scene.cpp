@@ -12,14 +12,14 @@ const std::vector<Blueprint>& TemplateNamed(std::string_view name) {
   static std::map<std::string, std::vector<Blueprint>> read;
   const auto path = FindInCatalog(FileKind::Template, name);
   if (!path) throw GameError(fmt::format("there is no template \"{}\"", name));
-  if (!read.contains(*path)) read.emplace(*path, ExpandBlueprints(Data::Load(*path)));
-  if (read[*path].size() != 1) throw GameError(fmt::format("{}:1: a template has exactly one node", *path));
+  if (!read.contains(*path)) read.emplace(*path, ReadBlueprints(FileKind::Template, *path));
   return read[*path];
 }
 
 }  // namespace
 
 NodeRef FindNode(std::string_view path) {
+  if (path.empty()) return {};
   for (NodeRef node : TreeTop().Subtree()) {
     const NodeRef found = node->IsActive() ? node->Find(path) : nullptr;
     if (found && found->IsActive()) return found;
@@ -29,6 +29,7 @@ NodeRef FindNode(std::string_view path) {
 }
 
 NodeRef FindWithTag(std::string_view tag) {
+  if (tag.empty()) return {};
   for (NodeRef node : TreeTop().Subtree()) {
     if (node->IsActive() && node->tag == tag) return node;
   }

@@ -30,7 +30,7 @@ void RequestScene(std::string_view name, std::launch launch, int frames) {
   const auto path = FindInCatalog(FileKind::Scene, name);
   if (!path) return LogError(fmt::format("there is no scene \"{}\"", name));
   request = {std::string(name), Clock::Frame() + frames,
-             std::async(launch, [path] { return ExpandBlueprints(Data::Load(*path)); })};
+             std::async(launch, [path] { return ReadBlueprints(FileKind::Scene, *path); })};
 }
 
 // The new scene is built first, so that a faulty one leaves the old one standing.
@@ -40,6 +40,8 @@ void SwitchTo(Request next) {
   currentScene = next.name;
   OnSceneLoaded()();
   Lifecycle::Wake(roots);
+  // What destroys itself when created, as a second copy of a service does, must not start or be drawn.
+  Lifecycle::ApplyDestruction();
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ std::vector<Tween> SceneTween::MakeParts() const {
   return parts;
 }
 
+std::string SceneTween::FindFault() const {
+  return (fade || color) && !Sibling<Tintable>() ? GetNode()->name + " has nothing with a colour to tween"
+                                                 : "";
+}
+
 std::vector<Tween> PathTween::MakeParts() const {
   return {MoveLocalAlong(GetNode(), points, time, smooth ? PathShape::Smooth : PathShape::Straight)};
 }

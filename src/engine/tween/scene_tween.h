@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/checkable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/tween/tween.h"
@@ -62,7 +63,7 @@ class TweenPlayer : public Component {
 };
 
 /// `Tween` in a scene. Every value that is set is tweened, all together; with none it is only a timer.
-class SceneTween : public TweenPlayer {
+class SceneTween : public TweenPlayer, public Checkable {
  public:
   std::optional<Vec2> move, moveLocal, scale;
   std::optional<float> moveX, moveY, moveLocalX, moveLocalY, scaleX, scaleY;
@@ -79,6 +80,7 @@ class SceneTween : public TweenPlayer {
  private:
   std::vector<Tween> MakeParts() const override;
   bool RunsFrom() const override { return from; }
+  std::string FindFault() const override;
 };
 
 /// Moves its node from where it is through `points`, which are local positions.

@@ -24,10 +24,32 @@ std::vector<Vec2> FadingOffsets(float seconds, int vibrato, const std::function<
   return offsets;
 }
 
+/// Where a swing will come back to, and where it last left the value.
+struct Excursion {
+  ObjectId target;
+  Vec2 rest;
+  Vec2 shown;
+};
+
+/// A swing that begins during another must not take that one's passing value for the resting one.
+std::shared_ptr<Excursion> JoinOrBeginExcursion(ObjectId target, Vec2 present) {
+  static std::vector<std::weak_ptr<Excursion>> underWay;
+  std::erase_if(underWay, [](const auto& excursion) { return excursion.expired(); });
+  for (const auto& entry : underWay) {
+    if (auto other = entry.lock(); other->target == target && other->shown == present) return other;
+  }
+  const auto begun = std::make_shared<Excursion>(Excursion{target, present, present});
+  underWay.push_back(begun);
+  return begun;
+}
+
 Tween Swing(TweenTarget target, std::function<Vec2()> get, std::function<void(Vec2)> set,
             std::vector<Vec2> offsets, float seconds) {
   const auto begin = [=](TweenAim) {
-    return [=, rest = get()](float progress) { set(rest + OffsetAt(offsets, progress)); };
+    return [=, excursion = JoinOrBeginExcursion(target.id, get())](float progress) {
+      set(excursion->rest + OffsetAt(offsets, progress));
+      excursion->shown = get();
+    };
   };
   return StartTween(target, seconds, begin).Ease(Ease::Linear);
 }

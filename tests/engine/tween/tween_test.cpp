@@ -210,6 +210,16 @@ TEST_F(TweenTest, PunchesAndShakesComeBackAndBlendsAddUp) {
   EXPECT_NEAR(X(), 3, 1e-4);
 }
 
+TEST_F(TweenTest, OverlappingPunchesAndShakesEndAtRest) {
+  for (float delay : {0.3f, 0.0f, 0.1f, 0.8f}) {
+    PunchScale(node, 0.2f, 0.6f).Delay(delay);
+    ShakePosition(node, {1, 1}, 0.6f).Delay(delay);
+  }
+  RunSeconds(1.5f);
+  EXPECT_EQ(node->LocalScale(), Vec2(1));
+  EXPECT_EQ(node->Position(), Vec3(0));
+}
+
 TEST_F(TweenTest, TypesWholeLettersAndKeepsTags) {
   TypeText(
       node, [this](const std::string& text) { notes = text; }, "<b>aébc</b>", 1)
