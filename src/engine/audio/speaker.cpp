@@ -59,8 +59,9 @@ void Speaker::LogFailures() {
 }
 
 void Speaker::Work() {
-  Mixer mixer;
-  while (!closing_) NextCommand()(mixer);
+  for (Mixer mixer; !closing_;) NextCommand()(mixer);
+  // SDL frees its error text by itself only on threads that it started.
+  SDL_TLSCleanup();
 }
 
 Speaker::Command Speaker::NextCommand() {
