@@ -12,9 +12,9 @@ namespace {
 constexpr float kFaintestAlpha = 0.01f;
 
 bool IsAtPath(NodeRef node, std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (!node || node->name != path.substr(slash + 1)) return false;
-  return slash == std::string_view::npos || IsAtPath(node->Parent(), path.substr(0, slash));
+  if (!node || !path.ends_with(node->name)) return false;
+  path.remove_suffix(node->name.size());
+  return path.empty() || (path.ends_with('/') && IsAtPath(node->Parent(), path.substr(0, path.size() - 1)));
 }
 
 /// Where a component draws, and how strongly.

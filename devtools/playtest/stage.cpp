@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kPatienceSeconds = 60;
 
-void SaveShot(const Pixels& shot, const fs::path& file) {
-  fs::create_directories(file.parent_path());
-  if (!shot.SavePng(file)) throw PlayFailure("cannot write " + file.string());
-}
-
 }  // namespace
 
 int FramesIn(float seconds) { return std::lround(seconds / Clock::kStep); }
@@ -72,8 +67,9 @@ void Stage::WaitFor(std::string_view what, const std::function<std::string()>& o
 float Stage::Seconds() const { return frames_ * Clock::kStep; }
 
 void Stage::Shot(std::string_view name) {
-  const Pixels shot = TakeScreenshot();
-  if (!options_.shots.empty()) SaveShot(shot, options_.shots / fmt::format("{}.png", name));
+  Pixels shot = TakeScreenshot();
+  if (!options_.shots.empty())
+    shotWriter_.Save(std::move(shot), options_.shots / fmt::format("{}.png", name));
   ThrowIfFaulty();
 }
 
@@ -83,12 +79,14 @@ void Stage::ReportFailure() {
   for (const std::string& routine : Scheduler::DescribeRoutines()) fmt::print(stderr, "  {}\n", routine);
   const fs::path besideEmptyData = emptyData_.Path().string() + "-failure.png";
   const fs::path file = options_.shots.empty() ? besideEmptyData : options_.shots / "failure.png";
-  SaveShot(TakeScreenshot(), file);
+  shotWriter_.Save(TakeScreenshot(), file);
+  shotWriter_.Wait();
   fmt::print(stderr, "Shot: {}\n", file.string());
 }
 
 void Stage::Finish() {
   application_.reset();
+  shotWriter_.Wait();
   ThrowIfFaulty();
   if (options_.stats) fmt::print("{}\n", stats_.Summary());
 }

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "engine/storage/temporary_folder.h"
+#include "playtest/shot_writer.h"
 #include "playtest/stats.h"
 
 struct StageOptions {
@@ -52,6 +53,7 @@ class Stage {
   StageOptions options_;
   TemporaryFolder emptyData_;
   std::optional<Application> application_;
+  ShotWriter shotWriter_;
   Stats stats_;
   int frames_ = 0;
   std::string firstError_;

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/render/gpu.h"
+#include "engine/render/texture_stream.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ void DrawList::PushClip(const Picture& picture, const Affine& toWorld, const Rec
 void DrawList::PopClip() { clips_.pop_back(); }
 
 void DrawList::Submit() const {
+  std::vector<TexturePtr> textures;
+  for (const Batch& batch : batches_) textures.push_back(batch.state.texture);
+  TextureStream::Get().Prepare(textures);
   for (const Batch& batch : batches_)
     Gpu::Get().Draw(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
 }
@@ -113,6 +117,7 @@ bool DrawList::Shows(const DrawState& state, const Rect& bounds) const {
 }
 
 Sampling DrawList::SamplingFor(const Texture& texture, const Affine& uvToWorld) const {
+  if (texture.Size() == Vec2(1)) return Sampling::Exact;
   const Vec2 across = uvToWorld.x * pixelsPerUnit_, up = uvToWorld.y * pixelsPerUnit_;
   const Vec2 corner = (uvToWorld.origin - view_.min) * pixelsPerUnit_;
   if (IsNear(across, {texture.Width(), 0}) && IsNear(up, {0, texture.Height()}) &&

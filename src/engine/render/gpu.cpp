@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include "engine/core/clock.h"
+#include "engine/core/screen.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/window.h"
 
@@ -43,11 +45,33 @@ void SetImage(int level, const Pixels& pixels) {
                pixels.data.data());
 }
 
-// Software OpenGL keeps textures on the heap. Left alone, glibc soon stops handing large blocks back to the
-// system.
-void ReturnLargeBlocksWhenFreed() {
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
-  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+// Pictures pass through the heap, and software OpenGL keeps them there. Touching memory fresh from the system
+// takes as long as decoding into it, so what is freed is kept for the next picture.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_ARENA_MAX, 1);
+}
+
+// Screen-sized textures come and go all the time, and are recycled: the driver asks for aligned memory, for
+// which glibc cannot use a gap of just the right size, so each new one would make the heap grow.
+constexpr std::size_t kMostSpareScreens = 2;
+std::vector<GLuint> spareScreens;
+
+GLuint NewTexture(Vec2 size) {
+  GLuint texture = 0;
+  if (size == kScreenSize && !spareScreens.empty()) {
+    texture = spareScreens.back();
+    spareScreens.pop_back();
+  } else {
+    glGenTextures(1, &texture);
+  }
+  return texture;
+}
+
+void DeleteTexture(GLuint texture, Vec2 size) {
+  if (size == kScreenSize && spareScreens.size() < kMostSpareScreens) return spareScreens.push_back(texture);
+  glDeleteTextures(1, &texture);
 }
 
 GLuint BindNewFramebuffer(GLenum use, GLuint texture) {
@@ -66,8 +90,8 @@ Gpu& Gpu::Get() {
 }
 
 Gpu::Gpu() {
+  KeepFreedMemory();
   Window::Current();
-  ReturnLargeBlocksWhenFreed();
   isRunning = true;
   glDisable(GL_DITHER);
   for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
@@ -130,16 +154,11 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   glDrawArrays(GL_TRIANGLES, 0, triangles.size());
 }
 
-void Gpu::Present() {
-  Window::Current().Present();
-  ++framesShown_;
-}
-
 void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture.id_) Upload(texture, texture.TakeForUpload());
   glBindTexture(GL_TEXTURE_2D, texture.id_);
-  texture.lastDrawn_ = framesShown_;
+  texture.lastDrawn_ = Clock::Frame();
   // The mipmaps of something that is drawn into would go stale.
   if (sampling == Sampling::Shrunk && texture.framebuffer_) sampling = Sampling::Smooth;
   if (sampling == Sampling::Shrunk && !texture.hasMipmaps_) AddMipmaps(texture);
@@ -158,7 +177,7 @@ void Gpu::AddMipmaps(Texture& texture) {
 }
 
 void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
-  glGenTextures(1, &texture.id_);
+  texture.id_ = NewTexture(texture.Size());
   glBindTexture(GL_TEXTURE_2D, texture.id_);
   // Without a filter that needs no mipmaps, the driver sets room aside for them.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -176,7 +195,7 @@ Pixels Gpu::ReadPremultiplied(const Texture& texture) {
 void Gpu::Free(Texture& texture) {
   if (!isRunning || !texture.id_) return;
   glDeleteFramebuffers(1, &texture.framebuffer_);
-  glDeleteTextures(1, &texture.id_);
+  DeleteTexture(texture.id_, texture.Size());
   texture.id_ = texture.framebuffer_ = 0;
   texture.hasMipmaps_ = false;
 }

@@ -16,9 +16,6 @@ class Gpu {
   void TargetTexture(Texture& texture, const Rect& view);
   void Clear(Color color);
   void Draw(const DrawState& state, std::span<const Vertex> triangles);
-  /// Shows the window and counts the frame.
-  void Present();
-  long FramesShown() const { return framesShown_; }
 
   void Upload(Texture& texture, const Pixels& premultiplied);
   /// Of a texture that has been uploaded.
@@ -37,5 +34,4 @@ class Gpu {
   Rect view_;
   Rect viewport_;
   glm::vec4 projection_{0};
-  long framesShown_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/pixels.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fstream>
 #include <mutex>
@@ -15,9 +16,11 @@ void StartDecoders() {
   std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Bytes Encode(const std::function<int(SDL_RWops*)>& save) {
-  StartDecoders();
-  Bytes file;
+[[noreturn]] void FailToEncode(std::string_view reason) {
+  throw std::runtime_error(fmt::format("Cannot encode a picture: {}", reason));
+}
+
+SDL_RWops StreamInto(Bytes& file) {
   SDL_RWops stream{};
   stream.hidden.unknown.data1 = &file;
   stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
@@ -27,9 +30,7 @@ Bytes Encode(const std::function<int(SDL_RWops*)>& save) {
     bytes.insert(bytes.end(), first, first + size * count);
     return count;
   };
-  if (save(&stream) != 0)
-    throw std::runtime_error(fmt::format("Cannot encode a picture: {}", IMG_GetError()));
-  return file;
+  return stream;
 }
 
 Rgba OverWhite(Rgba pixel) {
@@ -75,16 +76,28 @@ std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
   return ToPixels(Surface(IMG_Load(file.c_str())));
 }
 
+// Not SDL_image, which takes four times as long to make the file a sixth smaller.
 Bytes Pixels::EncodePng() const {
-  return Encode(
-      [&](SDL_RWops* stream) { return IMG_SavePNG_RW(SurfaceOver(*this).get(), stream, SDL_FALSE); });
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(width),
+                  .height = png_uint_32(height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  std::size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  const auto room = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  if (!png_image_write_to_memory(&image, room.get(), &size, false, data.data(), 0, nullptr))
+    FailToEncode(image.message);
+  return {room.get(), room.get() + size};
 }
 
 Bytes Pixels::EncodeJpeg(int quality) const {
   Pixels flat = *this;
   std::ranges::transform(data, flat.data.begin(), OverWhite);
-  return Encode(
-      [&](SDL_RWops* stream) { return IMG_SaveJPG_RW(SurfaceOver(flat).get(), stream, SDL_FALSE, quality); });
+  StartDecoders();
+  Bytes file;
+  SDL_RWops stream = StreamInto(file);
+  if (IMG_SaveJPG_RW(SurfaceOver(flat).get(), &stream, SDL_FALSE, quality) != 0) FailToEncode(IMG_GetError());
+  return file;
 }
 
 bool Pixels::SavePng(const std::filesystem::path& file) const {
@@ -130,7 +143,7 @@ void Pixels::Premultiply() {
   for (Rgba& pixel : data) {
     if (pixel.a == 255) continue;
     const auto times = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-    pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    pixel = pixel.a == 0 ? Rgba() : Rgba{times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
   }
 }
 

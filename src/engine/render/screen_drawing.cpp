@@ -25,7 +25,7 @@ void DrawMainView(Vec2 pixels) {
 void DrawScreen() {
   Gpu::Get().TargetWindow(MainView());
   DrawMainView(Letterbox(Window::Current().PixelSize()).Size());
-  Gpu::Get().Present();
+  Window::Current().Present();
   TextureStream::Get().Advance();
 }
 

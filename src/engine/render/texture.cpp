@@ -50,7 +50,8 @@ Pixels Texture::ReadPixels() const {
 }
 
 Pixels Texture::TakeForUpload() {
-  Pixels pixels = pixels_.data.empty() ? ReadPixels() : std::exchange(pixels_, {});
+  if (file_.empty() && pixels_.data.empty()) return Pixels(width_, height_);
+  Pixels pixels = file_.empty() ? std::exchange(pixels_, {}) : LoadFile();
   opaque_ = opaque_ && pixels.At(0, 0).a == 255;  // What stands in for a damaged file is clear.
   pixels.Premultiply();
   return pixels;

@@ -1,13 +1,19 @@
 #include "engine/render/texture_stream.h"
 
+#include <atomic>
+
+#include "engine/core/clock.h"
 #include "engine/render/gpu.h"
 
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kBudget = 40 * kMegabyte;
+constexpr std::size_t kBudget = 36 * kMegabyte;
 constexpr std::size_t kBytesPerFrame = 2 * kMegabyte;
-constexpr long kFramesUntilStale = 300;
+// What decoding ahead leaves of the budget, so that it does not push out what is drawn now and then.
+constexpr std::size_t kReserve = 12 * kMegabyte;
+constexpr long kFramesUntilStale = 30;
+constexpr std::size_t kDecoders = 4;
 
 std::size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
 
@@ -25,55 +31,80 @@ void TextureStream::Add(const TexturePtr& texture) {
   entries_.push_back({texture});
 }
 
+void TextureStream::Prepare(std::span<const TexturePtr> textures) {
+  std::vector<Job> jobs;
+  std::size_t bytes = 0;
+  for (const TexturePtr& texture : textures) {
+    const bool isRepeated = std::exchange(texture->lastDrawn_, Clock::Frame()) == Clock::Frame();
+    if (isRepeated || texture->id_ || texture->file_.empty()) continue;
+    jobs.push_back({texture, texture->file_});
+    bytes += BytesOf(*texture);
+  }
+  if (jobs.empty()) return;
+  MakeRoom(bytes);
+  Decode(jobs);
+  Upload(jobs);
+}
+
 void TextureStream::Advance() {
-  if (decoding_.valid()) {
-    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    UploadDecoded();
+  if (decodingAhead_.valid()) {
+    if (decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    decodingAhead_.get();
+    Upload(std::exchange(ahead_, {}));
   }
-  const std::size_t held = DropStale();
-  if (held < kBudget) DecodeNext(std::min(kBudget - held, kBytesPerFrame));
+  if (std::ranges::all_of(entries_, &Entry::tried) || !MakeRoom(kReserve)) return;
+  ahead_ = TakeNextJobs();
+  decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
 }
 
-std::vector<TextureStream::Job> TextureStream::Decode(std::vector<Job> jobs) {
-  for (Job& job : jobs) {
-    job.pixels = Pixels::Load(job.file);
-    if (job.pixels) job.pixels->Premultiply();
-  }
-  return jobs;
+void TextureStream::Decode(std::span<Job> jobs) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].pixels = Pixels::Load(jobs[i].file);
+      if (jobs[i].pixels) jobs[i].pixels->Premultiply();
+    }
+  };
+  std::vector<std::future<void>> others;
+  while (others.size() + 1 < std::min(jobs.size(), kDecoders))
+    others.push_back(std::async(std::launch::async, work));
+  work();
 }
 
-void TextureStream::UploadDecoded() {
-  for (const Job& job : decoding_.get()) {
+void TextureStream::Upload(std::span<const Job> jobs) {
+  for (const Job& job : jobs) {
     const TexturePtr texture = job.texture.lock();
     if (texture && !texture->id_ && job.pixels) Gpu::Get().Upload(*texture, *job.pixels);
   }
 }
 
-std::size_t TextureStream::DropStale() {
-  std::size_t held = 0;
-  TexturePtr stalest;
+bool TextureStream::MakeRoom(std::size_t bytes) {
+  std::vector<TexturePtr> stale;
   for (const Entry& entry : entries_) {
     const TexturePtr texture = entry.texture.lock();
     if (!texture || !texture->id_) continue;
-    held += BytesOf(*texture);
-    if (texture->lastDrawn_ >= 0 && (!stalest || texture->lastDrawn_ < stalest->lastDrawn_))
-      stalest = texture;
+    bytes += BytesOf(*texture);
+    if (texture->lastDrawn_ >= 0 && Clock::Frame() - texture->lastDrawn_ >= kFramesUntilStale)
+      stale.push_back(texture);
   }
-  if (held < kBudget || !stalest || Gpu::Get().FramesShown() - stalest->lastDrawn_ < kFramesUntilStale)
-    return held;
-  Gpu::Free(*stalest);
-  return held - BytesOf(*stalest);
+  std::ranges::sort(stale, {}, &Texture::lastDrawn_);
+  for (const TexturePtr& texture : stale) {
+    if (bytes <= kBudget) break;
+    bytes -= BytesOf(*texture);
+    Gpu::Free(*texture);
+  }
+  return bytes <= kBudget;
 }
 
-void TextureStream::DecodeNext(std::size_t room) {
+std::vector<TextureStream::Job> TextureStream::TakeNextJobs() {
   std::vector<Job> jobs;
   std::size_t bytes = 0;
   for (Entry& entry : entries_) {
-    if (bytes >= room) break;
+    if (bytes >= kBytesPerFrame) break;
     const TexturePtr texture = std::exchange(entry.tried, true) ? nullptr : entry.texture.lock();
     if (!texture || texture->lastDrawn_ >= 0) continue;
     jobs.push_back({texture, texture->file_});
     bytes += BytesOf(*texture);
   }
-  if (!jobs.empty()) decoding_ = std::async(std::launch::async, Decode, std::move(jobs));
+  return jobs;
 }

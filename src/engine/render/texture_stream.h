@@ -5,34 +5,37 @@
 
 #include "engine/render/texture.h"
 
-/// Decodes baked pictures on another thread before they are first drawn, in the order they were asked for and
-/// as far as a memory budget allows, and makes room by dropping those no longer drawn. It only saves time: a
-/// picture that is not ready is decoded when it is drawn.
+/// Decodes baked pictures on other threads, if possible before they are first drawn, and keeps their memory
+/// within a budget by dropping those no longer drawn. Nothing depends on it: a picture that is not ready is
+/// decoded when it is drawn.
 class TextureStream {
  public:
   static TextureStream& Get();
 
   void Add(const TexturePtr& texture);
-  /// Called once for every frame shown in the window.
+  /// For textures about to be drawn: makes room, and decodes the missing ones side by side.
+  void Prepare(std::span<const TexturePtr> textures);
+  /// Decodes ahead, in the order the pictures were asked for. Called once for every frame shown.
   void Advance();
 
  private:
+  struct Entry {
+    std::weak_ptr<Texture> texture;
+    bool tried = false;
+  };
   struct Job {
     std::weak_ptr<Texture> texture;
     std::filesystem::path file;
     std::optional<Pixels> pixels;
   };
 
-  static std::vector<Job> Decode(std::vector<Job> jobs);
-  void UploadDecoded();
-  /// Returns the bytes still held.
-  std::size_t DropStale();
-  void DecodeNext(std::size_t room);
+  static void Decode(std::span<Job> jobs);
+  static void Upload(std::span<const Job> jobs);
+  /// Drops stale pictures until `bytes` more fit in the budget. Tells whether they do.
+  bool MakeRoom(std::size_t bytes);
+  std::vector<Job> TakeNextJobs();
 
-  struct Entry {
-    std::weak_ptr<Texture> texture;
-    bool tried = false;
-  };
   std::vector<Entry> entries_;
-  std::future<std::vector<Job>> decoding_;
+  std::vector<Job> ahead_;
+  std::future<void> decodingAhead_;
 };
