@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "shell/assets/picture_files.h"
+#include "shell/utilities/game_utils.h"
 
 void BaseView::StartPreLoad() {
   if (preLoadTextures.empty()) return PreLoadComplete();
@@ -25,8 +26,7 @@ void BaseView::PreLoadComplete() {
 }
 
 Routine BaseView::DelayCallBack(float delay, Action callBack) {
-  co_await Seconds(delay);
-  callBack();
+  return GameUtils::Util::DelayCall(delay, std::move(callBack));
 }
 
 Routine BaseView::LoadTexture(std::string url, Callback<TexturePtr> callBack) {

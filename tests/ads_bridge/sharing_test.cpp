@@ -67,7 +67,7 @@ TEST_F(SharingTest, SavesTheSceneWithoutItsButtons) {
   Tap("ShareBtn");
   Tap("SaveBtn", 0.1f);
   EXPECT_EQ(Notice(), "Saved succesfully.");
-  const fs::path file = FirstIn("DefaultAlbum");
+  const fs::path file = FirstIn("Pebble Treat Corner");
   EXPECT_THAT(file.filename().string(), MatchesRegex("[0-9]{14}\\.png"));
   EXPECT_THAT(*ReadFile(file), StartsWith("\xff\xd8"));
   EXPECT_LT(WorstDifference(bare, Pixels::Load(file).value()), 50);
@@ -77,7 +77,7 @@ TEST_F(SharingTest, UnwritableFoldersAreReportedAndTheGameGoesOn) {
   fs::create_directories(data_.Path() / "screenshot.png" / "in the way");
   Tap("ShareBtn");
   // First the permission is denied; then it is granted, and the write fails.
-  for (const fs::path& blocked : {GalleryFolder(), GalleryFolder() / "DefaultAlbum"}) {
+  for (const fs::path& blocked : {GalleryFolder(), GalleryFolder() / "Pebble Treat Corner"}) {
     fs::create_directories(blocked.parent_path());
     std::ofstream(blocked) << "a file in the folder's place";
     Tap("SaveBtn", 0.1f);

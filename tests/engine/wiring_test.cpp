@@ -98,10 +98,13 @@ TEST_F(WiringTest, LoopsDefinitionsAndAmendmentsExpand) {
   do: [bell$(n)x: {from: hung, at: $at, Bell: tone$n}]
 - big: {from: hung, with: {size: 20}}
 - +bell2x/clapper: {tag: loose}
+- +bell1x: {Bell: {tone: high}}
+- +bell1x: {Bell: low}
 - for: {children: [include: , define: {}]}
 )");
   EXPECT_EQ(At("bell2x")->Position(), Vec3(3, 4, 0));
   EXPECT_EQ(BellAt("bell2x")->tone, "tone2");
+  EXPECT_EQ(BellAt("bell1x")->tone, "low");
   EXPECT_EQ(BellAt("bell2x")->size, 9);
   EXPECT_EQ(BellAt("bell2x")->twin->GetNode(), FindWithTag("loose"));
   EXPECT_EQ(BellAt("big")->size, 20);

@@ -20,12 +20,17 @@ Data AsShorthandMap(Data scalar) {
   return map;
 }
 
-// Maps are merged member by member; any other value replaces the old one.
+// Maps are merged member by member; any other value replaces the old one. A shorthand may stand for any other
+// member, so beside one the newest value goes last, where it wins.
 void Merge(Data& map, Data member) {
   const auto old = std::ranges::find(map.items, member.key, &Data::key);
   if (old == map.items.end()) return map.items.push_back(std::move(member));
-  if (!old->IsMap() || !member.IsMap()) return void(*old = std::move(member));
-  for (Data& inner : member.items) Merge(*old, std::move(inner));
+  if (old->IsMap() && member.IsMap()) {
+    for (Data& inner : member.items) Merge(*old, std::move(inner));
+    return;
+  }
+  *old = std::move(member);
+  if (map.Find(kShorthandKey)) std::rotate(old, old + 1, map.items.end());
 }
 
 Blueprint* FindPath(Blueprints& nodes, std::string_view path) {
