@@ -20,7 +20,11 @@ constexpr Vec2 kRubSweepsPerSecond{4.3f, 0.67f};
 /// Runs from 0 up to 0.5, down to -0.5 and so on, taking one unit of `sweeps` from end to end.
 Vec2 Zigzag(Vec2 sweeps) { return glm::abs(glm::mod(sweeps + 1.5f, 2.0f) - 1.0f) - 0.5f; }
 
+Vec2 NearestPixel(Vec2 point) { return glm::clamp(WorldToScreen(point), Vec2(0), kScreenSize - 1.0f); }
+
 }  // namespace
+
+Vec2 ClampToScreen(Vec2 point) { return ScreenToWorld(NearestPixel(point)); }
 
 Aim AimAt(Vec2 point) {
   return [point] { return point; };
@@ -82,7 +86,7 @@ Aim Finger::Carrying(Aim aim) {
 }
 
 void Finger::Place(Vec2 point) {
-  const Vec2 pixel = glm::clamp(WorldToScreen(point), Vec2(0), kScreenSize - 1.0f);
+  const Vec2 pixel = NearestPixel(point);
   position_ = ScreenToWorld(pixel);
   InputFeed::MovePointer(pixel);
 }

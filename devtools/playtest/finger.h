@@ -14,6 +14,9 @@ Aim AimAt(Vec2 point);
 /// The middle of the node, or where that last was if the node is gone.
 Aim AimAt(NodeRef node);
 
+/// The nearest point that a finger can touch.
+Vec2 ClampToScreen(Vec2 point);
+
 /// Works the pointer as a finger would, over several frames, and never leaves the screen.
 class Finger {
  public:

@@ -39,6 +39,7 @@ int main(int argc, char** argv) try {
   command.add_flag("--stats", options.stats, "Draw every frame and print the timings");
   command.add_option("--goal", monkey.goal, "The scene at which the monkey is done")->capture_default_str();
   command.add_option("--minutes", monkey.minutes, "The game time that the monkey has")->capture_default_str();
+  command.add_flag("--trace", monkey.trace, "Print the monkey's gestures, and take a shot now and then");
   AddAdIdsOption(command, options.application.adIds);
   CLI::App* mode = command.add_option_group("What to do")->require_option(1);
   mode->add_option("SCRIPT", script, "Play this script");

@@ -9,8 +9,11 @@ struct MonkeyOptions {
   std::string scene;
   std::string goal = "MapPage";
   float minutes = 60;
+  /// Prints each gesture, and takes a shot now and then.
+  bool trace = false;
 };
 
-/// Plays the scene as a toddler does, knowing nothing of any level, until the goal scene comes up.
+/// Plays the scene as a toddler does, knowing nothing of any level, until it arrives at the goal
+/// scene from another.
 /// Throws `PlayFailure` on an error, or when the time is up.
 void RunMonkey(const MonkeyOptions& options, std::uint64_t seed, Stage& stage);

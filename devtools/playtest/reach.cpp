@@ -121,10 +121,11 @@ NodeRef TriggerPointAt(Vec2 point) {
   return {};
 }
 
-std::vector<Vec2> WorldPressPoints() {
-  std::vector<Vec2> points;
+std::vector<Touchable> Touchables() {
+  std::vector<Touchable> found;
   for (Ref<Pressable> pressable : WorldPressables(&TreeTop())) {
-    if (const auto point = WorldPressPoint(pressable)) points.push_back(*point);
+    if (const auto point = WorldPressPoint(pressable)) found.push_back({pressable.As<Component>()->GetNode(), *point});
   }
-  return points;
+  for (const auto& [node, point] : ListPressableUi()) found.push_back({node, point});
+  return found;
 }

@@ -15,5 +15,10 @@ std::string WhyOutOfReach(NodeRef node);
 /// The trigger point of what a press here would pick up, or none.
 NodeRef TriggerPointAt(Vec2 point);
 
-/// A press point for each sprite, or other thing outside the UI, that takes presses now.
-std::vector<Vec2> WorldPressPoints();
+struct Touchable {
+  NodeRef node;
+  Vec2 point;
+};
+
+/// Everything that takes a press now, in the world and in the UI.
+std::vector<Touchable> Touchables();
