@@ -21,12 +21,15 @@ size_t PickByWeight(std::vector<float> weights, RandomStream& random) {
 
 }  // namespace
 
-bool IsButton(NodeRef node) { return node->Get<RectTransform>() && RunningHandlers<DragHandler>(node).empty(); }
+bool IsButton(NodeRef node) {
+  return node->Get<RectTransform>() && RunningHandlers<DragHandler>(node).empty();
+}
 
 bool IsToy(NodeRef node) { return node->Get<Pressable>() && !IsButton(node); }
 
 std::optional<Touchable> Curiosity::Choose(const std::vector<Touchable>& all, RandomStream& random) {
-  std::erase_if(touched_, [](NodeRef node) { return !node || (!node->IsActive() && node->Get<RectTransform>()); });
+  std::erase_if(touched_,
+                [](NodeRef node) { return !node || (!node->IsActive() && node->Get<RectTransform>()); });
   std::vector<float> appeals;
   for (const Touchable& thing : all) appeals.push_back(Appeal(thing.node, all));
   appeals.push_back(kAppealOfNothing);

@@ -12,8 +12,9 @@ bool IsButton(NodeRef node);
 /// A prop or a tool, as against a button or a scrolling list.
 bool IsToy(NodeRef node);
 
-/// What a toddler reaches for next: mostly what has been touched least. A part of the UI that has been away is
-/// new again. All but toys grow dull quickly, and a whole row of buttons draws no more touches than one alone.
+/// What a toddler reaches for next: mostly what has been touched least. A part of the UI that has been away
+/// is new again. All but toys grow dull quickly, and a whole row of buttons draws no more touches than one
+/// alone.
 class Curiosity {
  public:
   /// One of `all`, which then counts as touched. Now and then none, and mostly so when all are dull.

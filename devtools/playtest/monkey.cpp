@@ -49,7 +49,8 @@ class MonkeyRun {
   void ThrowIfOver() const {
     if (IsQuitRequested()) throw PlayFailure("the game quit");
     if (stage_.Seconds() < options_.minutes * 60) return;
-    throw PlayFailure(fmt::format("stalled: {} did not come up in {} minutes", options_.goal, options_.minutes));
+    throw PlayFailure(
+        fmt::format("stalled: {} did not come up in {} minutes", options_.goal, options_.minutes));
   }
 
   void Trace(float start, const Toddler::Deed& deed) {

@@ -124,7 +124,8 @@ NodeRef TriggerPointAt(Vec2 point) {
 std::vector<Touchable> Touchables() {
   std::vector<Touchable> found;
   for (Ref<Pressable> pressable : WorldPressables(&TreeTop())) {
-    if (const auto point = WorldPressPoint(pressable)) found.push_back({pressable.As<Component>()->GetNode(), *point});
+    if (const auto point = WorldPressPoint(pressable))
+      found.push_back({pressable.As<Component>()->GetNode(), *point});
   }
   for (const auto& [node, point] : ListPressableUi()) found.push_back({node, point});
   return found;

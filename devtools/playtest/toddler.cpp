@@ -186,6 +186,4 @@ Aim Toddler::Somewhere() {
 Vec2 Toddler::PointIn(Rect area) { return area.min + area.Size() * Vec2{random_.Value(), random_.Value()}; }
 
 // A touch that has found nothing is given up sooner.
-float Toddler::MostlyBrief(float longest) {
-  return longest * std::pow(random_.Value(), inHand_ ? 2 : 5);
-}
+float Toddler::MostlyBrief(float longest) { return longest * std::pow(random_.Value(), inHand_ ? 2 : 5); }

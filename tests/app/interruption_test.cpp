@@ -99,6 +99,7 @@ TEST_P(InterruptionTest, ADragGoesHomeAHoldPausesAndTheStepCanBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, InterruptionTest,
-                         testing::Values(Interruption::Resize, Interruption::LoseFocus, Interruption::Minimise));
+                         testing::Values(Interruption::Resize, Interruption::LoseFocus,
+                                         Interruption::Minimise));
 
 }  // namespace
