@@ -28,3 +28,9 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+// What nearly every source includes anyway. Add only headers that seldom change: a change rebuilds
+// everything.
+#include "engine/scene/scene.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/tweens.h"

@@ -22,10 +22,10 @@ float ParseSeconds(const std::string& word) {
   return seconds;
 }
 
-using Action = std::function<void(Player&)>;
+using Deed = std::function<void(Player&)>;
 
 template <class Method, class... Arguments>
-Action Calling(Method method, Arguments... arguments) {
+Deed Calling(Method method, Arguments... arguments) {
   return [=](Player& player) { (player.*method)(arguments...); };
 }
 
@@ -38,7 +38,7 @@ Key ParseKey(const std::string& word) {
 
 struct Command {
   std::string_view usage;
-  Action (*parse)(const Words&);
+  Deed (*parse)(const Words&);
 };
 
 constexpr Command kCommands[] = {
@@ -70,7 +70,7 @@ constexpr Command kCommands[] = {
     {"shot NAME", [](const Words& w) { return Calling(&Player::Shot, w[1]); }},
 };
 
-Action Parse(const Words& words) {
+Deed Parse(const Words& words) {
   for (const Command& command : kCommands) {
     if (FitsUsage(words, command.usage)) return command.parse(words);
   }
@@ -86,11 +86,11 @@ void AtLine(const ScriptLine& line, const std::function<void()>& work) try {
 }  // namespace
 
 void PlayScript(const std::vector<ScriptLine>& lines, Stage& stage) {
-  std::vector<Action> actions;
-  for (const ScriptLine& line : lines) AtLine(line, [&] { actions.push_back(Parse(line.words)); });
+  std::vector<Deed> deeds;
+  for (const ScriptLine& line : lines) AtLine(line, [&] { deeds.push_back(Parse(line.words)); });
   if (lines.empty()) throw PlayFailure("the script is empty");
   if (lines[0].words[0] != "start") throw PlayFailure(lines[0].place + ": a script begins with `start`");
 
   Player player(stage);
-  for (size_t i = 0; i < lines.size(); ++i) AtLine(lines[i], [&] { actions[i](player); });
+  for (size_t i = 0; i < lines.size(); ++i) AtLine(lines[i], [&] { deeds[i](player); });
 }

@@ -17,6 +17,12 @@ bool IsAtPath(NodeRef node, std::string_view path) {
   return path.empty() || (path.ends_with('/') && IsAtPath(node->Parent(), path.substr(0, path.size() - 1)));
 }
 
+// A wait asks the same thing every frame, and most of a level is inactive, so the last answer is tried first.
+NodeRef AnyAtPath(std::string_view path) {
+  static NodeRef last;
+  return IsAtPath(last, path) ? last : last = TreeTop().FindDeep(path);
+}
+
 /// Where a component draws, and how strongly.
 struct Ink {
   Rect bounds;
@@ -51,10 +57,10 @@ std::optional<Rect> ColliderArea(NodeRef node) {
 }  // namespace
 
 std::vector<NodeRef> NodesNamed(std::string_view path) {
-  std::vector<NodeRef> nodes = TreeTop().Subtree();
+  std::vector<NodeRef> nodes = TreeTop().ActiveSubtree();
   std::erase_if(nodes, [&](NodeRef node) { return !IsAtPath(node, path); });
-  const auto unseen = std::stable_partition(nodes.begin(), nodes.end(), IsShown);
-  std::stable_partition(unseen, nodes.end(), [](NodeRef node) { return node->IsActive(); });
+  std::stable_partition(nodes.begin(), nodes.end(), IsShown);
+  if (const NodeRef inactive = nodes.empty() ? AnyAtPath(path) : nullptr) nodes.push_back(inactive);
   return nodes;
 }
 

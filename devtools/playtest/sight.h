@@ -7,8 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/argument.h"
 
-/// Every node, active or not, with this name or at this path, which may start at any depth. Shown ones first,
-/// then the other active ones.
+/// The active nodes with this name or at this path, which may start at any depth, shown ones first. Failing
+/// those, an inactive one.
 std::vector<NodeRef> NodesNamed(std::string_view path);
 
 /// Why a player does not see the node; empty if they do. A node that has nothing to draw only has to be

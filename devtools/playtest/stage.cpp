@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/core/run_state.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/routine/scheduler.h"
@@ -30,6 +31,8 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   if (options_.application.dataFolder.empty()) options_.application.dataFolder = emptyData_.Path();
   SetScriptedRun(true);
   application_.emplace(options_.application);
+  // The timings are to be those of the game as it is shipped.
+  if (!options_.stats) KeepFreedBlocks();
 }
 
 Stage::~Stage() {

@@ -17,7 +17,7 @@ double ProcessorTimeMs() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
 // Loading the libraries comes before any of our code; the processor time used so far stands in for it.
 const auto kProcessStart = std::chrono::steady_clock::now() - Milliseconds(ProcessorTimeMs());
 
-double Percentile(std::vector<double> samples, int percent) {
+double Percentile(std::vector<float> samples, int percent) {
   if (samples.empty()) return 0;
   const auto nth = samples.begin() + samples.size() * percent / 100;
   std::nth_element(samples.begin(), nth, samples.end());

@@ -14,7 +14,7 @@ class Stats {
   std::string Summary() const;
 
  private:
-  std::vector<double> updateMs_;
-  std::vector<double> frameMs_;
+  std::vector<float> updateMs_;
+  std::vector<float> frameMs_;
   double firstFrameMs_ = 0;
 };

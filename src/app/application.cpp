@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/preferences.h"
 
 Application::Application(const ApplicationOptions& options) {
+  ReturnLargeBlocksWhenFreed();
   SetDebugRun(options.debug);
   SetVerboseLog(options.debug);
   Random() = RandomStream(options.seed);

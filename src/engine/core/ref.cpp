@@ -10,9 +10,11 @@
 
 namespace {
 
+// Slot 0 is never given out, so that an empty id is dead.
+constexpr std::uint32_t kFirstGeneration = 1;
+
 struct Slots {
-  // Slot 0 is never given out, so that an empty id is dead.
-  std::vector<std::uint32_t> generations{1};
+  std::vector<std::uint32_t> generations{kFirstGeneration};
   std::vector<std::uint32_t> free;
 };
 
@@ -30,13 +32,14 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-bool ObjectId::IsAlive() const { return AllSlots().generations[index] == generation; }
+constinit const std::uint32_t* ObjectId::generations_ = &kFirstGeneration;
 
 Object::Object() {
   Slots& slots = AllSlots();
   if (slots.free.empty()) {
     slots.free.push_back(slots.generations.size());
-    slots.generations.push_back(1);
+    slots.generations.push_back(kFirstGeneration);
+    ObjectId::generations_ = slots.generations.data();
   }
   id_ = {slots.free.back(), slots.generations[slots.free.back()]};
   slots.free.pop_back();

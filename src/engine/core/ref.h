@@ -11,8 +11,14 @@ struct ObjectId {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
 
-  bool IsAlive() const;
+  bool IsAlive() const { return generations_[index] == generation; }
   bool operator==(const ObjectId&) const = default;
+
+ private:
+  friend class Object;
+
+  /// Of every slot. Within reach of the header, since each use of a handle looks here.
+  static const std::uint32_t* generations_;
 };
 
 /// Anything that a `Ref` can point at.

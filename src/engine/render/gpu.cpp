@@ -1,7 +1,6 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
@@ -45,16 +44,7 @@ void SetImage(int level, const Pixels& pixels) {
                pixels.data.data());
 }
 
-// Pictures pass through the heap, and software OpenGL keeps them there. Touching memory fresh from the system
-// takes as long as decoding into it, so what is freed is kept for the next picture.
-void KeepFreedMemory() {
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
-  mallopt(M_ARENA_MAX, 1);
-}
-
-// Screen-sized textures come and go all the time, and are recycled: the driver asks for aligned memory, for
-// which glibc cannot use a gap of just the right size, so each new one would make the heap grow.
+// Screen-sized textures come and go all the time, and fresh memory for one is dear, so they are recycled.
 constexpr std::size_t kMostSpareScreens = 2;
 std::vector<GLuint> spareScreens;
 
@@ -90,7 +80,6 @@ Gpu& Gpu::Get() {
 }
 
 Gpu::Gpu() {
-  KeepFreedMemory();
   Window::Current();
   isRunning = true;
   glDisable(GL_DITHER);

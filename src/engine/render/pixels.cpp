@@ -10,6 +10,9 @@
 
 namespace {
 
+// A damaged file may claim any size.
+constexpr png_uint_32 kLongestSide = 8192;
+
 // SDL_image starts its decoders on first use, which is not safe once two threads decode.
 void StartDecoders() {
   static std::once_flag once;
@@ -31,6 +34,18 @@ SDL_RWops StreamInto(Bytes& file) {
     return count;
   };
   return stream;
+}
+
+// Straight into place: through SDL_image it would take a second block of memory.
+std::optional<Pixels> LoadPng(const std::filesystem::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&image, png_image_free);
+  if (std::max(image.width, image.height) > kLongestSide) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Pixels pixels(image.width, image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data.data(), 0, nullptr)) return std::nullopt;
+  return pixels;
 }
 
 Rgba OverWhite(Rgba pixel) {
@@ -72,6 +87,7 @@ std::optional<Pixels> Pixels::Decode(std::span<const std::uint8_t> file) {
 }
 
 std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
+  if (auto pixels = LoadPng(file)) return pixels;
   StartDecoders();
   return ToPixels(Surface(IMG_Load(file.c_str())));
 }

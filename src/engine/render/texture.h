@@ -66,7 +66,7 @@ class Texture {
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;
-  long lastDrawn_ = -1;  // By `Gpu::FramesShown`.
+  long lastDrawn_ = -1;  // By `Clock::Frame`.
 };
 
 /// The name of a baked picture.

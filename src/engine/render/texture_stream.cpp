@@ -8,10 +8,10 @@
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kBudget = 36 * kMegabyte;
+constexpr std::size_t kBudget = 44 * kMegabyte;
 constexpr std::size_t kBytesPerFrame = 2 * kMegabyte;
-// What decoding ahead leaves of the budget, so that it does not push out what is drawn now and then.
-constexpr std::size_t kReserve = 12 * kMegabyte;
+// The most that may wait to be drawn for the first time, so as not to push out what is drawn now and then.
+constexpr std::size_t kMostAhead = 16 * kMegabyte;
 constexpr long kFramesUntilStale = 30;
 constexpr std::size_t kDecoders = 4;
 
@@ -52,7 +52,8 @@ void TextureStream::Advance() {
     decodingAhead_.get();
     Upload(std::exchange(ahead_, {}));
   }
-  if (std::ranges::all_of(entries_, &Entry::tried) || !MakeRoom(kReserve)) return;
+  if (std::ranges::all_of(entries_, &Entry::tried) || BytesAhead() >= kMostAhead) return;
+  if (!MakeRoom(kBytesPerFrame)) return;
   ahead_ = TakeNextJobs();
   decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
 }
@@ -76,6 +77,15 @@ void TextureStream::Upload(std::span<const Job> jobs) {
     const TexturePtr texture = job.texture.lock();
     if (texture && !texture->id_ && job.pixels) Gpu::Get().Upload(*texture, *job.pixels);
   }
+}
+
+std::size_t TextureStream::BytesAhead() const {
+  std::size_t bytes = 0;
+  for (const Entry& entry : entries_) {
+    const TexturePtr texture = entry.texture.lock();
+    if (texture && texture->id_ && texture->lastDrawn_ < 0) bytes += BytesOf(*texture);
+  }
+  return bytes;
 }
 
 bool TextureStream::MakeRoom(std::size_t bytes) {

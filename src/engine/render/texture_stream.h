@@ -31,6 +31,7 @@ class TextureStream {
 
   static void Decode(std::span<Job> jobs);
   static void Upload(std::span<const Job> jobs);
+  std::size_t BytesAhead() const;
   /// Drops stale pictures until `bytes` more fit in the budget. Tells whether they do.
   bool MakeRoom(std::size_t bytes);
   std::vector<Job> TakeNextJobs();

@@ -55,6 +55,8 @@ class Cloner {
 
 }  // namespace
 
+void CloneMap::Add(const Object& source, Object& copy) { copies_[source.Id().index] = &copy; }
+
 Object* CloneMap::CopyOf(ObjectId source) const {
   const auto found = copies_.find(source.index);
   return source.IsAlive() && found != copies_.end() ? found->second : nullptr;

@@ -95,13 +95,21 @@ std::vector<NodeRef> Node::Children() const {
 
 std::vector<NodeRef> Node::Subtree() const {
   std::vector<NodeRef> nodes;
-  AppendSubtree(nodes);
+  AppendSubtree(nodes, true);
   return nodes;
 }
 
-void Node::AppendSubtree(std::vector<NodeRef>& nodes) const {
+std::vector<NodeRef> Node::ActiveSubtree() const {
+  std::vector<NodeRef> nodes;
+  AppendSubtree(nodes, false);
+  return nodes;
+}
+
+void Node::AppendSubtree(std::vector<NodeRef>& nodes, bool includeInactive) const {
   nodes.emplace_back(const_cast<Node*>(this));
-  for (const auto& child : children_) child->AppendSubtree(nodes);
+  for (const auto& child : children_) {
+    if (includeInactive || child->active_) child->AppendSubtree(nodes, includeInactive);
+  }
 }
 
 int Node::SiblingIndex() const {

@@ -60,6 +60,8 @@ class Node final : public Object {
   std::vector<NodeRef> Children() const;
   /// The node and all below it, depth first, active or not.
   std::vector<NodeRef> Subtree() const;
+  /// The node and the active ones below it, depth first.
+  std::vector<NodeRef> ActiveSubtree() const;
   int SiblingIndex() const;
   /// The index is clamped.
   void SetSiblingIndex(int index);
@@ -110,9 +112,7 @@ class Node final : public Object {
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
     std::vector<Ref<T>> all;
-    for (NodeRef node : Subtree()) {
-      if (includeInactive || node->active_ || node.Pointer() == this) node->Collect(all);
-    }
+    for (NodeRef node : includeInactive ? Subtree() : ActiveSubtree()) node->Collect(all);
     return all;
   }
   template <class T>
@@ -150,7 +150,7 @@ class Node final : public Object {
   void Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   void Remove(const Component* component);
-  void AppendSubtree(std::vector<NodeRef>& nodes) const;
+  void AppendSubtree(std::vector<NodeRef>& nodes, bool includeInactive) const;
   void RefreshActive();
   void InheritActive(std::vector<Ref<Component>>& affected);
   void InvalidatePose();

@@ -20,18 +20,18 @@ const std::vector<Blueprint>& TemplateNamed(std::string_view name) {
 
 NodeRef FindNode(std::string_view path) {
   if (path.empty()) return {};
-  for (NodeRef node : TreeTop().Subtree()) {
-    const NodeRef found = node->IsActive() ? node->Find(path) : nullptr;
+  for (NodeRef node : TreeTop().ActiveSubtree()) {
+    const NodeRef found = node->Find(path);
     if (found && found->IsActive()) return found;
-    if (node->IsActive() && node->name == path) return node;
+    if (node->name == path) return node;
   }
   return {};
 }
 
 NodeRef FindWithTag(std::string_view tag) {
   if (tag.empty()) return {};
-  for (NodeRef node : TreeTop().Subtree()) {
-    if (node->IsActive() && node->tag == tag) return node;
+  for (NodeRef node : TreeTop().ActiveSubtree()) {
+    if (node->tag == tag) return node;
   }
   return {};
 }

@@ -37,7 +37,7 @@
 /// Which copy belongs to which object of a cloned subtree.
 class CloneMap {
  public:
-  void Add(const Object& source, Object& copy) { copies_[source.Id().index] = &copy; }
+  void Add(const Object& source, Object& copy);
   /// Null for an object outside the subtree.
   Object* CopyOf(ObjectId source) const;
 
