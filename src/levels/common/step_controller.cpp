@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
+#include "input/sprite_drag.h"
 #include "engine/tween/scene_tween.h"
 
 Routine StepController::RunStep(std::string props, Routine step) {
@@ -38,6 +39,13 @@ StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, co
   OpenSpriteDragAndCollider(tool);
   ShowMoveHand(hintStart, hintEnd);
   return AddSpriteDragToolTarget(tool, target)->callBack;
+}
+
+StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
+  Get<SpriteDrag>(tool)->OnTweenBackAction.Add(Bind([this, tool, target](Ref<SpriteDrag>) {
+    if (Get<Collider>(target)->IsRunning()) ShowMoveHand(tool, target);
+  }));
+  return OfferDrag(tool, target);
 }
 
 void StepController::TakeFromHand(const NodeOrName& tool) {

@@ -112,7 +112,7 @@ Routine Cream::WithdrawHand() {
 
 void Cream::OfferBag() {
   view->Get("redpipingbag")->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferDrag("redpipingbag", view->Get("doughnuts3_creamb", true));
+  auto& events = view->OfferRub("redpipingbag", view->Get("doughnuts3_creamb", true));
   events.OnHoverInEvent.Add(Bind(&Cream::MoveInredpipingbag));
   events.OnDropEvent.Add(Bind(&Cream::Dropredpipingbag));
   events.OnHoverExitEvent.Add(Bind(&Cream::MoveOutredpipingbag));

@@ -186,7 +186,7 @@ Routine Dressing::Scoop(NodeRef knife, NodeRef bowl) {
 void Dressing::OfferSpreading(NodeRef knife) {
   LimitCreamKnife(false);
   view->SetCollider("doughnuts4bottom", true);
-  auto& events = view->OfferDrag(knife, "doughnuts4bottom");
+  auto& events = view->OfferRub(knife, "doughnuts4bottom");
   events.OnHoverEnterEvent.RemoveAllListeners();
   events.OnDropEvent.Add(Bind(&Dressing::Dropcreamknife));
   events.OnHoverExitEvent.Add(Bind(&Dressing::MovOutcreamknife));
