@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag.h"
 #include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
 
 Routine StepController::RunStep(std::string props, Routine step) {
   _canGo = false;
