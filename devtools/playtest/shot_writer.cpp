@@ -11,11 +11,11 @@ void Write(Pixels shot, std::filesystem::path file) {
 
 }  // namespace
 
-void ShotWriter::Save(Pixels shot, std::filesystem::path file) {
-  Wait();
-  saving_ = std::async(std::launch::async, Write, std::move(shot), std::move(file));
+void ShotWriter::Save(Pixels shot, const std::filesystem::path& file) {
+  if (saving_.contains(file)) Wait();
+  saving_[file] = std::async(std::launch::async, Write, std::move(shot), file);
 }
 
 void ShotWriter::Wait() {
-  if (saving_.valid()) saving_.get();
+  for (auto& [file, saved] : std::exchange(saving_, {})) saved.get();
 }

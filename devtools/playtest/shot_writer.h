@@ -2,17 +2,17 @@
 
 #include <filesystem>
 #include <future>
+#include <map>
 
 #include "engine/render/pixels.h"
 
-/// Saves shots on another thread, one at a time, while the play goes on.
+/// Saves shots on other threads while the play goes on.
 class ShotWriter {
  public:
-  /// Waits for the shot before it.
-  void Save(Pixels shot, std::filesystem::path file);
-  /// Returns once the last shot is saved. Throws `PlayFailure` if it could not be.
+  void Save(Pixels shot, const std::filesystem::path& file);
+  /// Returns once every shot is saved. Throws `PlayFailure` if one could not be.
   void Wait();
 
  private:
-  std::future<void> saving_;
+  std::map<std::filesystem::path, std::future<void>> saving_;
 };
