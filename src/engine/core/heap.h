@@ -8,3 +8,7 @@ void ReturnLargeBlocksWhenFreed();
 
 /// Trades memory for time: touching memory fresh from the system can take as long as decoding into it.
 void KeepFreedBlocks();
+
+/// Hands back the gaps between small blocks too, unless freed blocks are being kept. Takes a few
+/// milliseconds.
+void TrimHeap();

@@ -44,6 +44,14 @@ void SetImage(int level, const Pixels& pixels) {
                pixels.data.data());
 }
 
+// A size with no data: OpenGL sets the room aside and copies nothing.
+Pixels Unfilled(const Texture& texture) {
+  Pixels pixels;
+  pixels.width = texture.Width();
+  pixels.height = texture.Height();
+  return pixels;
+}
+
 // Screen-sized textures come and go all the time, and fresh memory for one is dear, so they are recycled.
 constexpr std::size_t kMostSpareScreens = 2;
 std::vector<GLuint> spareScreens;
@@ -99,10 +107,12 @@ void Gpu::TargetWindow(const Rect& view) {
 }
 
 void Gpu::TargetTexture(Texture& texture, const Rect& view) {
-  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+  const bool isNew = !texture.id_;
+  if (isNew) Upload(texture, Unfilled(texture));
   if (!texture.framebuffer_) texture.framebuffer_ = BindNewFramebuffer(GL_FRAMEBUFFER, texture.id_);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer_);
   SetView(view, texture.Area(), true);
+  if (isNew) Clear(kClear);
 }
 
 void Gpu::SetView(const Rect& view, const Rect& viewport, bool topRowFirst) {

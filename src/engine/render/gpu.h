@@ -12,7 +12,7 @@ class Gpu {
 
   /// From now on draws into the window's letterbox, which `view` fills.
   void TargetWindow(const Rect& view);
-  /// From now on draws into `texture`, which `view` fills.
+  /// From now on draws into `texture`, which `view` fills. It starts clear.
   void TargetTexture(Texture& texture, const Rect& view);
   void Clear(Color color);
   void Draw(const DrawState& state, std::span<const Vertex> triangles);

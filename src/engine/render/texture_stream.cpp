@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/render/gpu.h"
 
 namespace {
@@ -42,6 +43,7 @@ void TextureStream::Prepare(std::span<const TexturePtr> textures) {
   }
   if (jobs.empty()) return;
   MakeRoom(bytes);
+  TrimHeap();
   Decode(jobs);
   Upload(jobs);
 }
@@ -54,6 +56,7 @@ void TextureStream::Advance() {
   }
   if (std::ranges::all_of(entries_, &Entry::tried) || BytesAhead() >= kMostAhead) return;
   if (!MakeRoom(kBytesPerFrame)) return;
+  TrimHeap();
   ahead_ = TakeNextJobs();
   decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
 }

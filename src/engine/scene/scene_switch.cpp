@@ -6,6 +6,7 @@
 #include <future>
 
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/lifecycle.h"
@@ -37,6 +38,7 @@ void RequestScene(std::string_view name, std::launch launch, int frames) {
 void SwitchTo(Request next) {
   const std::vector<NodeRef> roots = BuildAsleep(next.blueprints.get(), {});
   Lifecycle::DestroyScene(roots);
+  TrimHeap();
   currentScene = next.name;
   OnSceneLoaded()();
   Lifecycle::Wake(roots);
