@@ -126,6 +126,11 @@ TEST_F(ToolLogicTest, TheDeveloperKeysWorkOnlyInADebugRun) {
   EXPECT_FALSE(At("Dec")->IsActive());
   Strike(Key::D);
   EXPECT_TRUE(At("Dec")->IsActive());
+
+  LoadScene("Waypoint");  // A page of its own, with no level behind it.
+  RunFrames(3);
+  Strike(Key::D);
+  EXPECT_TRUE(FindNode("page"));
 }
 
 TEST_F(ToolLogicTest, ABlendGoesThereAndBack) {
