@@ -119,5 +119,6 @@ class BaseGameUIController : public Component {
   std::vector<NodeRef> Receivers() const;
   void SendConfirmed(const std::string& groupName);
 
-  Tween bottomSecondBarExit_;
+  /// The slides out of the second bars; a show that cuts one short tidies the bar itself.
+  Tween secondBarExit_, bottomSecondBarExit_;
 };

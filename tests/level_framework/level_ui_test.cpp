@@ -165,6 +165,19 @@ TEST_F(LevelUiTest, AShowDuringAHideBringsTheBottomBarBack) {
   EXPECT_EQ(At("Color")->Parent(), ui->secondIconParentBottom);
 }
 
+TEST_F(LevelUiTest, ALeftShowDuringAHideStartsWithNoIconChosen) {
+  ui->ShowSecondBar("HatIcons");
+  RunSeconds(2);
+  Tap("hat");
+  ui->HideSecondBar(false);
+  RunSeconds(0.2f);
+  ui->ShowSecondBar("HatIcons");
+  RunSeconds(2);
+  EXPECT_FALSE(At("hat")->Get<Toggle>()->IsOn());
+  Tap("hat");
+  EXPECT_THAT(view->heard, ElementsAre("OnChangeHat", "OnHatConfirmed", "OnChangeHat"));
+}
+
 TEST_F(LevelUiTest, AHoverWaitReplacesTheForwardingAndEndsWithItsTarget) {
   const auto remove = Unowned([](Ref<CollisionTriggerTool> tool) { tool->RemoveCurrentCollider(); });
   const RoutineHandle wait =

@@ -119,6 +119,7 @@ void BaseGameUIController::ShowBottomSecondBar(int index) {
 
 void BaseGameUIController::ShowSecondBar(NodeRef bar) {
   if (!m_SecondContent) return;
+  if (!secondBarExit_.IsOver()) Tidy(secondBar);
   ClearSecondBarContent();
   SlideOut(firstBar, {kX, barHidePosX}, 0.4f).Ease(Ease::InBack);
   BlockDuring(SlideIn(secondBar, {kX, secondBarStayPosX}, 0.8f));
@@ -147,7 +148,7 @@ void BaseGameUIController::ClearBottomSecondBarContent() {
 
 void BaseGameUIController::HideSecondBar(bool showFirstBar) {
   if (!HasPage(m_SecondContent)) return;
-  SlideOut(secondBar, {kX, barHidePosX}, 0.4f, Bind([this] { Tidy(secondBar); }));
+  secondBarExit_ = SlideOut(secondBar, {kX, barHidePosX}, 0.4f, Bind([this] { Tidy(secondBar); }));
   if (showFirstBar) BlockDuring(SlideIn(firstBar, {kX, firstBarStayPosX}, 0.9f));
   SendConfirmed(LeftGroupName(m_SecondContent->Child(0)));
 }
