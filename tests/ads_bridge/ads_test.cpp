@@ -157,6 +157,17 @@ TEST_F(AdsTest, RewardsAreReportedBeforeTheClose) {
   EXPECT_THAT(heard, ElementsAre("Reward false", "closed", "RewardCross true", "closed"));
 }
 
+TEST_F(AdsTest, WithTwoPlacementIdsThereIsNoInterstitialPlacement) {
+  Device().adIds = {{2724, "app,reward"}};
+  Preload("vungle: true, defaultInterstitialAdType: Vungle");
+  std::vector<AdType> shown;
+  PluginManager::Instance()->OnAdsShowHandler.Add(Unowned([&](AdType type) { shown.push_back(type); }));
+  EXPECT_FALSE(ads_->ShowAds(AdTypeInterstitialAds));
+  EXPECT_TRUE(ads_->ShowAds(AdTypeRewardedAds));
+  RunFrames(3);
+  EXPECT_THAT(shown, ElementsAre(AdTypeRewardedAds));
+}
+
 TEST_F(AdsTest, UnpairedOpeningsAndClosesNeverLeaveTheGameSilent) {
   Preload();
   const auto facade = PluginManager::Instance();

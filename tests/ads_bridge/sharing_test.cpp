@@ -94,6 +94,7 @@ TEST_F(SharingTest, UnwritableFoldersAreReportedAndTheGameGoesOn) {
 TEST_F(SharingTest, AnAnswerBeforeThePhotoOrAfterThePopUpIsIgnored) {
   Tap("ShareBtn", 0);
   FindComponent<SharePopUp>()->OnClickDown();
+  PluginManager::Instance()->onPermissionDenied();
   RunSeconds(2);
   EXPECT_EQ(Notice(), "");
   Tap("CloseBtn");

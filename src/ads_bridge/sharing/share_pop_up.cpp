@@ -113,6 +113,8 @@ void SharePopUp::OnClickDown() {
 }
 
 void SharePopUp::OnPermission(bool granted) {
+  // The save button is live before the photo is taken; until then an answer has nothing to report.
+  if (m_bytes.empty()) return;
   if (granted) return SaveToGallery(albumName);
   if (Device().platform == Platform::Android) OnImageSaveFailed();
 }
