@@ -1,11 +1,14 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 
 #include "engine/audio/sound_record.h"
 #include "engine/core/assets.h"
 #include "engine/core/data.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -20,20 +23,30 @@ Lengths ReadIndex() {
   return lengths;
 }
 
+// "level2/" in the scene "Level2", where the level's own sounds are.
+std::string SceneFolder() {
+  std::string folder = CurrentScene();
+  std::ranges::transform(folder, folder.begin(), [](unsigned char c) { return std::tolower(c); });
+  return folder.empty() ? folder : folder + '/';
+}
+
 }  // namespace
 
 AudioClip AudioClip::Find(std::string_view path) {
   static const Lengths lengths = ReadIndex();
   AudioClip clip;
-  if (const auto entry = lengths.find(path); entry != lengths.end()) {
-    std::tie(clip.path_, clip.length_) = *entry;
+  const auto own = lengths.find(SceneFolder() + std::string(path));
+  const auto entry = own != lengths.end() ? own : lengths.find(path);
+  if (entry != lengths.end()) {
+    clip.path_ = path;
+    std::tie(clip.file_, clip.length_) = *entry;
   } else if (!path.empty()) {
     Sounds().missing.emplace(path);
   }
   return clip;
 }
 
-std::filesystem::path AudioClip::File() const { return AssetPath("sounds/" + path_ + ".ogg"); }
+std::filesystem::path AudioClip::File() const { return AssetPath("sounds/" + file_ + ".ogg"); }
 
 void Read(const Data& data, AudioClip& clip) {
   clip = data.IsNull() ? AudioClip() : AudioClip::Find(data.Text());

@@ -5,6 +5,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/engine_fixture.h"
 
@@ -68,6 +69,19 @@ TEST_F(AudioTest, AnUnknownSoundIsNoneInCodeAndAnErrorInAScene) {
   EXPECT_FALSE(AudioClip::Find("vocal/nothing"));
   EXPECT_THAT(Sounds().missing, ElementsAre("vocal/nothing"));
   EXPECT_THAT([&] { Source("vocal/nothing"); }, testing::ThrowsMessage<GameError>(HasSubstr("test.yaml:1")));
+}
+
+TEST_F(AudioTest, ALevelsNumberedLinesAreItsOwnAndUnknownElsewhere) {
+  LoadScene("Level1");
+  RunFrames(1);
+  const AudioClip line = AudioClip::Find("vocal/4");
+  EXPECT_EQ(line.Path(), "vocal/4");
+  EXPECT_THAT(line.File().string(), testing::EndsWith("sounds/level1/vocal/4.ogg"));
+  EXPECT_TRUE(AudioClip::Find("vocal/award6")) << "shared lines are heard in every scene";
+
+  LoadScene("MapPage");
+  RunFrames(1);
+  EXPECT_FALSE(AudioClip::Find("vocal/4"));
 }
 
 /// With a real mixer, whose device is a file.
