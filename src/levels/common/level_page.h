@@ -21,3 +21,25 @@ class LevelPage : public GamePageManager {
 
   void OnViewPreloaded();
 };
+
+/// A level's own page manager, with the level's UI and controller at hand. `View` has a `StartGame()`.
+template <class Page, class UI, class View>
+class LevelPageOf : public LevelPage {
+ public:
+  /// The page of the running level; none outside it.
+  static inline Ref<Page> Instance;
+
+  Ref<UI> uiController;
+  Ref<View> gameViewController;
+
+ protected:
+  void OnCreate() override {
+    LevelPage::OnCreate();
+    Instance = static_cast<Page*>(this);
+    uiController = baseGameUIController.template As<UI>();
+    gameViewController = baseGameViewController.template As<View>();
+  }
+
+ private:
+  void StartSteps() override { gameViewController->StartGame(); }
+};

@@ -1,16 +1,36 @@
 #include "levels/common/showcase_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
 #include "engine/ui/image.h"
 
 void ShowcaseController::StepEndAnimation2(const NodeOrName& name, float size, bool PlayParticle,
                                            std::string ParticlePath, Vec3 pos) {
+  const NodeRef node = BeginShowcase(name);
+  if (!node) return;
+  if (move_ == Showcase::KillsTweens) StopTweens(node);
+  StartRoutine(Present(Move(node, pos, 0.5f), node, size, PlayParticle ? ParticlePath : ""));
+}
+
+void ShowcaseController::StepEndAnimation22(const NodeOrName& name, float size, bool PlayParticle,
+                                            std::string ParticlePath, Vec3 pos) {
+  const NodeRef node = BeginShowcase(name);
+  if (!node) return;
+  StartRoutine(Present(JumpLocal(node, pos, 0.3f, 2, 0.6f), node, size, PlayParticle ? ParticlePath : ""));
+}
+
+void ShowcaseController::StopTweens(NodeRef node) {
+  KillTweens(node);
+  if (const auto tweens = node->Get<SceneTween>()) tweens->Pause();
+}
+
+NodeRef ShowcaseController::BeginShowcase(const NodeOrName& name) {
   DimKitchen();
   const NodeRef node = Get(name);
-  if (!node) return;
+  if (!node) return node;
   ObjBaseScale = node->LocalScale();
   ObjBasePosition = node->LocalPosition();
-  StartRoutine(Present(node, size, PlayParticle ? ParticlePath : "", pos));
+  return node;
 }
 
 void ShowcaseController::DimKitchen() {
@@ -21,8 +41,8 @@ void ShowcaseController::DimKitchen() {
   Fade(mask, 0.75f, 0.8f);
 }
 
-Routine ShowcaseController::Present(NodeRef node, float size, std::string particlePath, Vec3 pos) {
-  co_await Move(node, pos, 0.5f);
+Routine ShowcaseController::Present(Tween arrival, NodeRef node, float size, std::string particlePath) {
+  co_await arrival;
   co_await Scale(node, size, 0.5f);
   if (!particlePath.empty()) PlayParticleByPath(particlePath, node);
 }

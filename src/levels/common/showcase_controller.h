@@ -6,12 +6,19 @@
 class ShowcaseController : public StepController {
  public:
   enum class Ad { None, Requested };
+  /// Whether the showcase's move stops the node's own tweens first: a bobbing prop would fight it.
+  enum class Showcase { KeepsTweens, KillsTweens };
+
+  explicit ShowcaseController(Showcase move = Showcase::KeepsTweens) : move_(move) {}
 
   NodeRef NextStepMask;
 
   /// Dims the kitchen, brings the node to `pos` and grows it to `size`. Returns at once.
   void StepEndAnimation2(const NodeOrName& name, float size, bool PlayParticle = true,
                          std::string ParticlePath = {}, Vec3 pos = Vec3(0));
+  /// The same, but the node hops to the local `pos`, its own tweens running on.
+  void StepEndAnimation22(const NodeOrName& name, float size, bool PlayParticle = true,
+                          std::string ParticlePath = {}, Vec3 pos = Vec3(0));
   /// Ends the showcase: hides the node, in the pose that the latest showcase began from.
   void StepEndAnimationOverDo(const NodeOrName& name);
 
@@ -19,8 +26,13 @@ class ShowcaseController : public StepController {
   [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None);
 
  private:
+  NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();
-  Routine Present(NodeRef node, float size, std::string particlePath, Vec3 pos);
+  /// Its code's tweens and the scene's, which the kill alone would spare.
+  static void StopTweens(NodeRef node);
+  Routine Present(Tween arrival, NodeRef node, float size, std::string particlePath);
+
+  Showcase move_;
 
   Vec2 ObjBaseScale{0};
   Vec3 ObjBasePosition{0};

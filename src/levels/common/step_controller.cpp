@@ -1,15 +1,22 @@
 #include "levels/common/step_controller.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "level_framework/base_game_ui_controller.h"
 
 Routine StepController::RunStep(std::string props, Routine step) {
   _canGo = false;
   Get(props, true);
   co_await step;
   Get(props, false);
+}
+
+void StepController::FindProgressStarAndHandTip() {
+  if (const NodeRef star = FindNode("Particles/ProgressStar")) _pProgressStar = star->Get<Particles>();
+  HandTip = ui->GetNode()->Find("HandUITip2");
 }
 
 void StepController::Show(std::initializer_list<NodeOrName> nodes) {

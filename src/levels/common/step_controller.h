@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "engine/render/particles.h"
 #include "input/sprite_drag_hover_listener.h"
 #include "level_framework/base_game_view_controller.h"
 
@@ -10,6 +11,12 @@
 class StepController : public BaseGameViewController {
  public:
   using DragEvents = SpriteDragHoverListener::HoveCallBack;
+
+  // Kept by the levels that look them up at creation.
+  Ref<Particles> _pProgressStar;
+  NodeRef HandTip;
+  /// "Particles/ProgressStar" and the UI's second hand, "HandUITip2".
+  void FindProgressStarAndHandTip();
 
   /// Shows the node that holds a step's props for as long as the step runs.
   Routine RunStep(std::string props, Routine step);

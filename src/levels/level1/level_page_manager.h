@@ -1,24 +1,13 @@
 #pragma once
 
 #include "levels/common/level_page.h"
+#include "levels/level1/game_ui_controller.h"
+#include "levels/level1/game_view_controller.h"
 
 namespace Level1 {
 
-class GameUIController;
-class GameViewController;
-
-class LevelPageManager : public LevelPage {
- public:
-  /// None outside Level 1.
-  static inline Ref<LevelPageManager> Instance;
-
-  Ref<GameUIController> uiController;
-  Ref<GameViewController> gameViewController;
-
- private:
-  void OnCreate() override;
+class LevelPageManager : public LevelPageOf<LevelPageManager, GameUIController, GameViewController> {
   std::string LevelName() const override { return "Level1"; }
-  void StartSteps() override;
 };
 
 }  // namespace Level1
