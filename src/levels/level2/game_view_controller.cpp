@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/hair_doughs.h"
+#include "levels/level2/modelling.h"
 
 namespace Level2 {
 
@@ -19,6 +21,8 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
+  co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   StartDec();
   co_await Seconds(1);
 }
