@@ -78,12 +78,11 @@ Routine HairDoughs::BringDoughs() {
 
 Routine HairDoughs::FillBox() {
   view->VoSound("60");
+  view->Get(kBox, true);
+  // Only the dough whose turn it is has the box as its target.
   for (const Dough& dough : kDoughs) {
-    view->ShowMoveHand(dough.name, kBox);
-    view->OpenSpriteDragAndCollider(dough.name);
-    if (&dough == &kDoughs.front()) view->Get(kBox, true);
-    view->AddSpriteDragToolTarget(dough.name, kBox)
-        ->callBack.OnHoverEnterEvent.Add(Bind([this, &dough](NodeRef dragged, NodeRef box) {
+    view->OfferDrag(dough.name, kBox)
+        .OnHoverEnterEvent.Add(Bind([this, &dough](NodeRef dragged, NodeRef box) {
           StartRoutine(Movehairdoughs(dragged, box, dough));
         }));
     co_await view->CanGo();
