@@ -91,6 +91,7 @@ Routine Hair::PutOnEars() {
 
 Routine Hair::Moveunicorndoughs1_ears(NodeRef ears, NodeRef /*unicorn*/) {
   view->TakeFromHand(ears);
+  Scale(ears, 1, 0.2f);  // waiting on the table, they lay smaller
   co_await Move(ears, view->Get("unicorndoughs1_earspos")->Position(), 0.2f);
   view->VoSound("award12");
   view->VoSound("drop_fruit");
