@@ -5,7 +5,6 @@
 /// A level controller whose steps end by showing off what was made, in front of a dimmed kitchen.
 class ShowcaseController : public StepController {
  public:
-  enum class Ad { None, Requested };
   /// Whether the showcase's move stops the node's own tweens first: a bobbing prop would fight it.
   enum class Showcase { KeepsTweens, KillsTweens };
 

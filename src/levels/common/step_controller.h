@@ -11,6 +11,8 @@
 class StepController : public BaseGameViewController {
  public:
   using DragEvents = SpriteDragHoverListener::HoveCallBack;
+  /// Whether a step's Next asks for a full-screen ad before the next step.
+  enum class Ad { None, Requested };
 
   // Kept by the levels that look them up at creation.
   Ref<Particles> _pProgressStar;
