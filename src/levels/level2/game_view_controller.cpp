@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/eating.h"
 
 namespace Level2 {
 
@@ -22,6 +23,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(1);
 }
+
+void GameViewController::StartEating() { StartRoutine(Sibling<Level2::Eating>()->MyEat()); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
