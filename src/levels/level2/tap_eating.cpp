@@ -44,7 +44,14 @@ Routine DipEating::MyAsmrEat() {
   co_await OfferDip();
 }
 
+void DipEating::Dipeatpic1_1box(NodeRef /*piece*/, NodeRef cup) {
+  view->HideMoveHand();
+  view->VoSound("add_color");
+  view->RotateMa(cup, 5);
+  view->PlayRandomSmallParticle(cup->name);
+}
+
 COMPONENT(TapEating, TapOrDip) {}
-COMPONENT(DipEating, DipTable) {}
+COMPONENT(DipEating, DipTable) { METHOD(Dipeatpic1_1box); }
 
 }  // namespace Level2

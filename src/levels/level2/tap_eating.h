@@ -21,6 +21,8 @@ class DipEating : public DipTable {
 
   /// Start it while the screen is covered.
   Routine MyAsmrEat();
+  /// The piece has been dipped into a cup, and goes home.
+  void Dipeatpic1_1box(NodeRef piece, NodeRef cup);
 };
 
 }  // namespace Level2
