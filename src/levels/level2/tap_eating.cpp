@@ -14,7 +14,7 @@ void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
 
 // The unicorn comes back whole on its tray, but the girl waits out of sight.
 Routine TapEating::MyTapToEat() {
-  view->Hide({"cups", "lv2eat", "eatpic1_1boxs"});
+  view->Hide({"cups", "lv2eat", "eatpic1_1boxs", "decplate2"});
   Log("MyEatMyEatMyEat=====");
   view->ui->HideBottomSecondBar(false);
   view->eatPicPop->SetActive(true);
@@ -39,7 +39,7 @@ Routine DipEating::MyAsmrEat() {
   view->Show({"eatpic1_1boxs", "eatpic1_1box"});
   view->eatPicPop->SetActive(false);
   view->eatPic->SetActive(false);
-  view->Hide({"lv2dec", "lv2eatpicboxs"});
+  view->Hide({"lv2dec", "lv2eatpicboxs", "decplate"});
   view->Show({"cups", "decplate2"});
   co_await OfferDip();
 }
