@@ -26,6 +26,8 @@ struct Level {
   DecorationPages::Options options;
 };
 
+void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
+
 // The levels' manners, with shared sounds for their own voices.
 constexpr std::array kVoices{"bounce", "drop_fruit", "mould_in"};
 const Level kLevels[] = {
