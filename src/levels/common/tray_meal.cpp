@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kApproachSeconds = 0.25f;
 constexpr float kTraySeconds = 0.6f;
-constexpr int kPraises = 15;
 
 }  // namespace
 
@@ -136,9 +135,6 @@ void TrayMeal::PlayBigParticle() {
   Log(fmt::format("{} ((playbigIndex / 2) % 7 + 1)====>{}", name, playbigIndex / 2 % 7 + 1));
 }
 
-void TrayMeal::PlayZhuangshi2() {
-  const int picks = ++Sibling<DecorationPages>()->OnClickDecIndex;
-  view->EdibleSound(fmt::format("award{}", picks / manners_.picksPerPraise % kPraises + 1), 0.1f);
-}
+void TrayMeal::PlayZhuangshi2() { Sibling<DecorationPages>()->PlayZhuangshi2(); }
 
 COMPONENT(TrayMeal, Component) {}

@@ -33,7 +33,7 @@ class TrayMeal : public LevelStep<StepController> {
   void PlayEatPar();
   /// The next of the big effects.
   void PlayBigParticle();
-  /// Praise, counted on with the picks of the decoration pages.
+  /// The decoration pages' praise, counted on with their picks.
   void PlayZhuangshi2();
 
   // A level's tables.
@@ -92,7 +92,6 @@ class TrayMeal : public LevelStep<StepController> {
   };
   struct Manners {
     bool bigParticleSound = true;
-    int picksPerPraise = 2;  ///< Of the decoration pages' count, for the praise's number.
   };
 
  protected:

@@ -70,7 +70,7 @@ const TrayMeal::Tray kTray{
 
 }  // namespace
 
-Eating::Eating() : TrayMeal(kTray, {.bigParticleSound = true, .picksPerPraise = 2}) {}
+Eating::Eating() : TrayMeal(kTray, {.bigParticleSound = true}) {}
 
 Routine Eating::MyEat() {
   DressTreat();

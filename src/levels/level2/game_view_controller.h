@@ -20,8 +20,10 @@ class GameViewController : public ShowcaseController {
   GameViewController() : ShowcaseController(Showcase::KillsTweens) {}
 
   void StartGame();
+  void StartDec() override;
   // The two endings, which the chooser starts while the screen is covered.
   void StartEating();
+  void StartMakeup();
   void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
