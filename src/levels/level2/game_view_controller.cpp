@@ -2,8 +2,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/chocolate.h"
 #include "levels/level2/hair_doughs.h"
 #include "levels/level2/modelling.h"
+#include "levels/level2/sprinkling.h"
 
 namespace Level2 {
 
@@ -23,6 +25,8 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
+  co_await RunStep("MakeChocolate", Sibling<Chocolate>()->MakeChocolate());
+  co_await RunStep("MakeSprinke", Sibling<Sprinkling>()->MakeSprinke());
   StartDec();
   co_await Seconds(1);
 }
