@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/cleaning.h"
+#include "levels/level2/honey.h"
 
 namespace Level2 {
 
@@ -19,6 +21,10 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeClean", Sibling<Cleaning>()->MakeClean());
+  co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
+  co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
+  co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
   StartDec();
   co_await Seconds(1);
 }
