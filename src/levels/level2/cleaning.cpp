@@ -54,6 +54,8 @@ Routine Cleaning::Movepinkcup0(NodeRef cup, NodeRef sink) {
     Scale(view->Get("pinkwater0"), 0.4f, 1.5f);
   });
   co_await TipOut(cup, sink, view->Get("pinkcup0_p"), pour, view->Get("pinkcup0pos"));
+  // Its mark has done its work, and would only draw the eye away from the tap.
+  sink->SetActive(false);
   cup->SetActive(false);
   view->Get("pinkcup0pos", true);
   Cheer();
