@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "levels/level2/cleaning.h"
+#include "levels/level2/hair_doughs.h"
 #include "levels/level2/honey.h"
+#include "levels/level2/modelling.h"
 
 namespace Level2 {
 
@@ -25,6 +27,8 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
   co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
   co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
+  co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
+  co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   StartDec();
   co_await Seconds(1);
 }
