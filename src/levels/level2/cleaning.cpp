@@ -185,11 +185,11 @@ void Cleaning::MoveIntissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) {
   view->PlayTweens(kStains);
 }
 
-void Cleaning::MoveOuttissue_2(NodeRef tissue, NodeRef /*cup*/) { StopWiping(tissue, "MoveOuttissue_2"); }
+void Cleaning::MoveOuttissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) { StopWiping("MoveOuttissue_2"); }
 
-void Cleaning::Droptissue_2(NodeRef tissue) { StopWiping(tissue, "Droptissue_2"); }
+void Cleaning::Droptissue_2(NodeRef /*tissue*/) { StopWiping("Droptissue_2"); }
 
-void Cleaning::StopWiping(NodeRef /*tissue*/, std::string_view logLine) {
+void Cleaning::StopWiping(std::string_view logLine) {
   view->Get("wipeaudio", false);
   Log(logLine);
   view->PauseTweens(kStains);

@@ -39,7 +39,7 @@ class Cleaning : public Step {
   /// The cup that stands at the tap wobbles, and the kitchen cheers.
   void Cheer();
 
-  void StopWiping(NodeRef tissue, std::string_view logLine);
+  void StopWiping(std::string_view logLine);
 };
 
 }  // namespace Level2
