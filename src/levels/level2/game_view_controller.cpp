@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "levels/level2/cleaning.h"
+#include "levels/level2/hair.h"
 #include "levels/level2/hair_doughs.h"
 #include "levels/level2/honey.h"
 #include "levels/level2/modelling.h"
@@ -29,6 +30,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
+  co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());
   StartDec();
   co_await Seconds(1);
 }
