@@ -3,9 +3,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "levels/level2/chooser.h"
+#include "levels/level2/cleaning.h"
 #include "levels/level2/decorating.h"
 #include "levels/level2/hair.h"
 #include "levels/level2/hair_doughs.h"
+#include "levels/level2/honey.h"
 #include "levels/level2/modelling.h"
 
 namespace Level2 {
@@ -24,6 +26,10 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeClean", Sibling<Cleaning>()->MakeClean());
+  co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
+  co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
+  co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());
