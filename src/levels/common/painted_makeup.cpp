@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/wiring.h"
+#include "input/ugui_drag.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/ending_chooser.h"
 #include "painting/mask_cross_fade.h"
@@ -73,7 +74,7 @@ void PaintedMakeup::Fill(std::string_view praise, Action onParked) {
 
 void PaintedMakeup::PutAway() {
   trip_.Kill();
-  Brush()->SetDragEnable(false);
+  SetDraggable(false);
   view->SetPosition(names_.brush, view->Get(names_.parkingSpot)->Position(), false);
   view->ui->HideBottomSecondBar(false);
   BlockLayer::Show();
@@ -82,14 +83,20 @@ void PaintedMakeup::PutAway() {
 
 Tween PaintedMakeup::Travel(const char* spot, float seconds, Action onArrival) {
   trip_.Kill();
-  const Ref<ScribbleTool> brush = Brush();
   // A grab would stop the trip, and what it was to bring would never come.
-  brush->SetDragEnable(false);
-  trip_ = Move(brush->GetNode(), Vec2(view->Get(spot)->Position()), seconds);
+  SetDraggable(false);
+  trip_ = Move(view->Get(names_.brush), Vec2(view->Get(spot)->Position()), seconds);
   return trip_.OnComplete(Bind([this, onArrival = std::move(onArrival)] {
-    Brush()->SetDragEnable(true);
+    SetDraggable(true);
     onArrival();
   }));
+}
+
+void PaintedMakeup::SetDraggable(bool isDraggable) {
+  const NodeRef brush = view->Get(names_.brush);
+  for (const Ref<BaseTool>& tool : brush->GetAll<BaseTool>()) tool->SetDragEnable(isDraggable);
+  // The tools find their drag only once the brush has been shown.
+  brush->Get<UGUIDrag>()->SetCanDrag(isDraggable);
 }
 
 Ref<ScribbleTool> PaintedMakeup::Brush() const { return view->Get(names_.brush)->Get<ScribbleTool>(); }

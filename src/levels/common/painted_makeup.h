@@ -64,6 +64,7 @@ class PaintedMakeup : public MakeupEnding {
 
  private:
   Tween Travel(const char* spot, float seconds, Action onArrival);
+  void SetDraggable(bool isDraggable);
 
   Names names_;
   Tween trip_;
