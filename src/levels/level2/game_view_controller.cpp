@@ -2,6 +2,12 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/chooser.h"
+#include "levels/level2/decorating.h"
+#include "levels/level2/hair.h"
+#include "levels/level2/hair_doughs.h"
+#include "levels/level2/makeup.h"
+#include "levels/level2/modelling.h"
 
 namespace Level2 {
 
@@ -19,9 +25,19 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
+  co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
+  co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());
   StartDec();
   co_await Seconds(1);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
+
+// Until the eating is written, it leads straight back to the choice, with Next to the map.
+void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
