@@ -38,8 +38,12 @@ Routine Makeup::MyMakeUp1() {
   view->Get("makeup0", false);
   view->Get("bignail0", true);
   co_await Seconds(1);
+  // The whole hand takes the tap, fingertips and all.
+  const Vec2 usual = view->touchtool->LocalScale();
+  view->touchtool->SetLocalScale(usual * Vec2(1.4f, 1.8f));
   co_await view->WaitUITouchToolSet(Bind([this] { Cover(Bind([this] { StartRoutine(MyMakeUp22()); })); }),
                                     "bignail0", true);
+  view->touchtool->SetLocalScale(usual);
   co_await Seconds(0.7f);
 }
 
