@@ -10,6 +10,7 @@
 #include "levels/level2/hair.h"
 #include "levels/level2/hair_doughs.h"
 #include "levels/level2/honey.h"
+#include "levels/level2/makeup.h"
 #include "levels/level2/modelling.h"
 #include "levels/level2/sprinkling.h"
 
@@ -46,8 +47,7 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 void GameViewController::StartEating() { StartRoutine(Sibling<Level2::Eating>()->MyEat()); }
 
-// Until the makeup is written, it leads straight back to the choice, with Next to the map.
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
