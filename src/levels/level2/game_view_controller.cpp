@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/bee_stove.h"
 
 namespace Level2 {
 
@@ -19,6 +20,7 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeBeeStove", Sibling<BeeStove>()->MakeBeeStove());
   StartDec();
   co_await Seconds(1);
 }
