@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/bee_stove.h"
 #include "levels/level2/chocolate.h"
 #include "levels/level2/chooser.h"
 #include "levels/level2/cleaning.h"
@@ -34,6 +35,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
   co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
   co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
+  co_await RunStep("MakeBeeStove", Sibling<BeeStove>()->MakeBeeStove());
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());
