@@ -4,8 +4,6 @@
 
 namespace Level5 {
 
-void GameViewController::OnCreate() { InitalGameTool(); }
-
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {

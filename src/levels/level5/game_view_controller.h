@@ -11,8 +11,6 @@ class GameViewController : public StepController {
   void StartGame();
 
  private:
-  void OnCreate() override;
-
   Routine Go();
 };
 
