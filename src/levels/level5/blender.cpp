@@ -1,9 +1,7 @@
 #include "levels/level5/blender.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
-#include "input/sprite_touch.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level5 {
