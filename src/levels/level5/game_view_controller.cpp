@@ -1,6 +1,7 @@
 #include "levels/level5/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level5/blueberries.h"
 
 namespace Level5 {
 
@@ -9,6 +10,8 @@ void GameViewController::OnCreate() { InitalGameTool(); }
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
+  co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
   StartDec();
   co_await Seconds(0.3f);
 }
