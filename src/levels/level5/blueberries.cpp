@@ -76,11 +76,9 @@ Routine Blueberries::MakeBlueberry() {
   BlockLayer::Remove();
   co_await view->CanGo();
 
-  view->VoSound("120");
-  co_await EndStep("Ps", Vec3(0), Bind([this] {
-                     view->Hide({"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader",
-                                 "1pickingraspberries_1_2", kBasket});
-                   }));
+  co_await view->EndStep(
+      "120", "Ps", Vec3(0), Ad::None,
+      {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket});
 }
 
 Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
@@ -165,10 +163,8 @@ Routine Blueberries::MakeWaterBlueberry() {
   view->ShowMoveHand(waterblue2List.front(), kBowl);
   co_await view->CanGo();
 
-  view->VoSound("longaward9");
-  co_await Seconds(0.3f);
-  view->JumpTwo(kBowl, 0.6f, 2, 0.6f);
-  co_await EndStep("par1", Vec3(0, -2, 0), Bind([this] { view->Hide({kBowl, "1pool_1"}); }));
+  co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
+                         Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
 }
 
 Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {
@@ -267,12 +263,6 @@ Routine Blueberries::Pass(const Passage& passage, NodeRef berry) {
   co_await DropInto(berry, Numbered(passage.slots, number), passage.seconds);
   BlockLayer::Remove();
   if (!waiting.empty()) view->ShowMoveHand(waiting.front(), passage.next);
-}
-
-Routine Blueberries::EndStep(std::string particle, Vec3 at, Action underCover) {
-  view->PlayBigParticle(particle, at, true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(std::move(underCover));
 }
 
 COMPONENT(Blueberries, Component) {

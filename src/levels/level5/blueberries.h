@@ -42,8 +42,6 @@ class Blueberries : public Step {
   Routine Pass(const Passage& passage, NodeRef berry);
   /// The basket, full, hops to the middle to be admired.
   Routine ShowBasket();
-  /// The big effect with its chime, and a moment later Next behind the cross-fade.
-  Routine EndStep(std::string particle, Vec3 at, Action underCover);
 
   std::vector<NodeRef> blueberryList;   ///< Berries still on the grass.
   int movelandblueberryiIndex = 0;      ///< Berries in the basket.
