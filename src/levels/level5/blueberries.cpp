@@ -17,13 +17,14 @@ constexpr const char* kBasket = "1basket_1";
 constexpr const char* kPoolBasket = "baskets";
 constexpr const char* kWash = "1dirt raspberries";
 constexpr const char* kBowl = "bluebowl";
+constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 /// Where the wash leaves the berries, whichever way the rub last rocked them.
 constexpr float kWashRest = -0.55f;
 
 std::string Numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
 std::string GroundBerry(int n) { return Numbered("landblueberry", n); }
 std::string BasketSlot(int n) { return Numbered("1basket_1_", n); }
-std::string PoolBerry(int n) { return Numbered("1dirt raspberries_1_", n); }
+std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 
 /// 3 for "baskets3", after "baskets".
 int NumberAfter(std::string_view prefix, NodeRef node) { return std::stoi(node->name.substr(prefix.size())); }
@@ -42,18 +43,18 @@ struct Blueberries::Passage {
   const char* next;  ///< Where the hint takes the next berry.
 };
 
-const Blueberries::Passage Blueberries::kIntoPool{&Blueberries::waterblueList,
-                                                  &Blueberries::waterblueIndex,
-                                                  kPoolBasket,
-                                                  "1dirt raspberries_1_",
-                                                  0.2f,
-                                                  "1water_1"};
-const Blueberries::Passage Blueberries::kIntoBowl{&Blueberries::waterblue2List,
-                                                  &Blueberries::ovewaterblue2sIndex,
-                                                  "1dirt raspberries_1_",
-                                                  kBowl,
-                                                  0.3f,
-                                                  kBowl};
+const Blueberries::Passage Blueberries::kIntoPool{.waiting = &Blueberries::waterblueList,
+                                                  .number = &Blueberries::waterblueIndex,
+                                                  .berries = kPoolBasket,
+                                                  .slots = kPoolBerries,
+                                                  .seconds = 0.2f,
+                                                  .next = "1water_1"};
+const Blueberries::Passage Blueberries::kIntoBowl{.waiting = &Blueberries::waterblue2List,
+                                                  .number = &Blueberries::ovewaterblue2sIndex,
+                                                  .berries = kPoolBerries,
+                                                  .slots = kBowl,
+                                                  .seconds = 0.3f,
+                                                  .next = kBowl};
 
 // ---- Picking
 
