@@ -23,7 +23,8 @@ Lengths ReadIndex() {
   return lengths;
 }
 
-// "level2/" in the scene "Level2", where the level's own sounds are.
+// "level2/" in the scene "Level2", where the level's own sounds are. A scene of the tests has its own under
+// "fixtures/" and then its folder.
 std::string SceneFolder() {
   std::string folder = CurrentScene();
   std::ranges::transform(folder, folder.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -35,8 +36,11 @@ std::string SceneFolder() {
 AudioClip AudioClip::Find(std::string_view path) {
   static const Lengths lengths = ReadIndex();
   AudioClip clip;
-  const auto own = lengths.find(SceneFolder() + std::string(path));
-  const auto entry = own != lengths.end() ? own : lengths.find(path);
+  const std::string folder = SceneFolder();
+  auto entry = lengths.find(folder + std::string(path));
+  if (entry == lengths.end() && !folder.empty())
+    entry = lengths.find("fixtures/" + folder + std::string(path));
+  if (entry == lengths.end()) entry = lengths.find(path);
   if (entry != lengths.end()) {
     clip.path_ = path;
     std::tie(clip.file_, clip.length_) = *entry;

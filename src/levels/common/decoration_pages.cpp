@@ -18,6 +18,7 @@ constexpr int kPraises = 15;
 void DecorationPages::Open(const std::string& treat) {
   view->make->SetActive(false);
   view->dec->SetActive(true);
+  if (options_.barOpensWithSlide) ShowPage();
   view->ObsDomoveInAndWait(treat, Bind([this] {
                              view->bi = 0;
                              IntroducePage();
@@ -30,10 +31,15 @@ int DecorationPages::BeginPick(NodeRef icon) {
   return IconNumber(icon);
 }
 
-void DecorationPages::EndPick(int number) {
-  BlockLayer::Remove();
-  NoneFun();
+void DecorationPages::EndPick(int number, Buttons buttons) {
+  GiveBack(buttons);
   if (number != 0) PlayZhuangshi();
+}
+
+void DecorationPages::GiveBack(Buttons buttons) {
+  BlockLayer::Remove();
+  if (buttons == Buttons::NextAndBefore) return NoneFun();
+  view->ShowNextBtn(Bind(&DecorationPages::NexBtnFun));
 }
 
 void DecorationPages::NoneFun() {
@@ -51,13 +57,21 @@ void DecorationPages::NexBtnFun() {
 }
 
 void DecorationPages::BefBtnFun() {
+  const int count = OnClickDecIndex;
   TurnBy(-1);
+  if (options_.beforeKeepsCount) OnClickDecIndex = count;
   ShowPage();
 }
 
 void DecorationPages::PlayZhuangshi() {
   if (++OnClickDecIndex % 2 != 0) return;
-  view->EdibleSound(fmt::format("award{}", OnClickDecIndex / 2 % kPraises + 1), praiseDelay_);
+  view->EdibleSound(fmt::format("award{}", OnClickDecIndex / 2 % kPraises + 1), options_.praiseDelay);
+}
+
+void DecorationPages::PlayZhuangshi2() {
+  ++OnClickDecIndex;
+  view->EdibleSound(fmt::format("award{}", OnClickDecIndex / options_.callsPerPraise % kPraises + 1),
+                    options_.praiseDelay);
 }
 
 void DecorationPages::TurnBy(int pages) {
@@ -74,7 +88,7 @@ void DecorationPages::ShowPage() {
 
 void DecorationPages::IntroducePage() {
   ShowPage();
-  view->VoSound(voices_.at(view->bi));
+  view->VoSound(options_.voices.at(view->bi));
 }
 
 void DecorationPages::Leave() {

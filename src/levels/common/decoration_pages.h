@@ -10,6 +10,18 @@ class DecorationPages : public LevelStep<> {
  public:
   static constexpr int kPages = 3;
 
+  /// What differs from one level's pages to another's.
+  struct Options {
+    std::array<const char*, kPages> voices;  ///< Heard as each page opens.
+    float praiseDelay = 0;
+    /// Going back goes on counting the picks, where otherwise a page turn starts again.
+    bool beforeKeepsCount = false;
+    /// The first page rises as the treat starts to slide in, and again when it is there.
+    bool barOpensWithSlide = false;
+    /// `PlayZhuangshi2` moves on to the next word of praise every so many calls.
+    int callsPerPraise = 1;
+  };
+
   int OnClickDecIndex = 0;  ///< Picks on the present page.
 
   /// Offers Next, and Before unless this is the first page.
@@ -18,17 +30,23 @@ class DecorationPages : public LevelStep<> {
   void BefBtnFun();
   /// Counts a pick, and praises every second one.
   void PlayZhuangshi();
+  /// Counts a pick, and praises every one, for work that is not a pick of an icon.
+  void PlayZhuangshi2();
 
  protected:
-  DecorationPages(std::array<const char*, kPages> voices, float praiseDelay)
-      : voices_(voices), praiseDelay_(praiseDelay) {}
+  /// Which buttons a page gives back after a pick.
+  enum class Buttons { NextAndBefore, NextOnly };
+
+  explicit DecorationPages(Options options) : options_(options) {}
 
   /// Leaves the making behind, slides the treat in and shows the first page.
   void Open(const std::string& treat);
   /// Takes the screen away from the child until `EndPick`, and gives the icon's number.
   int BeginPick(NodeRef icon);
   /// The "none" icon, number 0, does not count as a pick.
-  void EndPick(int number);
+  void EndPick(int number, Buttons buttons = Buttons::NextAndBefore);
+  /// Gives the screen back, and counts nothing.
+  void GiveBack(Buttons buttons = Buttons::NextAndBefore);
 
  private:
   void TurnBy(int pages);
@@ -36,6 +54,5 @@ class DecorationPages : public LevelStep<> {
   void IntroducePage();
   void Leave();
 
-  std::array<const char*, kPages> voices_;
-  float praiseDelay_;
+  Options options_;
 };

@@ -1,6 +1,7 @@
 #include "levels/common/ending_chooser.h"
 
 #include "engine/scene/wiring.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/scene_tween.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "painting/mask_cross_fade.h"
@@ -39,6 +40,16 @@ Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
   co_await SpinButtons(0, spinOutSeconds_);
   for (const char* button : kButtons) view->Get<SceneTween>(button, false)->Pause();
   view->_canGo = true;
+}
+
+void EndingChooser::SaveCosmeticSet(bool& made, const char* madeKey, std::initializer_list<Shade> shades) {
+  made = true;
+  Preferences::SetInt(madeKey, 1);
+  for (const Shade& shade : shades) {
+    shade.carried = shade.chosen;
+    Preferences::SetInt(shade.key, shade.chosen);
+  }
+  Preferences::Save();
 }
 
 void EndingChooser::Greet() {

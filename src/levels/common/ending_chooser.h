@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "level_framework/level_step.h"
 
 /// Two big buttons: eat the treat, or use it as makeup. Both endings lead back here. The buttons are those of
@@ -15,9 +17,20 @@ class EndingChooser : public LevelStep<> {
   Routine OnDownSelectEatOrMuBtn(int i);
 
  protected:
+  /// A shade of a cosmetic set: the choice, the field of `CrossLevelState` that carries it, and its key.
+  struct Shade {
+    int chosen;
+    int& carried;
+    const char* key;
+  };
+
   explicit EndingChooser(float spinOutSeconds) : spinOutSeconds_(spinOutSeconds) {}
 
+  /// `isFirstTime` in each visit of the level.
   virtual void OnOpen(bool /*isFirstTime*/) {}
+  /// For the makeup table: the level's cosmetic set is made, as `made` and as 1 under `madeKey`, and so are
+  /// its shades.
+  static void SaveCosmeticSet(bool& made, const char* madeKey, std::initializer_list<Shade> shades = {});
   // Called while the screen is covered.
   virtual void StartEating() = 0;
   virtual void StartMakeup() = 0;

@@ -11,14 +11,15 @@
 class StepController : public BaseGameViewController {
  public:
   using DragEvents = SpriteDragHoverListener::HoveCallBack;
-  /// Whether a step's Next asks for a full-screen ad before the next step.
-  enum class Ad { None, Requested };
 
   // Kept by the levels that look them up at creation.
   Ref<Particles> _pProgressStar;
   NodeRef HandTip;
   /// "Particles/ProgressStar" and the UI's second hand, "HandUITip2".
   void FindProgressStarAndHandTip();
+
+  /// Builds the registry, then lets the level fetch its own references.
+  void OnCreate() override;
 
   /// Shows the node that holds a step's props for as long as the step runs.
   Routine RunStep(std::string props, Routine step);

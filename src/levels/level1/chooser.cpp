@@ -1,7 +1,6 @@
 #include "levels/level1/chooser.h"
 
 #include "engine/scene/wiring.h"
-#include "engine/storage/preferences.h"
 #include "levels/level1/eating.h"
 #include "levels/level1/makeup.h"
 
@@ -9,7 +8,10 @@ namespace Level1 {
 
 void Chooser::OnOpen(bool isFirstTime) {
   view->ClearSpriteDragAndCollider("lv1eatpicbox");
-  if (isFirstTime) SaveCosmeticSet();
+  if (!isFirstTime) return;
+  const int color = Sibling<GameViewController>()->lv1onchangecolorIndex;
+  SaveCosmeticSet(CrossLevelState::isLv1, "bool_isLv1_istrue",
+                  {{color, CrossLevelState::Lv1ColorIndex, "Int_Lv1ColorIndex"}});
 }
 
 void Chooser::StartEating() { StartRoutine(Sibling<BiteEating>()->MyEat()); }
@@ -17,14 +19,6 @@ void Chooser::StartEating() { StartRoutine(Sibling<BiteEating>()->MyEat()); }
 void Chooser::StartMakeup() {
   view->Get("lv1dec", false);
   Sibling<Makeup>()->MyMakeUp();
-}
-
-void Chooser::SaveCosmeticSet() {
-  CrossLevelState::isLv1 = true;
-  CrossLevelState::Lv1ColorIndex = Sibling<GameViewController>()->lv1onchangecolorIndex;
-  Preferences::SetInt("bool_isLv1_istrue", 1);
-  Preferences::SetInt("Int_Lv1ColorIndex", CrossLevelState::Lv1ColorIndex);
-  Preferences::Save();
 }
 
 COMPONENT(Chooser, EndingChooser) {}

@@ -13,8 +13,6 @@ class Chooser : public EndingChooser {
   void OnOpen(bool isFirstTime) override;
   void StartEating() override;
   void StartMakeup() override;
-
-  void SaveCosmeticSet();
 };
 
 }  // namespace Level1

@@ -11,7 +11,7 @@ class GameViewController;
 /// The child picks the doughnut's colour, a plate, and a unicorn to take the place of its horn.
 class Decorating : public DecorationPages {
  public:
-  Decorating() : DecorationPages({"dec2", "dec1", "dec3"}, 0) {}
+  Decorating() : DecorationPages({.voices = {"dec2", "dec1", "dec3"}}) {}
 
   void StartDec();
 

@@ -11,9 +11,20 @@ class GameViewController : public ShowcaseController {
   bool AllGo = false;        ///< Without it, no step starts.
   std::string strawtoolprf;  ///< The candy piece's template, checked at creation.
 
+  // The decorations that are eaten, as displays of the slots of "lv2dec"; 0 is none.
+  int lv2onchangebottleIndex = 0;
+  int lv2onchangeunicornIndex = 0;
+  int lv3onchangeSprinkleIndex = 0;
+  bool isamsprinkle = false;  ///< Some sprinkles are chosen.
+
   GameViewController() : ShowcaseController(Showcase::KillsTweens) {}
 
   void StartGame();
+  void StartDec() override;
+  // The two endings, which the chooser starts while the screen is covered.
+  void StartEating();
+  void StartMakeup();
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void OnCreate() override;

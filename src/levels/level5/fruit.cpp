@@ -145,7 +145,7 @@ Routine Fruit::MakeFruit() {
   co_await Trimming(Orange);
 
   view->Shake("1choppingboard_1");
-  co_await view->EndStep({.voice = "longaward2", .particle = "celebrate", .hides = {"1choppingboard_1"}});
+  co_await view->EndStep("longaward2", "celebrate", Vec3(0), Ad::None, {"1choppingboard_1"});
 }
 
 Routine Fruit::BringFruit(Kind kind, std::string voice) {

@@ -8,34 +8,25 @@
 
 namespace Level5 {
 
-/// How a step ends: what `EndStep` says, shows and puts away.
-struct StepEnd {
-  std::string voice;               ///< Said first.
-  float pause = 0;                 ///< Then, after this long,
-  Action flourish;                 ///< this runs, if given,
-  std::string particle;            ///< as this burst goes off with a chime
-  Place place;                     ///< here.
-  std::vector<std::string> hides;  ///< What the tap on Next puts away behind the cross-fade,
-  Action underCover;               ///< after running this, if given,
-  StepController::Ad ad = StepController::Ad::None;  ///< and asking for the ad, if so.
-};
-
 /// Fruit slush drinks: the order of the steps, and what they share.
 class GameViewController : public StepController {
  public:
+  enum class Ad { None, BetweenSteps };
+
   void StartGame();
 
-  /// Every step ends so, with no showcase: praise, stars, and a second later Next. The routine ends once Next
-  /// has been tapped and the step's props are put away, while the cross-fade still hides the kitchen.
-  Routine EndStep(StepEnd end);
+  /// How every step ends: its closing voice, a big particle with "magic/star3", and a second later Next
+  /// behind the cross-fade. Under the cover the tap asks for the ad between steps if `ad` says so, then hides
+  /// `props`. A step that shows off what it made waits `pause` after the voice, and `flourish` moves it as
+  /// the particle goes off.
+  Routine EndStep(std::string voice, std::string particle, Vec3 at, Ad ad, std::vector<std::string> props,
+                  float pause = 0, Action flourish = {});
 
  private:
-  void OnCreate() override;
-
   Routine Go();
 };
 
 using Step = LevelStep<GameViewController>;
-using Ad = StepController::Ad;
+using Ad = GameViewController::Ad;
 
 }  // namespace Level5

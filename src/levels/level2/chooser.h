@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/common/ending_chooser.h"
+
+namespace Level2 {
+
+/// Eat the unicorn, or paint a nail with it. Getting here earns the lipstick set.
+class Chooser : public EndingChooser {
+ public:
+  Chooser() : EndingChooser(1) {}
+
+ private:
+  void OnOpen(bool isFirstTime) override;
+  void StartEating() override;
+  void StartMakeup() override;
+};
+
+}  // namespace Level2
