@@ -110,6 +110,15 @@ TEST_F(Level3DecoratingTest, AnAreaHoldsFiftyStickersAndNoneClearsItAtOnce) {
   EXPECT_EQ(area->ChildCount(), 0);
 }
 
+TEST_F(Level3DecoratingTest, SauceThatEndsAfterTheLastPageWasTurnedOffersNoNext) {
+  level->bi = Level3::Decorating::kPages;
+  const auto tool = level->Sibling<Level3::SauceTool>();
+  tool->StartRoutine(tool->OnSauceDecToolUIHover({}));
+  RunSeconds(2.5f);
+  EXPECT_FALSE(Shown("NextBtn")) << "its tap would turn to a page that is not there";
+  TakeErrors();
+}
+
 struct Sauce {
   const char* name;
   int picksBefore;

@@ -38,7 +38,8 @@ Routine SauceTool::OnSauceDecToolUIHover(Ref<CollisionTriggerTool> /*c*/) {
 
   view->PlayRandomSmallParticle("CreamDec");
   const Ref<Decorating> pages = Sibling<Decorating>();
-  view->ShowNextBtn(pages->Bind(&Decorating::NexBtnFun));
+  // The child may have turned the last page while the sauce ran: past it there is no page to turn to.
+  if (view->bi < DecorationPages::kPages) view->ShowNextBtn(pages->Bind(&Decorating::NexBtnFun));
   KillTweens(tool);
   tool->SetLocalScale({0.8f, 0.8f});
   if (++pages->OnClickDecIndex % 2 == 0) view->VoSound(fmt::format("eat{}", Random().Range(1, 6)));
