@@ -14,7 +14,6 @@
 #include "levels/level3/game_view_controller.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/assets/sprite_loader.h"
-#include "shell/block_layer.h"
 
 namespace Level3 {
 
@@ -39,10 +38,11 @@ struct Decorating::Stickers {
 
 namespace {
 
-constexpr Decorating::Piece kStand{"stand_1", false, true, 5};
-constexpr Decorating::Piece kBrush{"brush_0s", true, true};
-constexpr Decorating::Piece kHorn{"horn_0s", true, false, 10, {0, -0.5f}};
-constexpr Decorating::Piece kColor1{"brush_0s", true, true, 10};
+constexpr Decorating::Piece kStand{.slot = "stand_1", .hasPlain = false, .cream = true, .lastBurst = 5};
+constexpr Decorating::Piece kBrush{.slot = "brush_0s", .hasPlain = true, .cream = true};
+constexpr Decorating::Piece kHorn{
+    .slot = "horn_0s", .hasPlain = true, .cream = false, .lastBurst = 10, .burstAt = {0, -0.5f}};
+constexpr Decorating::Piece kColor1{.slot = "brush_0s", .hasPlain = true, .cream = true, .lastBurst = 10};
 
 constexpr Decorating::Stickers kFruit{"CSS", "Dec3/fruit1/", 2};
 constexpr Decorating::Stickers kFruit2{"FSS", "Dec/common/Fruit/", 1};
