@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/eating.h"
 
 namespace Level3 {
 
@@ -17,9 +18,9 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
-void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartEating() { StartRoutine(Sibling<Level3::Eating>()->MyEat()); }
 
+// Until the makeup is written, it leads straight back to the choice, with Next to the map.
 void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
