@@ -1,6 +1,7 @@
 #include "levels/level5/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level5/decorating.h"
 
 namespace Level5 {
 
@@ -12,6 +13,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, StepController) {}
 

@@ -9,6 +9,7 @@ namespace Level5 {
 class GameViewController : public StepController {
  public:
   void StartGame();
+  void StartDec() override;
 
  private:
   void OnCreate() override;
