@@ -45,8 +45,10 @@ Routine Drinking::MyEat() {
 
 void Drinking::DressCup() {
   view->Get<DisplaySpriteFrames>("eatbox1_cup")->displayIndex = DisplayOf(CrossLevelState::Lv3BrushIndex);
-  view->Get<DisplaySpriteFrames>("eatbox1_slush")->displayIndex = DisplayOf(CrossLevelState::Lv3PlateIndex);
   view->Get<DisplaySpriteFrames>("eatbox1_straw")->displayIndex = DisplayOf(CrossLevelState::Lv1BrushIndex);
+  // The refill button pours the same flavour.
+  for (const char* slush : {"eatbox1_slush", "gillterbtn_jug", "gillterbtn_cup"})
+    view->Get<DisplaySpriteFrames>(slush)->displayIndex = DisplayOf(CrossLevelState::Lv3PlateIndex);
 }
 
 Routine Drinking::Moveeatbox1(NodeRef g1, NodeRef g2) {

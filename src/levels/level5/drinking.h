@@ -22,7 +22,7 @@ class Drinking : public EatAgainEnding {
 
  private:
   void ListenToButtons() override;
-  /// The cup, its slush and its straw, as the child chose them.
+  /// The cup, its slush and its straw, as the child chose them, and the slush on the refill button.
   void DressCup();
   void Swallowed();
 };
