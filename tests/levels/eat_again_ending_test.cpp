@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/decoration_pages.h"
 #include "shell/game_page_manager.h"
@@ -181,6 +182,21 @@ TEST_F(MealTest, EachBiteHasTheNextWordsInACycleOfTenAndTheNextOfSixEffects) {
         << "bite " << bite + 1;
   }
   TakeErrors();  // This scene has none of the words.
+}
+
+TEST_F(MealTest, ColorEatShowsThePictureAtImageUrlAndKeepsItsOwnWhenThereIsNone) {
+  const NodeRef colorEat = Load("- badge: {Image: ui/buttons/tick}");
+  const auto image = colorEat->Get<Image>();
+  for (const auto& [url, shown] :
+       {std::pair{"", "ui/buttons/tick"}, std::pair{"ui/buttons/cross", "ui/buttons/cross"},
+        std::pair{"ui/buttons/nothing", "ui/buttons/cross"}}) {
+    meal = view->GetNode()->Add<Meal>(kLevels[0].options);
+    meal->ImageUrl = url;
+    meal->ColorEat = colorEat;
+    meal->StartRoutine(meal->MyEat());
+    EXPECT_EQ(image->GetPicture().name, shown) << "ImageUrl \"" << url << "\"";
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/buttons/nothing")));
 }
 
 TEST_F(MealTest, TheLastPageOfDecorationsServesTheMealBehindTheCover) {
