@@ -20,8 +20,7 @@ namespace Level2 {
 void GameViewController::OnCreate() {
   strawtoolprf = "strawkeli";
   if (!HasTemplate(strawtoolprf)) LogError("there is no template " + strawtoolprf);
-  InitalGameTool();
-  InitReference();
+  StepController::OnCreate();
 }
 
 void GameViewController::InitReference() { FindProgressStarAndHandTip(); }
