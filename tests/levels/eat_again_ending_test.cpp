@@ -98,7 +98,6 @@ class MealTest : public EngineTest {
         do:
           - $page: {from: icon_row, children: [{icon_$(page)_1: {from: bar_icon, with: {picture: ui/buttons/tick}}}]})");
     view = FindComponent<StepController>();
-    view->InitalGameTool();
   }
 
   Ref<Meal> Serve(const EatAgainEnding::Options& options) {
