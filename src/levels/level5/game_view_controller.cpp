@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "levels/level5/blender.h"
 #include "levels/level5/blueberries.h"
+#include "levels/level5/decorating.h"
 #include "levels/level5/fruit.h"
 #include "levels/level5/watermelon.h"
 
@@ -32,6 +33,8 @@ Routine GameViewController::EndStep(std::string voice, std::string particle, Vec
     for (const std::string& prop : props) Get(prop, false);
   }));
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, StepController) {}
 
