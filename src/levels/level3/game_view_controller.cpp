@@ -4,11 +4,6 @@
 
 namespace Level3 {
 
-void GameViewController::OnCreate() {
-  InitalGameTool();
-  InitReference();
-}
-
 void GameViewController::StartGame() {
   if (AllGo) StartRoutine(Go());
 }

@@ -15,8 +15,6 @@ class GameViewController : public ShowcaseController {
   void StartGame();
 
  private:
-  void OnCreate() override;
-
   Routine Go();
 };
 

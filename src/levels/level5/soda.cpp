@@ -31,7 +31,7 @@ Routine Soda::MakeSoda() {
   co_await LoadCooler();
   co_await PourWater();
   co_await FillBottle();
-  co_await EndStep();
+  co_await view->EndStep("122", "par1", {0, -2, 0}, Ad::None, {"3sodamachine_2_2"});
 }
 
 // ---- The box of cans
@@ -209,15 +209,6 @@ void Soda::StartFilling() {
   RotateLocal(view->Get("3sodamachine_2_3min"), -360, kFillSeconds, Turn::Beyond360)
       .Relative()
       .OnComplete(Bind([this] { view->Get("fill_sodaaudio", false); }));
-}
-
-// ---- The end
-
-Routine Soda::EndStep() {
-  view->VoSound("122");
-  view->PlayBigParticle("par1", {0, -2}, true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] { view->Get("3sodamachine_2_2", false); }));
 }
 
 COMPONENT(Soda, Component) { METHOD(OnDown3sodabox_1btn, OnUp3sodabox_1btn, Finishi3sodabox_2_2); }

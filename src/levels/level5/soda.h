@@ -34,8 +34,6 @@ class Soda : public Step {
   Routine FillBottle();
   void PlaceBottle();
   void StartFilling();
-  /// Praise, stars, and Next, which puts the maker away behind the cross-fade.
-  Routine EndStep();
 
   /// The jug has reached the bottle.
   Routine Movemovewater(NodeRef jug, NodeRef bottle);
