@@ -5,6 +5,7 @@
 #include "levels/level5/blueberries.h"
 #include "levels/level5/decorating.h"
 #include "levels/level5/fruit.h"
+#include "levels/level5/soda.h"
 #include "levels/level5/watermelon.h"
 
 namespace Level5 {
@@ -16,6 +17,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeFruitWaterlemon", Sibling<Watermelon>()->MakeFruitWaterlemon());
   co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
   co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
+  co_await RunStep("MakeSoda", Sibling<Soda>()->MakeSoda());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
   co_await Seconds(0.3f);
