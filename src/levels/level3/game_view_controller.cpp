@@ -1,6 +1,8 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/drink.h"
+#include "levels/level3/ice_machine_opening.h"
 
 namespace Level3 {
 
@@ -9,6 +11,8 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
+  co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
   StartDec();
   co_await Seconds(0.3f);
 }
