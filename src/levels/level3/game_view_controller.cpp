@@ -1,6 +1,7 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/blue_white.h"
 
 namespace Level3 {
 
@@ -14,6 +15,7 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
 }
