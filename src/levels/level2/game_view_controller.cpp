@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/bee_stove.h"
 #include "levels/level2/chocolate.h"
 #include "levels/level2/chooser.h"
 #include "levels/level2/cleaning.h"
@@ -19,8 +20,7 @@ namespace Level2 {
 void GameViewController::OnCreate() {
   strawtoolprf = "strawkeli";
   if (!HasTemplate(strawtoolprf)) LogError("there is no template " + strawtoolprf);
-  InitalGameTool();
-  InitReference();
+  StepController::OnCreate();
 }
 
 void GameViewController::InitReference() { FindProgressStarAndHandTip(); }
@@ -34,6 +34,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
   co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
   co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
+  co_await RunStep("MakeBeeStove", Sibling<BeeStove>()->MakeBeeStove());
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());

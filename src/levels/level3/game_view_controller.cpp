@@ -2,13 +2,10 @@
 
 #include "engine/scene/wiring.h"
 #include "levels/level3/blue_white.h"
+#include "levels/level3/chooser.h"
+#include "levels/level3/decorating.h"
 
 namespace Level3 {
-
-void GameViewController::OnCreate() {
-  InitalGameTool();
-  InitReference();
-}
 
 void GameViewController::StartGame() {
   if (AllGo) StartRoutine(Go());
@@ -19,6 +16,13 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
+
+// Until the endings are written, each leads straight back to the choice, with Next to the map.
+void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+
+void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

@@ -1,16 +1,36 @@
 #include "levels/level5/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level5/blender.h"
+#include "levels/level5/blueberries.h"
+#include "levels/level5/fruit.h"
+#include "levels/level5/watermelon.h"
 
 namespace Level5 {
-
-void GameViewController::OnCreate() { InitalGameTool(); }
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeFruit", Sibling<Fruit>()->MakeFruit());
+  co_await RunStep("MakeFruitWaterlemon", Sibling<Watermelon>()->MakeFruitWaterlemon());
+  co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
+  co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
+  co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
   co_await Seconds(0.3f);
+}
+
+Routine GameViewController::EndStep(std::string voice, std::string particle, Vec3 at, Ad ad,
+                                    std::vector<std::string> props, float pause, Action flourish) {
+  VoSound(voice);
+  if (pause > 0) co_await Seconds(pause);
+  if (flourish) flourish();
+  PlayBigParticle(particle, at, true, "magic/star3");
+  co_await Seconds(1);
+  co_await NextTapped(Bind([this, ad, props] {
+    if (ad == Ad::BetweenSteps) AddADS();
+    for (const std::string& prop : props) Get(prop, false);
+  }));
 }
 
 COMPONENT(GameViewController, StepController) {}
