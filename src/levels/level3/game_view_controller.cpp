@@ -1,6 +1,7 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/blue_white.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
 #include "levels/level3/drink.h"
@@ -15,6 +16,7 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
 }
