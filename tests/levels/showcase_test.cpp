@@ -64,6 +64,20 @@ TEST_P(ShowcaseTest, AHopLandsOnALocalPlaceAndKeepsTheNodesTweens) {
   EXPECT_GT(std::abs(At("jar")->LocalPosition().y - y), 0.01f) << "its sway goes on";
 }
 
+TEST_P(ShowcaseTest, AHopMayEndInASquashThatReturnsToTheShowcaseSize) {
+  const NodeRef pantry = Load("- Pantry: {children: [Make: {children: [pot: {tag: use}]}]}");
+  const auto squashing = pantry->Add<ShowcaseController>(GetParam(), 0.15f);
+  squashing->container = pantry;
+  squashing->NextStepMask = At("Mask");
+  squashing->InitalGameTool();
+  squashing->StepEndAnimation22("pot", 2, true, {}, {0, 0, 0});
+  RunSeconds(1.4f);
+  EXPECT_GT(std::abs(At("pot")->LocalScale().x - At("pot")->LocalScale().y), 0.05f) << "squashed";
+  RunSeconds(1);
+  EXPECT_NEAR(At("pot")->LocalScale().x, 2, 1e-3f);
+  EXPECT_NEAR(At("pot")->LocalScale().y, 2, 1e-3f);
+}
+
 TEST_P(ShowcaseTest, ALaterShowcaseFadesTheMaskFromBelowClear) {
   showcase->StepEndAnimation2("jar", 1, true, {}, {0, 0, 0});
   RunSeconds(1);

@@ -1,6 +1,7 @@
 #include "levels/common/dip_table.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/common/tap_or_dip.h"
 
 Routine DipTable::OfferDip() {
   view->Get("cups", true);
@@ -14,6 +15,7 @@ Routine DipTable::OfferDip() {
   view->OpenSpriteDragAndCollider("eatpic1_1box");
   view->VoSound("138");
   if (++MyAsmrEatIndex == 1) view->ShowMoveHand("eatpic1_1box", "chilicup");
+  if (wayOn_ == WayOn::ByNext) Sibling<TapOrDip>()->ShowWayOn();
 }
 
 COMPONENT(DipTable, Component) { FIELD(eatPic1_1); }

@@ -10,9 +10,14 @@ class DipTable : public LevelStep<StepController> {
   NodeRef eatPic1_1;  ///< The picture of the piece.
 
  protected:
-  /// Shows the cups, points them out one by one, and lets the child drag the piece.
+  enum class WayOn { ByLevel, ByNext };
+  explicit DipTable(WayOn wayOn = WayOn::ByLevel) : wayOn_(wayOn) {}
+
+  /// Shows the cups, points them out one by one, and lets the child drag the piece. With `ByNext` it also
+  /// offers Next, which leads back to the choice between tapping and dipping.
   Routine OfferDip();
 
  private:
+  WayOn wayOn_;
   int MyAsmrEatIndex = 0;  ///< Visits so far.
 };

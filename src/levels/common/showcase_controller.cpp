@@ -16,7 +16,8 @@ void ShowcaseController::StepEndAnimation22(const NodeOrName& name, float size, 
                                             std::string ParticlePath, Vec3 pos) {
   const NodeRef node = BeginShowcase(name);
   if (!node) return;
-  StartRoutine(Present(JumpLocal(node, pos, 0.3f, 2, 0.6f), node, size, PlayParticle ? ParticlePath : ""));
+  StartRoutine(
+      Present(JumpLocal(node, pos, 0.3f, 2, 0.6f), node, size, PlayParticle ? ParticlePath : "", hopShake_));
 }
 
 void ShowcaseController::StopTweens(NodeRef node) {
@@ -41,9 +42,11 @@ void ShowcaseController::DimKitchen() {
   Fade(mask, 0.75f, 0.8f);
 }
 
-Routine ShowcaseController::Present(Tween arrival, NodeRef node, float size, std::string particlePath) {
+Routine ShowcaseController::Present(Tween arrival, NodeRef node, float size, std::string particlePath,
+                                    float shake) {
   co_await arrival;
   co_await Scale(node, size, 0.5f);
+  if (shake > 0) Shake(node, {}, shake, 1);
   if (!particlePath.empty()) PlayParticleByPath(particlePath, node);
 }
 
@@ -58,6 +61,13 @@ Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad) 
   return NextTapped(Bind([this, name, ad] {
     if (ad == Ad::Requested) AddADS();
     StepEndAnimationOverDo(name);
+  }));
+}
+
+Wait ShowcaseController::NextTappedAfterShowcase(std::vector<std::string> names, Ad ad) {
+  return NextTapped(Bind([this, names = std::move(names), ad] {
+    if (ad == Ad::Requested) AddADS();
+    for (const std::string& name : names) StepEndAnimationOverDo(name);
   }));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "levels/common/step_controller.h"
 
 /// A level controller whose steps end by showing off what was made, in front of a dimmed kitchen.
@@ -9,7 +12,9 @@ class ShowcaseController : public StepController {
   /// Whether the showcase's move stops the node's own tweens first: a bobbing prop would fight it.
   enum class Showcase { KeepsTweens, KillsTweens };
 
-  explicit ShowcaseController(Showcase move = Showcase::KeepsTweens) : move_(move) {}
+  /// `hopShake`, if any, squashes a node that has hopped into its showcase by that much, over a second.
+  explicit ShowcaseController(Showcase move = Showcase::KeepsTweens, float hopShake = 0)
+      : move_(move), hopShake_(hopShake) {}
 
   NodeRef NextStepMask;
 
@@ -24,15 +29,18 @@ class ShowcaseController : public StepController {
 
   /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade.
   [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None);
+  /// The same for a step that showed off several nodes at once.
+  [[nodiscard]] Wait NextTappedAfterShowcase(std::vector<std::string> names, Ad ad = Ad::None);
 
  private:
   NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();
   /// Its code's tweens and the scene's, which the kill alone would spare.
   static void StopTweens(NodeRef node);
-  Routine Present(Tween arrival, NodeRef node, float size, std::string particlePath);
+  Routine Present(Tween arrival, NodeRef node, float size, std::string particlePath, float shake = 0);
 
   Showcase move_;
+  float hopShake_;
 
   Vec2 ObjBaseScale{0};
   Vec3 ObjBasePosition{0};

@@ -14,6 +14,11 @@ Routine StepController::RunStep(std::string props, Routine step) {
   Get(props, false);
 }
 
+void StepController::OnCreate() {
+  InitalGameTool();
+  InitReference();
+}
+
 void StepController::FindProgressStarAndHandTip() {
   if (const NodeRef star = FindNode("Particles/ProgressStar")) _pProgressStar = star->Get<Particles>();
   HandTip = ui->GetNode()->Find("HandUITip2");

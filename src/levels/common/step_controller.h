@@ -18,6 +18,9 @@ class StepController : public BaseGameViewController {
   /// "Particles/ProgressStar" and the UI's second hand, "HandUITip2".
   void FindProgressStarAndHandTip();
 
+  /// Builds the registry, then lets the level fetch its own references.
+  void OnCreate() override;
+
   /// Shows the node that holds a step's props for as long as the step runs.
   Routine RunStep(std::string props, Routine step);
 

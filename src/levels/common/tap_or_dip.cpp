@@ -36,7 +36,7 @@ void TapOrDip::Eating(Ref<RenderTexturePainter> eaten) {
 void TapOrDip::MyTaptoEatReStart() {
   AudioManager::Instance()->StopAll(false);
   view->VoSound("137");
-  view->ShowNextBtn(Bind(&TapOrDip::Tes));
+  ShowWayOn();
   completeName->ClearCanvas();
   ServePicture();
   Scale(view->eatPic, 1.0f, 0.8f).OnComplete(Bind([] { ShowOnCanvas("EatButton", true); }));
@@ -45,6 +45,8 @@ void TapOrDip::MyTaptoEatReStart() {
   ShowBadgeFrame(1);
   PopBadge(0.8f);
 }
+
+void TapOrDip::ShowWayOn() { view->ShowNextBtn(Bind(&TapOrDip::Tes)); }
 
 void TapOrDip::ServePicture() {
   view->eatPic->SetActive(true);

@@ -12,6 +12,8 @@ class TapOrDip : public LevelStep<StepController> {
   void Eating(Ref<RenderTexturePainter> eaten);
   /// Opens the choice between tapping and dipping.
   void Tes();
+  /// Shows Next, which opens that choice.
+  void ShowWayOn();
   /// A choice button is pressed: "lv1tapUI" for tapping, any other name for dipping.
   void OnDownSelecteat(std::string name);
   /// The Eat button is pressed.

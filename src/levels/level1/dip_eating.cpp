@@ -60,7 +60,7 @@ void DipEating::StartAfresh() {
   sauce->SetAlpha(0);
   OpenCups(true);
   view->Get("lv3eatbox", false);
-  GameUtils::SpineExtensions::PlayAnimation(Meal()->Lv1Eat, "standby", true);
+  GameUtils::SpineExtensions::PlayAnimation(Meal()->eater, "standby", true);
   moveeatpic1_1boxeatIndex = 0;
 }
 

@@ -17,11 +17,6 @@
 
 namespace Level1 {
 
-void GameViewController::OnCreate() {
-  InitalGameTool();
-  InitReference();
-}
-
 void GameViewController::StartGame() {
   if (AllGo) StartRoutine(Go());
 }

@@ -24,8 +24,6 @@ class GameViewController : public ShowcaseController {
   void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
-  void OnCreate() override;
-
   /// The steps up to the frying.
   Routine Go();
 };

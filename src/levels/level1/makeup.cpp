@@ -1,16 +1,12 @@
 #include "levels/level1/makeup.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/icon_number.h"
-#include "levels/level1/chooser.h"
-#include "painting/mask_cross_fade.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
-#include "shell/audio_manager.h"
 #include "shell/block_layer.h"
 #include "tools/collision_trigger_tool.h"
 #include "tools/scribble_tool.h"
@@ -20,22 +16,15 @@ namespace {
 
 constexpr float kCovered = 0.9f;
 constexpr int kPraises = 23;
-constexpr float kBarExitSeconds = 0.8f;
-constexpr const char* kWorkingSpot = "eyebrushpos1";
-constexpr const char* kParkingSpot = "eyebrushpos2";
 
 }  // namespace
 
 void Makeup::MyMakeUp() {
   view->Get("makeuptable", true);
-  view->Hide({"makeup_yanying", "lv1eat", "lv1eatpicboxs"});
-  AudioManager::Instance()->PlayBgMusic("vocal/bgm5", true);
-  view->VoSound("42");
-  view->ExChangeBG(2);
+  Enter("42", 2, {"makeup_yanying", "lv1eat", "lv1eatpicboxs"});
   view->Get("makeup", true);
   Girl()->Show("eyeshadow_0s", lv1onchangeeyeshadowIndex);
-  Act("eyeshadowanimation1",
-      Bind([this] { MaskCrossFade::Instance()->CrossFade(Bind(&Makeup::MyMakeUp1_1), {}, 0.5f); }));
+  Act("eyeshadowanimation1", Bind([this] { Cover(Bind(&Makeup::MyMakeUp1_1)); }));
 }
 
 void Makeup::MyMakeUp1_1() {
@@ -47,8 +36,8 @@ void Makeup::MyMakeUp1_1() {
 
 void Makeup::OnChangeEyeshadow(NodeRef icon) {
   const int shade = IconNumber(icon);
-  view->ClearNextAndBeforBtns();
-  Eyelids()->ResetCanvas();
+  // Whatever was covered of her lids still counts for the new shade.
+  BeginPick(false);
   lv1onchangeeyeshadowIndex = shade == 0 ? kNoShade : shade;
   Girl()->Show("eyeshadow_0s", lv1onchangeeyeshadowIndex);
   if (shade == 0) {
@@ -61,7 +50,7 @@ void Makeup::OnChangeEyeshadow(NodeRef icon) {
 Routine Makeup::PutBrushAway() {
   BlockLayer::Show();
   view->HideMoveHand();
-  co_await MoveBrush(kParkingSpot, 0.3f);
+  co_await ParkBrush(0.3f);
   // It still holds the shade before, which she is not going to wear.
   ShowBrush(false);
   BlockLayer::Remove();
@@ -71,25 +60,18 @@ Routine Makeup::PutBrushAway() {
 void Makeup::DipBrush(int shade) {
   Brush()->sourceTex = view->Get<Sprite>(fmt::format("yanyingstex{}", shade))->picture.texture;
   ShowBrush(true);
-  MoveBrush(kWorkingSpot, 0.6f).OnComplete(Bind([this] {
-    Brush()->SetEnabled(true);
-    Brush()->OpenDrag();
-  }));
+  BringBrush(Bind([this] { Brush()->SetEnabled(true); }));
 }
 
 void Makeup::OneyebrushHover(Ref<CollisionTriggerTool> brush) {
-  const auto swish = brush->Sibling<AudioSource>();
-  if (!swish->IsPlaying()) swish->Play();
-  if (Coverage()->Progress() >= kCovered) StartRoutine(RestBrush(brush));
+  Swish(brush);
+  if (Coverage()->Progress() >= kCovered) RestBrush();
 }
 
-Routine Makeup::RestBrush(Ref<CollisionTriggerTool> brush) {
+void Makeup::RestBrush() {
   Coverage()->Reset();
   Log(fmt::format("{}", Coverage()->Progress()));
-  brush->SetDragEnable(false);
-  co_await MoveBrush(kParkingSpot, 0.6f);
-  co_await MoveBrush(kWorkingSpot, 0.6f);
-  brush->SetDragEnable(true);
+  ParkBrush(0.6f, Bind([this] { BringBrush(); }));
 }
 
 void Makeup::Finisheyebrush() {
@@ -101,33 +83,21 @@ void Makeup::Finisheyebrush() {
 
 void Makeup::CompleteEyelids() {
   view->RotateMaTimer("makeup", 0.25f, 0.2f);
-  view->VoSound(fmt::format("award{}", FinishTesIndex % kPraises + 1));
   Coverage()->Reset();
   Log(fmt::format("===  {}", Coverage()->Progress()));
-  Eyelids()->FillCanvas();
-  Brush()->CancelDrag();
-  MoveBrush(kParkingSpot, 0.6f);
-  // Not at the end of that trip, which a grab cuts short.
-  StartRoutine(view->DelayCallBack(0.6f, Bind([this] { Brush()->m_SendComplete = false; })));
+  Fill(fmt::format("award{}", FinishTesIndex % kPraises + 1));
 }
 
 void Makeup::OfferNext() { view->ShowNextBtnMask(Bind(&Makeup::MyMakeUp4)); }
 
 void Makeup::MyMakeUp4() {
-  PutMakeupAway();
+  ShowBrush(false);
+  PutAway();
   ShowCloseUp(false);
   if (const NodeRef worn = Girl()->FindSlot("eyeshadow_0s")->Display()) worn->Get<Sprite>()->SetAlpha(1);
   view->PlayBigParticle("millove", {0, -1.6f});
   view->VoSound("118");
-  Act("eyeshadowanimation2", Bind([this] { Sibling<Chooser>()->ComeBack(); }));
-}
-
-void Makeup::PutMakeupAway() {
-  ShowBrush(false);
-  view->ui->HideBottomSecondBar(false);
-  // The bar outlasts the cross-fade, and a shade tapped on its way out would bring the brush back.
-  BlockLayer::Show();
-  BlockLayer::Remove(kBarExitSeconds);
+  Act("eyeshadowanimation2", Bind(&Makeup::ComeBack));
 }
 
 void Makeup::ShowCloseUp(bool isClose) {
@@ -147,21 +117,8 @@ void Makeup::Act(std::string_view clip, Action onEnd) {
   Girl()->Play(clip, {.loop = false, .fade = 0, .onEnd = std::move(onEnd)});
 }
 
-Tween Makeup::MoveBrush(const std::string& spot, float seconds) {
-  brushTrip_.Kill();
-  return brushTrip_ = Move(view->Get("eyebrush"), Vec2(view->Get(spot)->Position()), seconds);
-}
-
 Ref<Rig> Makeup::Girl() const { return view->Get<Rig>("makeup"); }
 
-Ref<ScribbleTool> Makeup::Brush() const { return view->Get("eyebrush")->Get<ScribbleTool>(); }
-
-Ref<RenderTexturePainter> Makeup::Eyelids() const {
-  return view->Get("makeup_yanying")->Get<RenderTexturePainter>();
-}
-
-Ref<PaintCompleteChecker> Makeup::Coverage() const { return Eyelids()->Sibling<PaintCompleteChecker>(); }
-
-COMPONENT(Makeup, Component) { METHOD(OnChangeEyeshadow, OneyebrushHover, Finisheyebrush); }
+COMPONENT(Makeup, PaintedMakeup) { METHOD(OnChangeEyeshadow, OneyebrushHover, Finisheyebrush); }
 
 }  // namespace Level1

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "levels/common/painted_makeup.h"
 #include "levels/level1/game_view_controller.h"
 
-class PaintCompleteChecker;
 class Rig;
-class ScribbleTool;
 
 namespace Level1 {
 
 /// The child picks a shade of eye shadow and brushes it on the girl's eyelids, and the girl shows it off.
-class Makeup : public Step {
+class Makeup : public PaintedMakeup {
  public:
+  Makeup() : PaintedMakeup({"eyebrush", "makeup_yanying", "eyebrushpos1", "eyebrushpos2"}) {}
+
   /// The girl waves from her dressing table.
   void MyMakeUp();
 
@@ -27,26 +28,21 @@ class Makeup : public Step {
 
   Routine PutBrushAway();
   void DipBrush(int shade);
-  Routine RestBrush(Ref<CollisionTriggerTool> brush);
+  /// Covered while the brush could not say so: it goes to rest and comes back, and the eyelids count anew.
+  void RestBrush();
   void CompleteEyelids();
   void OfferNext();
-  void PutMakeupAway();
   void ShowCloseUp(bool isClose);
   /// With the marks that show where to paint.
   void ShowBrush(bool isShown);
   void Act(std::string_view clip, Action onEnd);
-  Tween MoveBrush(const std::string& spot, float seconds);
 
   Ref<Rig> Girl() const;
-  Ref<ScribbleTool> Brush() const;
-  Ref<RenderTexturePainter> Eyelids() const;
-  Ref<PaintCompleteChecker> Coverage() const;
 
   static constexpr int kNoShade = -1;
 
   int lv1onchangeeyeshadowIndex = kNoShade;  ///< The shade picked last.
   int FinishTesIndex = 3;                    ///< Picks the word of praise.
-  Tween brushTrip_;
 };
 
 }  // namespace Level1

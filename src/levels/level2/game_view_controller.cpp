@@ -2,13 +2,16 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "levels/level2/bee_stove.h"
 #include "levels/level2/chocolate.h"
 #include "levels/level2/chooser.h"
 #include "levels/level2/cleaning.h"
 #include "levels/level2/decorating.h"
+#include "levels/level2/eating.h"
 #include "levels/level2/hair.h"
 #include "levels/level2/hair_doughs.h"
 #include "levels/level2/honey.h"
+#include "levels/level2/makeup.h"
 #include "levels/level2/modelling.h"
 #include "levels/level2/sprinkling.h"
 
@@ -17,8 +20,7 @@ namespace Level2 {
 void GameViewController::OnCreate() {
   strawtoolprf = "strawkeli";
   if (!HasTemplate(strawtoolprf)) LogError("there is no template " + strawtoolprf);
-  InitalGameTool();
-  InitReference();
+  StepController::OnCreate();
 }
 
 void GameViewController::InitReference() { FindProgressStarAndHandTip(); }
@@ -32,6 +34,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeHoney00", Sibling<Honey>()->MakeHoney00());
   co_await RunStep("MakeHoney0", Sibling<Honey>()->MakeHoney0());
   co_await RunStep("MakeHoney", Sibling<Honey>()->MakeHoney());
+  co_await RunStep("MakeBeeStove", Sibling<BeeStove>()->MakeBeeStove());
   co_await RunStep("MakeUnicorn", Sibling<Modelling>()->MakeUnicorn());
   co_await RunStep("MakeUnicornHair", Sibling<HairDoughs>()->MakeUnicornHair());
   co_await RunStep("MakeUnicornHair2", Sibling<Hair>()->MakeUnicornHair2());
@@ -43,10 +46,9 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
-void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartEating() { StartRoutine(Sibling<Level2::Eating>()->MyEat()); }
 
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

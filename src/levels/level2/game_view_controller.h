@@ -24,6 +24,7 @@ class GameViewController : public ShowcaseController {
   // The two endings, which the chooser starts while the screen is covered.
   void StartEating();
   void StartMakeup();
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void OnCreate() override;

@@ -49,9 +49,9 @@ constexpr std::array kCracks{
 };
 constexpr const char* kLastCrack = "iceclick3";
 
-/// Where the mould waits on top of the freezer while its door is opened.
+/// Where the mould waits, at the back of the table, while the freezer's door is opened.
 constexpr Vec3 kOnFreezer{0, 1.98f, -1};
-/// Where the bowl of ice is shown off, in front of the freezer.
+/// Where the bowl of ice is shown off, on the table above the freezer.
 constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
 
 void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
@@ -99,6 +99,7 @@ Routine FruitPlate::PourWater() {
 
 Routine FruitPlate::Freeze() {
   co_await view->WaitUITouchToolSet(Bind([this] {
+                                      view->VoSound("freezer_open");
                                       SwingDoor(true);
                                       view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
                                     }),
@@ -112,6 +113,7 @@ Routine FruitPlate::Freeze() {
   co_await Seconds(0.8f);
   co_await view->WaitUITouchToolSet(Bind([this] {
                                       view->VoSound("award3");
+                                      view->VoSound("freezer_open");
                                       SwingDoor(false);
                                       view->PlayBigParticle("par1", {0, -2});
                                     }),
@@ -150,21 +152,10 @@ Routine FruitPlate::TakeOutIce() {
 
 Routine FruitPlate::ShowOff() {
   view->Shake("icebowl");
-  co_await StepEnd("121", "par165", {3.67f, -0.24f, 0}, Bind([this] {
-                     // The blender step finds the table as it was, with its door shut.
-                     SwingDoor(false);
-                     view->Hide({"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"});
-                   }));
-}
-
-Routine FruitPlate::StepEnd(std::string voice, std::string particle, Vec3 pos, Action underCover) {
-  view->VoSound(voice);
-  view->PlayBigParticle(particle, pos, true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this, underCover] {
-    view->AddADS();
-    underCover();
-  }));
+  co_await view->EndStep("121", "par165", {3.67f, -0.24f, 0}, Ad::BetweenSteps,
+                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"},
+                         // The blender step finds the freezer shut.
+                         Bind([this] { SwingDoor(false); }));
 }
 
 // ---- The mould
@@ -234,7 +225,6 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef /*mould*/) {
 // ---- The freezer
 
 void FruitPlate::SwingDoor(bool open) {
-  view->VoSound("freezer_open");
   view->Get("MakeBlendertabledoor", !open);
   view->Get("MakeBlendertabledoor2", open);
 }
@@ -242,6 +232,8 @@ void FruitPlate::SwingDoor(bool open) {
 Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
   view->TakeFromHand(mould);
   const NodeRef plate = view->Get("MakeBlendertablefruitplate");
+  // The freezer is a little narrower than the back of the table.
+  Scale(mould, plate->WorldScale(), 0.2f);
   co_await MoveLocal(mould, plate->Position(), 0.2f);
   view->VoSound("drop_mould");
   mould->SetActive(false);
@@ -277,6 +269,7 @@ void FruitPlate::LetIceFall() {
 // ---- The ice pieces
 
 void FruitPlate::OpenFrozenPlate() {
+  view->VoSound("freezer_open");
   SwingDoor(true);
   view->Get("plateice", true);
   view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;

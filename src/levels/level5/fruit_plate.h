@@ -24,8 +24,6 @@ class FruitPlate : public Step {
   Routine BreakIce();
   Routine TakeOutIce();
   Routine ShowOff();
-  /// The end of the level's every step: its voice, a burst, and Next behind the cross-fade with an ad.
-  Routine StepEnd(std::string voice, std::string particle, Vec3 pos, Action underCover);
 
   /// One of the two pours, in turn.
   Routine Move3bottle_2s(NodeRef bottle, NodeRef mould);

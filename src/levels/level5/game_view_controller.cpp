@@ -1,18 +1,30 @@
 #include "levels/level5/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level5/blender.h"
 #include "levels/level5/fruit_plate.h"
 
 namespace Level5 {
-
-void GameViewController::OnCreate() { InitalGameTool(); }
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
   co_await RunStep("MakeFruitPlate", Sibling<FruitPlate>()->MakeFruitPlate());
+  co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
   co_await Seconds(0.3f);
+}
+
+Routine GameViewController::EndStep(std::string voice, std::string particle, Vec3 at, Ad ad,
+                                    std::vector<std::string> props, Action andThen) {
+  VoSound(voice);
+  PlayBigParticle(particle, at, true, "magic/star3");
+  co_await Seconds(1);
+  co_await NextTapped(Bind([this, ad, props, andThen] {
+    if (ad == Ad::BetweenSteps) AddADS();
+    for (const std::string& prop : props) Get(prop, false);
+    andThen();
+  }));
 }
 
 COMPONENT(GameViewController, StepController) {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "level_framework/level_step.h"
 #include "levels/common/step_controller.h"
 
@@ -8,14 +11,21 @@ namespace Level5 {
 /// Fruit slush drinks: the order of the steps, and what they share.
 class GameViewController : public StepController {
  public:
+  enum class Ad { None, BetweenSteps };
+
   void StartGame();
 
- private:
-  void OnCreate() override;
+  /// How every step ends: its closing voice, a big particle with "magic/star3", and a second later Next
+  /// behind the cross-fade. Under the cover the tap asks for the ad between steps if `ad` says so, then hides
+  /// `props` and runs `andThen`, for what the next step needs set back.
+  Routine EndStep(std::string voice, std::string particle, Vec3 at, Ad ad, std::vector<std::string> props,
+                  Action andThen = {});
 
+ private:
   Routine Go();
 };
 
 using Step = LevelStep<GameViewController>;
+using Ad = GameViewController::Ad;
 
 }  // namespace Level5

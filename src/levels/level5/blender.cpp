@@ -1,0 +1,225 @@
+#include "levels/level5/blender.h"
+
+#include "engine/scene/wiring.h"
+#include "input/sprite_drag.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level5 {
+namespace {
+
+constexpr const char* kBlender = "4blender";
+constexpr const char* kJar = "4blender_5";
+constexpr const char* kLid = "4blender_door";
+constexpr const char* kButton = "4blender_btn";
+constexpr const char* kCup = "4cup_2";
+/// What turns while the button is held; the soda's tween is the longest, and its end ends the blending.
+constexpr std::array kBlending{kBlender, "4blender_5fruits", "4soda_1", "4stir_1"};
+
+/// Where the lid rests on the jar and where it stands open, in the blender's space.
+constexpr Vec3 kLidShut(-1.04f, 1.33f, -0.08f);
+constexpr Vec3 kLidOpen(-1.329f, 1.254f, 0);
+constexpr float kLidOpenDegrees = 99.385f;
+
+}  // namespace
+
+Routine Blender::MakeBlender() {
+  view->ExChangeBG(1);
+  view->_canGo = false;
+  view->Get("MakeBlendertable", true);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(kBlender);
+  co_await Seconds(0.5f);
+  co_await OpenLid();
+  co_await FillJar();
+  co_await CloseLid();
+  co_await Blend();
+  co_await Pour();
+  co_await view->EndStep("83", "celebrate2", Vec3(0), Ad::BetweenSteps, {"MakeBlendertable", kCup});
+}
+
+// ---- The lid
+
+Routine Blender::OpenLid() {
+  view->Show({"4blender_doorp2", "4blender_doorp1"});
+  view->OfferDrag("4blender_doorp1", "4blender_doorp2")
+      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_doorp1));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+}
+
+Routine Blender::CloseLid() {
+  co_await Seconds(0.8f);
+  view->Show({"4blender_door2p2", "4blender_door2p1"});
+  view->OfferDrag("4blender_door2p1", "4blender_door2p2")
+      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_door2p1));
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+}
+
+Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
+  view->VoSound("lid_open");
+  view->HideMoveHand();
+  grip->SetActive(false);
+  grip->Get<SpriteDrag>()->BackPosition();
+  place->SetActive(false);
+  view->Get("4blender_door_p", true);
+  const NodeRef lid = view->Get(kLid, true);
+  MoveLocal(lid, to, 1);
+  co_await RotateLocal(lid, degrees, 1);
+  view->PlayBigParticle("TapPart", Vec3(0));
+  view->Get("4blender_door_p", false);
+}
+
+Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
+  co_await SwingLid(grip, place, kLidOpen, kLidOpenDegrees);
+  view->Hide({kLid});
+  view->Get("4blender_door2", true);
+  view->Shake(kBlender, {}, 0.15f, 1);
+  view->_canGo = true;
+}
+
+Routine Blender::Move4blender_door2p1(NodeRef grip, NodeRef place) {
+  view->Get("4blender_door2", false);
+  co_await SwingLid(grip, place, kLidShut, 0);
+  view->Shake(kBlender, {}, 0.05f, 0.75f);
+  view->_canGo = true;
+}
+
+// ---- The fruit and the soda
+
+Routine Blender::FillJar() {
+  co_await view->ObsDomoveInAndWait("2bowl_1");
+  view->VoSound("78");
+  view->SetCollider(kJar, true);
+  view->OfferDrag("2bowl_1", kJar).OnHoverEnterEvent.Add(BindRoutine(&Blender::Move2bowl_1));
+  co_await view->CanGo();
+  co_await Seconds(1.2f);
+
+  co_await view->ObsDomoveInAndWait("3bottle_1");
+  // The bowl switched the jar off when it arrived.
+  view->SetCollider(kJar, true);
+  view->OfferDrag("3bottle_1", kJar).OnHoverEnterEvent.Add(BindRoutine(&Blender::Move3bottle_1));
+  co_await view->CanGo();
+}
+
+Routine Blender::Tip(NodeRef vessel, NodeRef target, Vec3 offset, float degrees) {
+  view->TakeFromHand(vessel);
+  RotateLocal(vessel, degrees, 0.2f);
+  co_await MoveLocal(vessel, target->Position() + offset, 0.2f);
+}
+
+Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
+  view->SetCollider(jar, false);
+  co_await Tip(bowl, jar, {1.5f, 2.6f, -0.5f}, 45);
+  const NodeRef fruits = view->Get("4blender_5fruits");
+  co_await Jump(view->Get("2bowl_1s"), fruits->Position(), 0.5f, 1, 0.3f);
+  view->VoSound("ice_pour", 0.5f);
+  fruits->SetActive(true);
+  view->Get("2bowl_1s", false);
+  StartRoutine(
+      view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
+  co_await RotateLocal(bowl, 0, 0.2f);
+  view->_canGo = true;
+  view->ToolJumpAway(bowl, {}, 0.3f, 0.4f);
+}
+
+Routine Blender::Move3bottle_1(NodeRef bottle, NodeRef jar) {
+  co_await Tip(bottle, jar, {2, 2.6f, -0.5f}, 98);
+  const NodeRef stream = bottle->Child(0);
+  stream->SetActive(true);
+  Scale(view->Get("4soda_1"), 1, 1.8f);
+  view->VoSound("add_water");
+  view->VoSound("add_water", 1);
+  view->VoSound("fill_soda");
+  co_await MoveX(bottle, -1.6f, 0.8f).Relative().Yoyo(3);
+  view->PlayBigParticle("uptar4", Vec3(0, -0.6f, 0));
+  stream->SetActive(false);
+  co_await RotateLocal(bottle, 0, 0.2f);
+  view->RotateMa(bottle, 15);
+  co_await Seconds(0.4f);
+  view->_canGo = true;
+  view->ToolJumpAway(bottle, {}, 0.3f, 0.4f);
+}
+
+// ---- Blending, for as long as the button is held
+
+Routine Blender::Blend() {
+  view->VoSound("81");
+  view->Get("4blender_btn_p", true);
+  view->SetCollider(kButton, true);
+  co_await view->CanGo();
+  view->VoSound("award16");
+  view->PlayBigParticle("millove", Vec3(0, -1.5f, 0));
+  StartRoutine(view->DelayCallBack(1, Bind([this] { view->RotateMa(kBlender, 10); })));
+  co_await Seconds(2);
+  MoveLocalX(view->Get(kBlender), 7, 1);
+  co_await Seconds(1);
+  view->Hide({kBlender});
+}
+
+void Blender::OnDown4blender_btn() {
+  view->Show({"blenderaudio", "4blenderrotatep"});
+  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 1;
+  view->PlayTweens(kBlending);
+}
+
+void Blender::OnUp4blender_btn() {
+  view->Hide({"blenderaudio"});
+  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 0;
+  view->PauseTweens(kBlending);
+}
+
+void Blender::Finishi4soda_1() {
+  view->Hide({"blenderaudio", "4blenderrotatep", "4blender_btn_p"});
+  OnUp4blender_btn();
+  view->ClearSpriteTouchAndCollider(kButton);
+  view->JumpTwo(kBlender, 0.5f, 2, 0.6f);
+  view->Shake(kBlender, {}, 0.15f, 1);
+  view->_canGo = true;
+}
+
+// ---- Into the cup
+
+Routine Blender::Pour() {
+  co_await Seconds(0.2f);
+  co_await view->ObsDomoveInAndWait(kCup);
+  view->VoSound("82");
+  co_await view->ObsDomoveInAndWait("move4blender_5");
+  view->OfferDrag("move4blender_5", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4blender_5));
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+
+  co_await view->ObsDomoveInAndWait("move4lid_1");
+  view->OfferDrag("move4lid_1", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4lid_1));
+  co_await view->CanGo();
+}
+
+Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) {
+  co_await Tip(jug, cup, {-1.65f, 2.6f, -0.5f}, -60);
+  const NodeRef stream = jug->Child(0);
+  stream->SetActive(true);
+  Scale(view->Get("4slushy_1"), 1, 2.4f);
+  view->Get("add_slushaudio", true);
+  Scale(view->Get("move4blender_5_stir"), 0, 2.4f);
+  co_await MoveY(jug, 0.2f, 0.8f).Relative().Yoyo(3);
+  view->Get("add_slushaudio", false);
+  stream->SetActive(false);
+  view->PlayBigParticle("uptar4", Vec3(0, -0.6f, 0));
+  co_await RotateLocal(jug, 0, 0.2f);
+  view->_canGo = true;
+  view->ToolJumpAway(jug, {}, 0.3f, 0.4f);
+}
+
+Routine Blender::Movemove4lid_1(NodeRef lid, NodeRef cup) {
+  view->VoSound("cap");
+  view->TakeFromHand(lid);
+  co_await MoveLocal(lid, view->Get("4lid_1")->Position(), 0.2f);
+  lid->SetActive(false);
+  view->Get("4lid_1", true);
+  view->RotateMa(cup, 10);
+  view->_canGo = true;
+}
+
+COMPONENT(Blender, Component) { METHOD(OnDown4blender_btn, OnUp4blender_btn, Finishi4soda_1); }
+
+}  // namespace Level5
