@@ -151,9 +151,9 @@ Routine FruitPlate::TakeOutIce() {
 }
 
 Routine FruitPlate::ShowOff() {
-  view->Shake("icebowl");
   co_await view->EndStep("121", "par165", {3.67f, -0.24f, 0}, Ad::BetweenSteps,
-                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"},
+                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"}, 0,
+                         Bind([this] { view->Shake("icebowl"); }),
                          // The blender step finds the freezer shut.
                          Bind([this] { SwingDoor(false); }));
 }

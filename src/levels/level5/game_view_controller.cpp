@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "levels/level5/blender.h"
+#include "levels/level5/blueberries.h"
 #include "levels/level5/fruit_plate.h"
 
 namespace Level5 {
@@ -9,6 +10,8 @@ namespace Level5 {
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
+  co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
   co_await RunStep("MakeFruitPlate", Sibling<FruitPlate>()->MakeFruitPlate());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
@@ -16,8 +19,11 @@ Routine GameViewController::Go() {
 }
 
 Routine GameViewController::EndStep(std::string voice, std::string particle, Vec3 at, Ad ad,
-                                    std::vector<std::string> props, Action andThen) {
+                                    std::vector<std::string> props, float pause, Action flourish,
+                                    Action andThen) {
   VoSound(voice);
+  if (pause > 0) co_await Seconds(pause);
+  if (flourish) flourish();
   PlayBigParticle(particle, at, true, "magic/star3");
   co_await Seconds(1);
   co_await NextTapped(Bind([this, ad, props, andThen] {

@@ -1,0 +1,273 @@
+#include "levels/level5/blueberries.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/gestures/pointer_followers.h"
+#include "input/ugui_drag.h"
+#include "painting/display_sprite_frames.h"
+#include "shell/block_layer.h"
+
+namespace Level5 {
+namespace {
+
+constexpr int kOnTheGrass = 13;
+constexpr int kPicked = 4;  ///< What the basket holds, and so what is washed and goes into the bowl.
+
+constexpr const char* kBasket = "1basket_1";
+constexpr const char* kPoolBasket = "baskets";
+constexpr const char* kWash = "1dirt raspberries";
+constexpr const char* kBowl = "bluebowl";
+constexpr const char* kPoolBerries = "1dirt raspberries_1_";
+/// Where the wash leaves the berries, whichever way the rub last rocked them.
+constexpr float kWashRest = -0.55f;
+
+std::string Numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
+std::string GroundBerry(int n) { return Numbered("landblueberry", n); }
+std::string BasketSlot(int n) { return Numbered("1basket_1_", n); }
+std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
+
+/// 3 for "baskets3", after "baskets".
+int NumberAfter(std::string_view prefix, NodeRef node) { return std::stoi(node->name.substr(prefix.size())); }
+
+/// Swells the node for a moment, as something lands in it.
+void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
+
+}  // namespace
+
+struct Blueberries::Passage {
+  std::vector<NodeRef> Blueberries::*waiting;
+  int Blueberries::*number;
+  std::string_view berries;  ///< The names of the berries, without their number.
+  std::string_view slots;    ///< The names of the places they land in.
+  float seconds;
+  const char* next;  ///< Where the hint takes the next berry.
+};
+
+const Blueberries::Passage Blueberries::kIntoPool{.waiting = &Blueberries::waterblueList,
+                                                  .number = &Blueberries::waterblueIndex,
+                                                  .berries = kPoolBasket,
+                                                  .slots = kPoolBerries,
+                                                  .seconds = 0.2f,
+                                                  .next = "1water_1"};
+const Blueberries::Passage Blueberries::kIntoBowl{.waiting = &Blueberries::waterblue2List,
+                                                  .number = &Blueberries::ovewaterblue2sIndex,
+                                                  .berries = kPoolBerries,
+                                                  .slots = kBowl,
+                                                  .seconds = 0.3f,
+                                                  .next = kBowl};
+
+// ---- Picking
+
+Routine Blueberries::MakeBlueberry() {
+  view->Get("MakeBlueberryp", true);
+  BlockLayer::Show();
+  view->ExChangeBG(2);
+  view->Get("1pickingraspberries_1_2", true);
+  co_await Seconds(0.5f);
+  view->VoSound("67");
+  co_await view->ObsDomoveInAndWait(kBasket);
+  co_await Seconds(0.5f);
+
+  for (int n = 1; n <= kOnTheGrass; ++n) {
+    const NodeRef berry = view->Get(GroundBerry(n));
+    blueberryList.push_back(berry);
+    view->SetCollider(berry, true);
+  }
+  view->ShowMoveHand(blueberryList.front(), kBasket);
+  BlockLayer::Remove();
+  co_await view->CanGo();
+
+  co_await view->EndStep(
+      "120", "Ps", Vec3(0), Ad::None,
+      {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket});
+}
+
+Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
+  const int n = ++movelandblueberryiIndex;
+  std::erase(blueberryList, berry);
+  // The basket is full: the berries left on the grass stay there.
+  if (n == kPicked) {
+    for (NodeRef left : blueberryList) view->ClearSpriteDragAndCollider(left);
+  }
+
+  const std::string slot = BasketSlot(n);
+  co_await DropInto(berry, slot, 0.2f);
+  view->Shake(slot);
+  Punch(view->Get(kBasket));
+  if (n % 2 == 1) {
+    view->PlayBigParticle("uptar5", kBasket);
+    view->JumpTwo(kBasket, 0.5f, 2, 0.6f);
+    view->Shake(kBasket);
+  } else {
+    view->PlayBigParticle("uptar6", kBasket);
+    view->RotateMa(kBasket, 10);
+  }
+
+  co_await Seconds(0.3f);
+  if (n < kPicked) {
+    BlockLayer::Remove();
+    view->ShowMoveHand(blueberryList.front(), kBasket);
+    co_return;
+  }
+  co_await Seconds(0.3f);
+  co_await ShowBasket();
+}
+
+Routine Blueberries::ShowBasket() {
+  const NodeRef basket = view->Get(kBasket);
+  Scale(basket, 1.2f, 0.5f);
+  co_await JumpLocal(basket, Vec3(0, 0, -3), 0.6f, 2, 0.6f);
+  view->Get("MakeBlueberrybg", true);
+  BlockLayer::Remove();
+  view->Get("blueberrtshader", true);
+  view->Shake(kBasket);
+  view->PlayBigParticle("Ps", Vec3(0));
+  view->_canGo = true;
+}
+
+// ---- Washing
+
+Routine Blueberries::MakeWaterBlueberry() {
+  view->ExChangeBG(1);
+  view->Get("1pool_1", true);
+  co_await Seconds(0.5f);
+  view->VoSound("68");
+  co_await view->ObsDomoveInAndWait(kPoolBasket);
+  co_await Seconds(0.1f);
+
+  // They wait in the basket, locked, until they are counted here: one dropped before would leave the count
+  // short.
+  for (int n = 1; n <= kPicked; ++n) {
+    const NodeRef berry = view->Get(Numbered(kPoolBasket, n));
+    waterblueList.push_back(berry);
+    view->OpenSpriteDragAndCollider(berry);
+  }
+  view->ShowMoveHand(waterblueList.front(), "1water_1");
+  co_await view->CanGo();
+
+  view->SetCollider("1pool_1", false);
+  co_await Seconds(0.8f);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Blueberries::RunWater), "1pool_4", true);
+  co_await view->CanGo();
+  co_await Seconds(3.5f);
+
+  co_await Wash();
+  view->VoSound("award13");
+  co_await Seconds(0.5f);
+
+  co_await view->ObsDomoveInAndWait(kBowl);
+  for (int n = 1; n <= kPicked; ++n) {
+    const NodeRef berry = view->Get(PoolBerry(n));
+    view->OpenSpriteDragAndCollider(berry);
+    waterblue2List.push_back(berry);
+  }
+  view->ShowMoveHand(waterblue2List.front(), kBowl);
+  co_await view->CanGo();
+
+  co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
+                         Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
+}
+
+Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {
+  co_await Pass(kIntoPool, berry);
+  view->Shake(PoolBerry(waterblueIndex));
+  if (!waterblueList.empty()) co_return;
+  view->RotateMa(kPoolBasket, 10);
+  co_await Seconds(0.75f);
+  view->ObMoveAway(kPoolBasket);
+  view->_canGo = true;
+}
+
+Routine Blueberries::RunWater() {
+  view->VoSound("award12");
+  view->VoSound("button_press");
+  view->PlayBigParticle("baokaibig", "1pool_4");
+  const Ref<DisplaySpriteFrames> button = view->Get<DisplaySpriteFrames>("1pool_4");
+  button->displayIndex = 1;
+  view->Get("1pool_1_p", true);
+  co_await Seconds(0.3f);
+
+  view->_canGo = true;
+  view->VoSound("add_water");
+  view->VoSound("add_water", 1);
+  Scale(view->Get("1water_1"), 0.5f, 3);
+  Scale(view->Get("1water_2"), 0.5f, 3).OnComplete(Bind([button] { button->displayIndex = 0; }));
+  view->PlayBigParticle("22", Vec3(0, -1.83f, 0), true, "vocal/magic_bubble");
+}
+
+Routine Blueberries::Wash() {
+  view->Get("waterhand2", true);
+  view->ShowMoveHand("waterpos1", "waterpos2");
+  view->Get("waterhand2_p", true)->Get<HandP>()->SetEnabled(true);
+  // A hand let go half-way is shown the way again.
+  view->Get<UGUIDrag>("waterhand")->OnTweenOverAction.Add(Bind([this](Ref<UGUIDrag>) {
+    if (view->Get("waterhand2")->IsActive()) view->ShowMoveHand("waterpos1", "waterpos2");
+  }));
+  co_await view->CanGo();
+}
+
+void Blueberries::OnwaterhandHover() {
+  view->Get("wash_fruitaudio", true);
+  Log("OnwaterhandHover");
+  view->Get<SceneTween>(kWash)->Play();
+  for (int n = 1; n <= kPicked; ++n) view->Get(PoolBerry(n))->Child(0)->Get<SceneTween>()->Play();
+}
+
+void Blueberries::OnEnd() {
+  view->Get("wash_fruitaudio", false);
+  for (int n = 1; n <= kPicked; ++n) view->Get(PoolBerry(n))->Child(0)->Get<SceneTween>()->Pause();
+  view->Get<SceneTween>(kWash)->Pause();
+}
+
+void Blueberries::FinishiWaterBlueberry() {
+  view->Hide({"wash_fruitaudio", "waterhand2_p", "waterhand2"});
+  view->HideMoveHand();
+  view->Get("waterhand", false);
+  view->PlayBigParticle("millove", Vec3(0, -1.6f, 0));
+  const NodeRef wash = view->Get(kWash);
+  wash->Get<SceneTween>()->Pause();
+  MoveLocalX(wash, kWashRest, 0.15f).OnComplete(Bind([this] {
+    view->_canGo = true;
+    for (int n = 1; n <= kPicked; ++n) {
+      const std::string berry = PoolBerry(n);
+      view->Shake(berry);
+      view->JumpTwo(berry, 0.8f, 2, 0.6f);
+      view->Get<SceneTween>(berry)->Pause();
+    }
+  }));
+}
+
+Routine Blueberries::Movewaterblue2s(NodeRef berry, NodeRef /*bowl*/) {
+  co_await Pass(kIntoBowl, berry);
+  Punch(view->Get(kBowl));
+  if (!waterblue2List.empty()) co_return;
+  view->RotateMa(kBowl, 15);
+  view->_canGo = true;
+}
+
+// ---- Shared by the drops
+
+Routine Blueberries::DropInto(NodeRef berry, std::string slot, float seconds) {
+  BlockLayer::Show();
+  view->TakeFromHand(berry);
+  co_await Move(berry, view->Get(slot)->Position(), seconds);
+  view->VoSound("drop_fruit");
+  view->Get(slot, true);
+  view->PlayRandomSmallParticle(slot);
+  berry->SetActive(false);
+}
+
+Routine Blueberries::Pass(const Passage& passage, NodeRef berry) {
+  std::vector<NodeRef>& waiting = this->*passage.waiting;
+  const int number = this->*passage.number = NumberAfter(passage.berries, berry);
+  std::erase(waiting, berry);
+  co_await DropInto(berry, Numbered(passage.slots, number), passage.seconds);
+  BlockLayer::Remove();
+  if (!waiting.empty()) view->ShowMoveHand(waiting.front(), passage.next);
+}
+
+COMPONENT(Blueberries, Component) {
+  METHOD(Movelandblueberryi, Movewaterblues, Movewaterblue2s, OnwaterhandHover, OnEnd, FinishiWaterBlueberry);
+}
+
+}  // namespace Level5
