@@ -1,6 +1,8 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/chooser.h"
+#include "levels/level3/decorating.h"
 
 namespace Level3 {
 
@@ -12,6 +14,13 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
+
+// Until the endings are written, each leads straight back to the choice, with Next to the map.
+void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+
+void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

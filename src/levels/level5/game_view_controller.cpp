@@ -3,13 +3,17 @@
 #include "engine/scene/wiring.h"
 #include "levels/level5/blender.h"
 #include "levels/level5/blueberries.h"
+#include "levels/level5/fruit.h"
 #include "levels/level5/fruit_plate.h"
+#include "levels/level5/watermelon.h"
 
 namespace Level5 {
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeFruit", Sibling<Fruit>()->MakeFruit());
+  co_await RunStep("MakeFruitWaterlemon", Sibling<Watermelon>()->MakeFruitWaterlemon());
   co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
   co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
   co_await RunStep("MakeFruitPlate", Sibling<FruitPlate>()->MakeFruitPlate());

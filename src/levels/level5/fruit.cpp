@@ -1,0 +1,264 @@
+#include "levels/level5/fruit.h"
+
+#include <span>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
+
+namespace Level5 {
+namespace {
+
+/// When a stroke's word of praise is said.
+enum class Said { Never, AtTouch, KnifeDown, PieceMoved };
+
+constexpr float kStrokeEnd = -1.1f;  ///< The knife's local y at the bottom of a stroke.
+/// Where a small knife is laid: the top of every piece's line.
+constexpr Vec3 kLineStart{-0.76f, 1.31f, -0.5f};
+
+}  // namespace
+
+/// One stroke of a knife. Where it goes down and what it does depend only on the stroke's number.
+struct Fruit::Slice {
+  Vec3 knifeAt;  ///< In the knife's parent.
+  Said said = Said::Never;
+  const char* voice = nullptr;
+  float voiceDelay = 0;
+  const char* particle;
+  const char* piece;  ///< Slides aside, to its local x.
+  float pieceX;
+  const char* wobbles = nullptr;
+  const char* hops = nullptr;  ///< Hops twice, squashing first if so.
+  bool squashes = false;
+};
+
+struct Fruit::Cutting {
+  const char* fruit;
+  const char* knife;
+  Routine (Fruit::*onFruit)(NodeRef, NodeRef);
+  int Fruit::*slices;
+  Vec3 Fruit::*knifePos;
+  std::span<const Slice> strokes;
+
+  /// The piece to trim; the names of its line, knives and strip begin or end with it.
+  std::string piece;
+  Routine (Fruit::*onPiece)(NodeRef, NodeRef);
+  const char* praise;  ///< When the line is cut, if anything.
+
+  std::string Line() const { return piece + "line"; }
+  std::string SmallKnife() const { return "move" + piece + "_knife"; }
+  std::string PathKnife() const { return piece + "_knife"; }
+  std::string Highlight() const { return piece + "_knife_p"; }
+  std::string Strip() const { return piece + "1"; }
+};
+
+const Fruit::Cutting& Fruit::Of(Kind kind) {
+  static const Slice kKiwi[]{
+      {.knifeAt = {-0.5f, 0.18f, -0.66f},
+       .particle = "uptar5",
+       .piece = "cutkiwifruit1",
+       .pieceX = -1.31f,
+       .wobbles = "cutkiwifruit1"},
+      {.knifeAt = {0.11f, 0.16f, -0.44f},
+       .said = Said::AtTouch,
+       .voice = "award4",
+       .particle = "uptar6",
+       .piece = "cutkiwifruit2",
+       .pieceX = -0.39f,
+       .hops = "cutkiwifruit2",
+       .squashes = true},
+      {.knifeAt = {0.69f, 0.17f, -0.37f},
+       .said = Said::PieceMoved,
+       .voice = "award3",
+       .particle = "upStar_2",
+       .piece = "cutkiwifruit4",
+       .pieceX = 1.45f,
+       .wobbles = "cutkiwifruit3",
+       .hops = "cutkiwifruit4",
+       .squashes = true},
+  };
+  static const Slice kPineapple[]{
+      {.knifeAt = {-0.79f, 0.58f, -0.66f},
+       .particle = "uptar5",
+       .piece = "cutpineapple1",
+       .pieceX = -1.24f,
+       .wobbles = "cutpineapple1"},
+      {.knifeAt = {0.35f, 0.51f, -0.45f},
+       .said = Said::AtTouch,
+       .voice = "award6",
+       .voiceDelay = 1,
+       .particle = "upStar_2",
+       .piece = "cutpineapple3",
+       .pieceX = 1.3f,
+       .wobbles = "cutpineapple1",
+       .hops = "cutpineapple3"},
+  };
+  static const Slice kOrange[]{
+      {.knifeAt = {-0.69f, 0.03f, -0.64f},
+       .particle = "uptar5",
+       .piece = "cutorange1",
+       .pieceX = -1.3f,
+       .wobbles = "cutorange1"},
+      {.knifeAt = {0.31f, -0.03f, -0.43f},
+       .said = Said::KnifeDown,
+       .voice = "award8",
+       .particle = "upStar_2",
+       .piece = "cutorange3",
+       .pieceX = 1.1f,
+       .wobbles = "cutorange2",
+       .hops = "cutorange3"},
+  };
+  static const Cutting kCuttings[]{
+      {"cutkiwifruit", "knife_1", &Fruit::Moveknife_1, &Fruit::moveknife1Index, &Fruit::knife1pos, kKiwi,
+       "cutk", &Fruit::Movemovecutk_knife, "award5"},
+      {"cutpineapple", "knife_2", &Fruit::Moveknife_2, &Fruit::moveknife2Index, &Fruit::knife2pos, kPineapple,
+       "cutp", &Fruit::Movemovecutp_knife, "award7"},
+      {"cutorange", "knife_3", &Fruit::Moveknife_3, &Fruit::moveknife3Index, &Fruit::knife3pos, kOrange,
+       "cuto", &Fruit::Movemovecuto_knife, nullptr},
+  };
+  return kCuttings[kind];
+}
+
+Routine Fruit::MakeFruit() {
+  view->ExChangeBG(0);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("1choppingboard_1");
+  co_await view->ObsDomoveInAndWait("knife_1");
+  view->VoSound("64");
+  co_await Slicing(Kiwi);
+  co_await Trimming(Kiwi);
+  co_await Seconds(1.6f);
+  view->ObMoveAway("cutk");
+  co_await Seconds(0.9f);
+
+  co_await BringFruit(Pineapple, "46");
+  co_await Slicing(Pineapple);
+  co_await Trimming(Pineapple);
+  co_await Seconds(1.2f);
+  view->ObMoveAway("cutp");
+  co_await Seconds(0.8f);
+
+  // The orange's piece stays on the board to the end.
+  co_await BringFruit(Orange, "11_1");
+  co_await Slicing(Orange);
+  co_await Trimming(Orange);
+
+  view->Shake("1choppingboard_1");
+  co_await view->EndStep("longaward2", "celebrate", Vec3(0), Ad::None, {"1choppingboard_1"});
+}
+
+Routine Fruit::BringFruit(Kind kind, std::string voice) {
+  co_await view->ObsDomoveInAndWait(Of(kind).fruit);
+  co_await Seconds(0.3f);
+  view->VoSound(voice);
+  co_await view->ObsDomoveInAndWait(Of(kind).knife);
+}
+
+Routine Fruit::Slicing(Kind kind) {
+  const Cutting& cutting = Of(kind);
+  view->OfferDrag(cutting.knife, cutting.fruit).OnHoverEnterEvent.Add(BindRoutine(cutting.onFruit));
+  co_await view->CanGo();
+}
+
+Routine Fruit::Trimming(Kind kind) {
+  const Cutting& cutting = Of(kind);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(cutting.piece);
+  co_await view->ObsDomoveInAndWait(cutting.SmallKnife());
+  view->OpenSpriteDragAndCollider(cutting.SmallKnife());
+  co_await Seconds(0.2f);
+  view->Get(cutting.Line(), true);
+  view->OfferDrag(cutting.SmallKnife(), cutting.piece).OnHoverEnterEvent.Add(BindRoutine(cutting.onPiece));
+  co_await view->CanGo();
+}
+
+// ---- Slicing
+
+Routine Fruit::CutSlice(Kind kind, NodeRef knife, NodeRef fruit) {
+  const Cutting& cutting = Of(kind);
+  const int number = ++(this->*cutting.slices);
+  const Slice& slice = cutting.strokes[number - 1];
+  view->TakeFromHand(knife);
+  if (slice.said == Said::AtTouch) view->VoSound(slice.voice, slice.voiceDelay);
+  this->*cutting.knifePos = slice.knifeAt;
+  co_await MoveLocal(knife, slice.knifeAt, 0.2f);
+  view->VoSound("cut", 0.2f);
+  co_await MoveLocalY(knife, kStrokeEnd, 0.8f);
+  if (slice.said == Said::KnifeDown) view->VoSound(slice.voice);
+  view->PlayBigParticle(slice.particle, fruit);
+  knife->Get<SpriteDrag>()->BackPosition();
+  co_await MoveLocalX(view->Get(slice.piece), slice.pieceX, 0.3f);
+  React(slice);
+  if (number < std::ssize(cutting.strokes)) {
+    co_await Seconds(0.4f);
+    view->ShowMoveHand(knife, fruit);
+    view->OpenSpriteDragAndCollider(knife);
+    co_return;
+  }
+  // The knife stays locked: the fruit takes no further slice.
+  view->ToolJumpAway(knife);
+  co_await Seconds(0.8f);
+  view->_canGo = true;
+  view->ObMoveAway(fruit);
+}
+
+void Fruit::React(const Slice& slice) {
+  if (slice.wobbles) view->RotateMa(slice.wobbles, 8);
+  if (slice.hops) {
+    if (slice.squashes) view->Shake(slice.hops);
+    view->JumpTwo(slice.hops, 0.5f, 2, 0.6f);
+  }
+  if (slice.said == Said::PieceMoved) view->VoSound(slice.voice);
+}
+
+// ---- Trimming
+
+Routine Fruit::LayOnLine(Kind kind, NodeRef knife) {
+  view->TakeFromHand(knife);
+  RotateLocal(knife, 0, 0.2f);
+  co_await MoveLocal(knife, kLineStart, 0.2f);
+  view->VoSound("drop_fruit");
+  knife->SetActive(false);
+  view->Get(Of(kind).PathKnife(), true);
+}
+
+void Fruit::HoldKnife(Kind kind, bool held) {
+  const Cutting& cutting = Of(kind);
+  view->Get("cutaudio", held);
+  const auto run = view->Get<PathTween>(cutting.PathKnife());
+  held ? run->Play() : run->Pause();
+  if (held) view->Get(cutting.Highlight(), true);
+}
+
+void Fruit::FinishTrim(Kind kind) {
+  const Cutting& cutting = Of(kind);
+  if (cutting.praise) view->VoSound(cutting.praise);
+  view->Get("cutaudio", false);
+  const NodeRef knife = view->Get(cutting.PathKnife());
+  knife->Get<PathTween>()->Pause();
+  view->Hide({cutting.Highlight(), cutting.Line()});
+  StartRoutine(DropStrip(kind));
+  view->ClearSpriteTouchAndCollider(knife);
+  knife->Get<Sprite>()->picture = view->Get<Sprite>(cutting.SmallKnife())->picture;
+  view->ToolJumpAway(knife);
+}
+
+Routine Fruit::DropStrip(Kind kind) {
+  const Cutting& cutting = Of(kind);
+  const NodeRef strip = view->Get(cutting.Strip());
+  co_await MoveLocalX(strip, -8, 0.6f);
+  strip->SetActive(false);
+  view->JumpTwo(cutting.piece, 0.8f, 2, 0.6f);
+  view->Shake(cutting.piece);
+  view->PlayBigParticle("Special", cutting.piece);
+  view->_canGo = true;
+}
+
+COMPONENT(Fruit, Component) {
+  METHOD(OnDowncutk_knife, OnUpcutk_knife, Finishicutk_knife);
+  METHOD(OnDowncutp_knife, OnUpcutp_knife, Finishicutp_knife);
+  METHOD(OnDowncuto_knife, OnUpcuto_knife, Finishicuto_knife);
+}
+
+}  // namespace Level5
