@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/toggle.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/eat_again_ending.h"
 #include "levels/common/ending_chooser.h"
 #include "levels/common/icon_number.h"
 #include "painting/mask_cross_fade.h"
@@ -94,8 +95,16 @@ void DecorationPages::IntroducePage() {
 void DecorationPages::Leave() {
   view->ui->HideBottomSecondBar(false);
   view->ui->ShowShareBtn();
-  const Action choose = Bind([this] { StartRoutine(Sibling<EndingChooser>()->MakeSelectEatOrMakeUp()); });
-  MaskCrossFade::Instance()->CrossFade(choose, {}, 0.5f);
+  MaskCrossFade::Instance()->CrossFade(Bind(&DecorationPages::StartEnding), {}, 0.5f);
+}
+
+void DecorationPages::StartEnding() {
+  if (options_.ending == Ending::Chooser) {
+    StartRoutine(Sibling<EndingChooser>()->MakeSelectEatOrMakeUp());
+    return;
+  }
+  const auto meal = Sibling<EatAgainEnding>();
+  meal->StartRoutine(meal->MyEat());
 }
 
 COMPONENT(DecorationPages, Component) {}

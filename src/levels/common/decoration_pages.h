@@ -4,11 +4,18 @@
 
 #include "level_framework/level_step.h"
 
-/// Turns the three pages of decorations on the bottom bar, and then opens the level's chooser. A level adds a
-/// handler for each page, which begins with `BeginPick` and ends with `EndPick`.
+/// Turns the three pages of decorations on the bottom bar, and then opens the level's ending: the chooser, or
+/// the meal that may be served again. A level adds a handler for each page, which begins with `BeginPick` and
+/// ends with `EndPick`.
 class DecorationPages : public LevelStep<> {
  public:
   static constexpr int kPages = 3;
+
+  /// What the last Next leads to, behind the cross-fade.
+  enum class Ending {
+    Chooser,   ///< `EndingChooser`, eating or makeup.
+    EatAgain,  ///< The `MyEat` of the level's `EatAgainEnding`.
+  };
 
   /// What differs from one level's pages to another's.
   struct Options {
@@ -20,6 +27,7 @@ class DecorationPages : public LevelStep<> {
     bool barOpensWithSlide = false;
     /// `PlayZhuangshi2` moves on to the next word of praise every so many calls.
     int callsPerPraise = 1;
+    Ending ending = Ending::Chooser;
   };
 
   int OnClickDecIndex = 0;  ///< Picks on the present page.
@@ -53,6 +61,7 @@ class DecorationPages : public LevelStep<> {
   void ShowPage();
   void IntroducePage();
   void Leave();
+  void StartEnding();
 
   Options options_;
 };

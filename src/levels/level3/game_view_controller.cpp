@@ -3,6 +3,8 @@
 #include "engine/scene/wiring.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/drink.h"
+#include "levels/level3/ice_machine_opening.h"
 
 namespace Level3 {
 
@@ -11,6 +13,8 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
+  co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
   StartDec();
   co_await Seconds(0.3f);
 }

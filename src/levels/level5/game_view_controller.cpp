@@ -3,8 +3,10 @@
 #include "engine/scene/wiring.h"
 #include "levels/level5/blender.h"
 #include "levels/level5/blueberries.h"
+#include "levels/level5/decorating.h"
 #include "levels/level5/fruit.h"
 #include "levels/level5/fruit_plate.h"
+#include "levels/level5/soda.h"
 #include "levels/level5/watermelon.h"
 
 namespace Level5 {
@@ -17,6 +19,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
   co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
   co_await RunStep("MakeFruitPlate", Sibling<FruitPlate>()->MakeFruitPlate());
+  co_await RunStep("MakeSoda", Sibling<Soda>()->MakeSoda());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
   co_await Seconds(0.3f);
@@ -36,6 +39,8 @@ Routine GameViewController::EndStep(std::string voice, std::string particle, Vec
     andThen();
   }));
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, StepController) {}
 

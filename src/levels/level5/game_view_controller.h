@@ -14,6 +14,7 @@ class GameViewController : public StepController {
   enum class Ad { None, BetweenSteps };
 
   void StartGame();
+  void StartDec() override;
 
   /// How every step ends: its closing voice, a big particle with "magic/star3", and a second later Next
   /// behind the cross-fade. Under the cover the tap asks for the ad between steps if `ad` says so, then hides
