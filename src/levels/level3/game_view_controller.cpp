@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/makeup.h"
 
 namespace Level3 {
 
@@ -17,10 +18,10 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
+// Until the meal is laid, eating leads straight back to the choice, with Next to the map.
 void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
 
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
