@@ -1,9 +1,13 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/blue_white.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/drink.h"
+#include "levels/level3/ice_machine_opening.h"
 #include "levels/level3/makeup.h"
+#include "levels/level3/pipes.h"
 
 namespace Level3 {
 
@@ -12,6 +16,10 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
+  co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
+  co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
 }
