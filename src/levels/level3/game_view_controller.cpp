@@ -6,6 +6,7 @@
 #include "levels/level3/decorating.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/ice_machine_opening.h"
+#include "levels/level3/makeup.h"
 #include "levels/level3/pipes.h"
 #include "levels/level3/rolling.h"
 #include "levels/level3/sugar.h"
@@ -29,10 +30,10 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
+// Until the meal is laid, eating leads straight back to the choice, with Next to the map.
 void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
 
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
