@@ -91,7 +91,7 @@ Routine Eating::MyEat() {
   // has come in.
   for (const char* box : kBoxes) view->ClearSpriteDragAndCollider(box);
   view->Get("lv3dec", true);
-  if (const NodeRef makeup = view->dec->Find("makeup")) makeup->SetActive(false);
+  view->Get("makeup", false);
   StartMeal();
   view->HideMoveHand();
   co_await Seconds(0.01f);

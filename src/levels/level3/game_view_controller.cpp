@@ -1,9 +1,16 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/blue_white.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/drink.h"
 #include "levels/level3/eating.h"
+#include "levels/level3/ice_machine_opening.h"
+#include "levels/level3/makeup.h"
+#include "levels/level3/pipes.h"
+#include "levels/level3/rolling.h"
+#include "levels/level3/sugar.h"
 
 namespace Level3 {
 
@@ -12,6 +19,12 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
+  co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
+  co_await RunStep("MakeRollDough", Sibling<Rolling>()->MakeRollDough());
+  co_await RunStep("MakeSugar", Sibling<Sugar>()->MakeSugar());
+  co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
 }
@@ -20,8 +33,7 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 void GameViewController::StartEating() { StartRoutine(Sibling<Level3::Eating>()->MyEat()); }
 
-// Until the makeup is written, it leads straight back to the choice, with Next to the map.
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
