@@ -6,6 +6,7 @@
 #include "levels/level3/decorating.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/ice_machine_opening.h"
+#include "levels/level3/pipes.h"
 #include "levels/level3/purple_machine.h"
 
 namespace Level3 {
@@ -17,6 +18,7 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
   co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   co_await RunStep("MakePurpleMachine", Sibling<PurpleMachine>()->MakePurpleMachine());
   StartDec();
