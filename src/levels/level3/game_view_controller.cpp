@@ -6,8 +6,11 @@
 #include "levels/level3/decorating.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/ice_machine_opening.h"
+#include "levels/level3/makeup.h"
 #include "levels/level3/pipes.h"
 #include "levels/level3/purple_machine.h"
+#include "levels/level3/rolling.h"
+#include "levels/level3/sugar.h"
 
 namespace Level3 {
 
@@ -19,6 +22,8 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
   co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
+  co_await RunStep("MakeRollDough", Sibling<Rolling>()->MakeRollDough());
+  co_await RunStep("MakeSugar", Sibling<Sugar>()->MakeSugar());
   co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   co_await RunStep("MakePurpleMachine", Sibling<PurpleMachine>()->MakePurpleMachine());
   StartDec();
@@ -27,10 +32,10 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
+// Until the meal is laid, eating leads straight back to the choice, with Next to the map.
 void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
 
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
