@@ -4,6 +4,7 @@
 #include "levels/level3/blue_white.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/dough_runner.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/ice_machine_opening.h"
 
@@ -16,6 +17,7 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakeDoughGame", Sibling<DoughRunner>()->MakeDoughGame());
   co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
