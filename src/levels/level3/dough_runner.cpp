@@ -133,7 +133,9 @@ void DoughRunner::Landed(const std::string& plate) {
     }
     view->_canGo = true;
   }
-  view->Get(plate)->Child(0)->SetActive(false);
+  const NodeRef dough = view->Get(plate)->Child(0);
+  view->PlayRandomSmallParticle(dough->Position(), false);
+  dough->SetActive(false);
 }
 
 // ---- Barriers
