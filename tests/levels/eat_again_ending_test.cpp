@@ -37,9 +37,10 @@ class Meal : public EatAgainEnding {
 class HatPages : public DecorationPages {
  public:
   HatPages()
-      : DecorationPages({.voices = {"bounce", "drop_fruit", "mould_in"}, .ending = Ending::EatAgain}) {}
+      : DecorationPages("treat",
+                        {.voices = {"bounce", "drop_fruit", "mould_in"}, .ending = Ending::EatAgain}) {}
 
-  void Begin() { Open("treat"); }
+  void Begin() { Open(); }
   void Pick(NodeRef icon) { EndPick(BeginPick(icon)); }
 };
 

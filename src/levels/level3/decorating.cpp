@@ -17,19 +17,6 @@
 
 namespace Level3 {
 
-struct Decorating::Piece {
-  const char* slot;
-  /// Slots with a plain display show piece n as display n; the others have none, and show it as n - 1.
-  bool hasPlain;
-  bool cream;  ///< Cream spurts where it lands.
-  /// The landing ends with one of the big bursts "uptar2" to this one, at `burstAt`; 0 for none.
-  int lastBurst = 0;
-  Vec2 burstAt{0};
-
-  int Display(int number) const { return hasPlain ? number : number - 1; }
-  int NoneDisplay() const { return hasPlain ? 0 : Slot::kNone; }
-};
-
 struct Decorating::Stickers {
   const char* area;    ///< Holds them, and bounds their dragging with its box.
   const char* folder;  ///< Where their pictures are, by the icons' names.
@@ -39,10 +26,9 @@ struct Decorating::Stickers {
 namespace {
 
 constexpr Decorating::Piece kStand{.slot = "stand_1", .hasPlain = false, .cream = true, .lastBurst = 5};
-constexpr Decorating::Piece kBrush{.slot = "brush_0s", .hasPlain = true, .cream = true};
-constexpr Decorating::Piece kHorn{
-    .slot = "horn_0s", .hasPlain = true, .cream = false, .lastBurst = 10, .burstAt = {0, -0.5f}};
-constexpr Decorating::Piece kColor1{.slot = "brush_0s", .hasPlain = true, .cream = true, .lastBurst = 10};
+constexpr Decorating::Piece kBrush{.slot = "brush_0s", .cream = true};
+constexpr Decorating::Piece kHorn{.slot = "horn_0s", .lastBurst = 10, .burstAt = {0, -0.5f}};
+constexpr Decorating::Piece kColor1{.slot = "brush_0s", .cream = true, .lastBurst = 10};
 
 constexpr Decorating::Stickers kFruit{"CSS", "Dec3/fruit1/", 2};
 constexpr Decorating::Stickers kFruit2{"FSS", "Dec/common/Fruit/", 1};
@@ -69,14 +55,14 @@ std::string WithoutEvery(std::string text, std::string_view part) {
 }  // namespace
 
 Decorating::Decorating()
-    : DecorationPages({.voices = {"dec7", "dec9", "dec8"},
-                       .praiseDelay = 0.1f,
-                       .beforeKeepsCount = true,
-                       .barOpensWithSlide = true}) {}
+    : DecorationPages("lv3dec", {.voices = {"dec7", "dec9", "dec8"},
+                                 .praiseDelay = 0.1f,
+                                 .beforeKeepsCount = true,
+                                 .barOpensWithSlide = true}) {}
 
 void Decorating::StartDec() {
   view->ExChangeBG(1, -1);
-  Open("lv3dec");
+  Open();
 }
 
 void Decorating::OnChangeFruit(NodeRef icon) { AddSticker(kFruit, icon); }
@@ -134,24 +120,6 @@ Routine Decorating::OnChangeColor1(NodeRef icon) {
   const int brush = Level()->lv3onchangebrushIndex = BeginPick(icon);
   if (brush != 0) Log(fmt::format("lv3onchangebrushIndex===> {}", brush));
   return PutPiece(kColor1, icon, brush);
-}
-
-Routine Decorating::PutPiece(Piece page, NodeRef icon, int number) {
-  const Ref<Rig> treat = Treat();
-  if (number == 0) {
-    GiveBack();
-    treat->Show(page.slot, page.NoneDisplay());
-    co_return;
-  }
-  const NodeRef piece = treat->FindSlot(page.slot)->GetNode()->Child(page.Display(number));
-  view->iconD->Get<Sprite>()->picture = piece->Get<Sprite>()->picture;
-  co_await Fly(piece, icon);
-  if (page.cream) view->Get<Particles>("creamPar")->Play();
-  view->VoSound("drop_fruit");
-  treat->Show(page.slot, page.Display(number));
-  EndPick(number);
-  if (page.lastBurst != 0)
-    view->PlayBigParticle(fmt::format("uptar{}", Random().Range(2, page.lastBurst + 1)), page.burstAt);
 }
 
 Routine Decorating::OnChangeColor(NodeRef icon) {
@@ -227,21 +195,7 @@ Routine Decorating::OnChangeSprinkle(NodeRef icon) {
 }
 
 // The piece flies at the size it will have on the treat.
-Routine Decorating::Fly(NodeRef piece, NodeRef icon) {
-  bool landed = false;
-  view->ReplaceIcon2(piece, Bind([&landed] { landed = true; }), icon, piece->WorldScale().x);
-  co_await Until([&landed] { return landed; }, "the icon to land");
-}
-
-Routine Decorating::Animate(std::string clip) {
-  bool ended = false;
-  Treat()->Play(clip, {.fade = 0, .onEnd = Bind([&ended] { ended = true; })});
-  co_await Until([&ended] { return ended; }, "the treat's clip " + clip);
-}
-
 Ref<GameViewController> Decorating::Level() const { return Sibling<GameViewController>(); }
-
-Ref<Rig> Decorating::Treat() const { return view->Get<Rig>("lv3dec"); }
 
 COMPONENT(Decorating, DecorationPages) {
   FIELD(othersPrefabs);

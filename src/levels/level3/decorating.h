@@ -14,8 +14,6 @@ class GameViewController;
 /// pages too: two kinds of stickers, a stand, a second brush page, a topper and sprinkles.
 class Decorating : public DecorationPages {
  public:
-  /// A piece that flies from its icon onto a slot of the treat.
-  struct Piece;
   /// Stickers that pile up in an area, where the child may drag them about.
   struct Stickers;
 
@@ -42,13 +40,8 @@ class Decorating : public DecorationPages {
 
  private:
   void AddSticker(Stickers page, NodeRef icon);
-  Routine PutPiece(Piece page, NodeRef icon, int number);
-  /// Flies `iconD`, looking like the piece, from the icon onto the piece.
-  Routine Fly(NodeRef piece, NodeRef icon);
-  Routine Animate(std::string clip);
 
   Ref<GameViewController> Level() const;
-  Ref<Rig> Treat() const;
 };
 
 }  // namespace Level3

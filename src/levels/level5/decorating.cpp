@@ -28,7 +28,7 @@ std::string Uptar() { return fmt::format("uptar{}", Random().Range(4, 6)); }
 
 void Decorating::StartDec() {
   Sibling<EatAgainEnding>()->ColorEat = FindNode("Canvas")->Find("ColorEat");
-  Open("lv5dec");
+  Open();
 }
 
 // Icon n brings the slot's display n - 1; the "none" icon brings the first look.

@@ -11,11 +11,11 @@ namespace Level5 {
 class Decorating : public DecorationPages {
  public:
   Decorating()
-      : DecorationPages({.voices = {"dec11", "dec10", "dec12"},
-                         .praiseDelay = 0.1f,
-                         .beforeKeepsCount = true,
-                         .barOpensWithSlide = true,
-                         .ending = Ending::EatAgain}) {}
+      : DecorationPages("lv5dec", {.voices = {"dec11", "dec10", "dec12"},
+                                   .praiseDelay = 0.1f,
+                                   .beforeKeepsCount = true,
+                                   .barOpensWithSlide = true,
+                                   .ending = Ending::EatAgain}) {}
 
   int onchangebrushIndex = 0;  ///< The last cup or straw.
   int onchangecolorIndex = 0;
