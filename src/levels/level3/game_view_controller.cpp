@@ -1,6 +1,7 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/ice_machine.h"
 
 namespace Level3 {
 
@@ -9,6 +10,7 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeIcemachine", Sibling<IceMachine>()->MakeIcemachine());
   StartDec();
   co_await Seconds(0.3f);
 }
