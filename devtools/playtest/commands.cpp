@@ -47,6 +47,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", [](const Words& w) { return Calling(&Player::Wait, ParseSeconds(w[1])); }},
     {"down T", [](const Words& w) { return Calling(&Player::Down, ParseTarget(w[1])); }},
     {"move T", [](const Words& w) { return Calling(&Player::Move, ParseTarget(w[1])); }},
+    {"jump T", [](const Words& w) { return Calling(&Player::Jump, ParseTarget(w[1])); }},
     {"up", [](const Words&) { return Calling(&Player::Up); }},
     {"tap T", [](const Words& w) { return Calling(&Player::Hold, ParseTarget(w[1]), kTapSeconds); }},
     {"hold T SECONDS",

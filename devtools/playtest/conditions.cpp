@@ -37,6 +37,11 @@ Finding HasPreference(const Words& words) {
   return Unless(value == words[2], value ? fmt::format("it is \"{}\"", *value) : "it is not set");
 }
 
+Finding IsUnset(const Words& words) {
+  const auto value = Preferences::GetAsText(words[1]);
+  return Unless(!value, value ? fmt::format("it is \"{}\"", *value) : "");
+}
+
 template <Finding (*check)(const Words&)>
 Condition Checking(const Words& words) {
   return [words] { return check(words); };
@@ -54,6 +59,7 @@ constexpr Kind kKinds[] = {
     {"ready NODE", [](const Words& words) -> Condition { return Readiness(words[1]); }},
     {"heard SOUND", Checking<WasHeard>},
     {"pref KEY VALUE", Checking<HasPreference>},
+    {"unset KEY", Checking<IsUnset>},
 };
 
 }  // namespace

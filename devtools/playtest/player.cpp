@@ -23,6 +23,11 @@ void Player::Move(const Target& to) {
   finger_.Glide(to.point ? aim : finger_.Carrying(aim));
 }
 
+void Player::Jump(const Target& to) {
+  const Aim aim = Locate(to).aim;
+  finger_.Jump((to.point ? aim : finger_.Carrying(aim))());
+}
+
 void Player::Hold(const Target& target, float seconds) {
   Down(target);
   Wait(seconds);

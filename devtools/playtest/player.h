@@ -22,6 +22,7 @@ class Player {
 
   void Down(const Target& target);
   void Move(const Target& to);
+  void Jump(const Target& to);
   void Up() { finger_.Up(); }
   void Hold(const Target& target, float seconds);
   void Drag(const Target& from, const Target& to, float seconds);

@@ -15,9 +15,9 @@ class BarePage : public GamePageManager {
 /// Pages of hats; a pick is over at once.
 class HatPages : public DecorationPages {
  public:
-  explicit HatPages(Options options) : DecorationPages(options) {}
+  explicit HatPages(Options options) : DecorationPages("treat", options) {}
 
-  void Begin() { Open("treat"); }
+  void Begin() { Open(); }
   void Pick(NodeRef icon) { EndPick(BeginPick(icon)); }
 };
 

@@ -10,7 +10,8 @@ struct Data;
 class AudioClip {
  public:
   /// By path, such as "vocal/4". None if there is no such sound; nothing is logged, but a play script fails.
-  /// A scene may have its own sound of a path: "level2/vocal/4" is heard for "vocal/4" while "Level2" is loaded.
+  /// A scene may have its own sound of a path: "level2/vocal/4" is heard for "vocal/4" while "Level2" is
+  /// loaded.
   static AudioClip Find(std::string_view path);
 
   explicit operator bool() const { return !path_.empty(); }

@@ -1,9 +1,14 @@
 #include "levels/common/decoration_pages.h"
 
+#include "engine/core/random.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/toggle.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/eat_again_ending.h"
 #include "levels/common/ending_chooser.h"
 #include "levels/common/icon_number.h"
 #include "painting/mask_cross_fade.h"
@@ -15,15 +20,55 @@ constexpr int kPraises = 15;
 
 }  // namespace
 
-void DecorationPages::Open(const std::string& treat) {
+void DecorationPages::Open() {
   view->make->SetActive(false);
   view->dec->SetActive(true);
   if (options_.barOpensWithSlide) ShowPage();
-  view->ObsDomoveInAndWait(treat, Bind([this] {
+  view->ObsDomoveInAndWait(treat_, Bind([this] {
                              view->bi = 0;
                              IntroducePage();
                            }));
 }
+
+int DecorationPages::Piece::NoneDisplay() const { return hasPlain ? 0 : Slot::kNone; }
+
+Routine DecorationPages::PutPiece(const Piece& page, NodeRef icon, int number) {
+  const Ref<Rig> treat = Treat();
+  if (number == 0) {
+    GiveBack();
+    treat->Show(page.slot, page.NoneDisplay());
+    if (page.covered) treat->Show(page.covered, 0);
+    co_return;
+  }
+  const NodeRef piece = treat->FindSlot(page.slot)->GetNode()->Child(page.Display(number));
+  view->iconD->Get<Sprite>()->picture = piece->Get<Sprite>()->picture;
+  co_await Fly(piece, icon);
+  if (page.cream) view->Get<Particles>("creamPar")->Play();
+  view->VoSound("drop_fruit");
+  treat->Show(page.slot, page.Display(number));
+  if (page.covered) treat->Show(page.covered, Slot::kNone);
+  if (page.twirl) RotateLocal(piece, -360, 0.4f, Turn::Beyond360).Relative();
+  EndPick(number);
+  if (page.twirl) {
+    view->PlayRandomSmallParticle(page.slot);
+  } else if (page.lastBurst != 0) {
+    view->PlayBigParticle(fmt::format("uptar{}", Random().Range(2, page.lastBurst + 1)), page.burstAt);
+  }
+}
+
+Routine DecorationPages::Fly(NodeRef piece, NodeRef icon) {
+  bool landed = false;
+  view->ReplaceIcon2(piece, Bind([&landed] { landed = true; }), icon, piece->WorldScale().x);
+  co_await Until([&landed] { return landed; }, "the icon to land");
+}
+
+Routine DecorationPages::Animate(std::string clip) {
+  bool ended = false;
+  Treat()->Play(clip, {.fade = 0, .onEnd = Bind([&ended] { ended = true; })});
+  co_await Until([&ended] { return ended; }, "the treat's clip " + clip);
+}
+
+Ref<Rig> DecorationPages::Treat() const { return view->Get<Rig>(treat_); }
 
 int DecorationPages::BeginPick(NodeRef icon) {
   BlockLayer::Show();
@@ -94,8 +139,16 @@ void DecorationPages::IntroducePage() {
 void DecorationPages::Leave() {
   view->ui->HideBottomSecondBar(false);
   view->ui->ShowShareBtn();
-  const Action choose = Bind([this] { StartRoutine(Sibling<EndingChooser>()->MakeSelectEatOrMakeUp()); });
-  MaskCrossFade::Instance()->CrossFade(choose, {}, 0.5f);
+  MaskCrossFade::Instance()->CrossFade(Bind(&DecorationPages::StartEnding), {}, 0.5f);
+}
+
+void DecorationPages::StartEnding() {
+  if (options_.ending == Ending::Chooser) {
+    StartRoutine(Sibling<EndingChooser>()->MakeSelectEatOrMakeUp());
+    return;
+  }
+  const auto meal = Sibling<EatAgainEnding>();
+  meal->StartRoutine(meal->MyEat());
 }
 
 COMPONENT(DecorationPages, Component) {}

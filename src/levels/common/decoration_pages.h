@@ -4,11 +4,20 @@
 
 #include "level_framework/level_step.h"
 
-/// Turns the three pages of decorations on the bottom bar, and then opens the level's chooser. A level adds a
-/// handler for each page, which begins with `BeginPick` and ends with `EndPick`.
+class Rig;
+
+/// Turns the three pages of decorations on the bottom bar, and then opens the level's ending: the chooser, or
+/// the meal that may be served again. A level adds a handler for each page, which begins with `BeginPick` and
+/// ends with `EndPick`.
 class DecorationPages : public LevelStep<> {
  public:
   static constexpr int kPages = 3;
+
+  /// What the last Next leads to, behind the cross-fade.
+  enum class Ending {
+    Chooser,   ///< `EndingChooser`, eating or makeup.
+    EatAgain,  ///< The `MyEat` of the level's `EatAgainEnding`.
+  };
 
   /// What differs from one level's pages to another's.
   struct Options {
@@ -20,6 +29,23 @@ class DecorationPages : public LevelStep<> {
     bool barOpensWithSlide = false;
     /// `PlayZhuangshi2` moves on to the next word of praise every so many calls.
     int callsPerPraise = 1;
+    Ending ending = Ending::Chooser;
+  };
+
+  /// A choice that flies from its icon onto a slot of the treat.
+  struct Piece {
+    const char* slot;
+    /// Slots with a plain display show piece n as display n; the others have none, and show it as n - 1.
+    bool hasPlain = true;
+    bool cream = false;  ///< Cream spurts where it lands.
+    bool twirl = false;  ///< It spins round as it lands, with a small burst.
+    /// Otherwise the landing ends with one of the big bursts "uptar2" to this one, at `burstAt`; 0 for none.
+    int lastBurst = 0;
+    Vec2 burstAt{0};
+    const char* covered = nullptr;  ///< A slot that the piece hides, and none brings back.
+
+    int Display(int number) const { return hasPlain ? number : number - 1; }
+    int NoneDisplay() const;
   };
 
   int OnClickDecIndex = 0;  ///< Picks on the present page.
@@ -37,10 +63,11 @@ class DecorationPages : public LevelStep<> {
   /// Which buttons a page gives back after a pick.
   enum class Buttons { NextAndBefore, NextOnly };
 
-  explicit DecorationPages(Options options) : options_(options) {}
+  /// `treat` names the decorated treat.
+  DecorationPages(std::string treat, Options options) : options_(options), treat_(std::move(treat)) {}
 
   /// Leaves the making behind, slides the treat in and shows the first page.
-  void Open(const std::string& treat);
+  void Open();
   /// Takes the screen away from the child until `EndPick`, and gives the icon's number.
   int BeginPick(NodeRef icon);
   /// The "none" icon, number 0, does not count as a pick.
@@ -48,11 +75,22 @@ class DecorationPages : public LevelStep<> {
   /// Gives the screen back, and counts nothing.
   void GiveBack(Buttons buttons = Buttons::NextAndBefore);
 
+  /// Flies the picked piece onto the treat, or takes the slot's piece away for none. Ends the pick.
+  Routine PutPiece(const Piece& page, NodeRef icon, int number);
+  /// Flies `iconD`, looking like the piece, from the icon onto the piece, growing to its size.
+  Routine Fly(NodeRef piece, NodeRef icon);
+  /// Plays one of the treat's clips to its end.
+  Routine Animate(std::string clip);
+  /// The decorated treat.
+  Ref<Rig> Treat() const;
+
  private:
   void TurnBy(int pages);
   void ShowPage();
   void IntroducePage();
   void Leave();
+  void StartEnding();
 
   Options options_;
+  std::string treat_;
 };

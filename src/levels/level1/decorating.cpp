@@ -12,7 +12,7 @@ namespace Level1 {
 
 void Decorating::StartDec() {
   view->ExChangeBG(1);
-  Open("lv1dec");
+  Open();
   Level()->ColorEat = FindNode("Canvas")->Find("ColorEat");
 }
 
@@ -89,8 +89,6 @@ Routine Decorating::ParkGlitter(std::string name, float delay) {
 }
 
 Ref<GameViewController> Decorating::Level() const { return Sibling<GameViewController>(); }
-
-Ref<Rig> Decorating::Treat() const { return view->Get<Rig>("lv1dec"); }
 
 COMPONENT(Decorating, DecorationPages) {
   METHOD(OnChangeColor, OnChangePlate, OnChangeUnicorn, PauseGillterp, PauseGillterp2);

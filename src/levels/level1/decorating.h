@@ -11,7 +11,7 @@ class GameViewController;
 /// The child picks the doughnut's colour, a plate, and a unicorn to take the place of its horn.
 class Decorating : public DecorationPages {
  public:
-  Decorating() : DecorationPages({.voices = {"dec2", "dec1", "dec3"}}) {}
+  Decorating() : DecorationPages("lv1dec", {.voices = {"dec2", "dec1", "dec3"}}) {}
 
   void StartDec();
 
@@ -32,7 +32,6 @@ class Decorating : public DecorationPages {
   Routine ParkGlitter(std::string name, float delay);
 
   Ref<GameViewController> Level() const;
-  Ref<Rig> Treat() const;
 };
 
 }  // namespace Level1

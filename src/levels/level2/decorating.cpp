@@ -11,18 +11,6 @@
 
 namespace Level2 {
 
-enum class Landing {
-  Cream,  ///< Cream spurts, and a big burst of praise.
-  Burst,  ///< A bigger choice of bursts.
-  Twirl,  ///< The piece spins round, with a small burst.
-};
-
-struct Decorating::Piece {
-  const char* slot;
-  Landing landing;
-  const char* covered = nullptr;  ///< A slot that the piece hides, and none brings back.
-};
-
 struct Decorating::Layer {
   const char* slot;  ///< Also a node of that name, with 16 children.
   const char* particle;
@@ -32,10 +20,10 @@ struct Decorating::Layer {
 
 namespace {
 
-constexpr Decorating::Piece kPlate{"plate_0", Landing::Cream};
-constexpr Decorating::Piece kStand{"others_0", Landing::Cream, "others_00"};
-constexpr Decorating::Piece kUnicorn{"unicorn_0s", Landing::Twirl};
-constexpr Decorating::Piece kBottle{"bottle_0s", Landing::Burst};
+constexpr Decorating::Piece kPlate{.slot = "plate_0", .cream = true, .lastBurst = 5};
+constexpr Decorating::Piece kStand{.slot = "others_0", .cream = true, .lastBurst = 5, .covered = "others_00"};
+constexpr Decorating::Piece kUnicorn{.slot = "unicorn_0s", .twirl = true};
+constexpr Decorating::Piece kBottle{.slot = "bottle_0s", .lastBurst = 10};
 
 constexpr Decorating::Layer kGlaze{"color_0s", "cake_p", 1, 0};
 constexpr Decorating::Layer kSprinkles{"sprinkle_0s", "eatjuice_p", 1.5f, Slot::kNone};
@@ -55,9 +43,10 @@ void SaveChoice(const char* key, int value) {
 }  // namespace
 
 Decorating::Decorating()
-    : DecorationPages({.voices = {"dec6", "dec4", "dec5"}, .praiseDelay = 0.1f, .callsPerPraise = 2}) {}
+    : DecorationPages("lv2dec",
+                      {.voices = {"dec6", "dec4", "dec5"}, .praiseDelay = 0.1f, .callsPerPraise = 2}) {}
 
-void Decorating::StartDec() { Open("lv2dec"); }
+void Decorating::StartDec() { Open(); }
 
 Routine Decorating::OnChangePlate(NodeRef icon) {
   const int plate = BeginPick(icon);
@@ -81,31 +70,6 @@ Routine Decorating::OnChangeUnicorn(NodeRef icon) {
 Routine Decorating::OnChangeBottle(NodeRef icon) {
   const int bottle = Level()->lv2onchangebottleIndex = BeginPick(icon);
   return PutPiece(kBottle, icon, bottle);
-}
-
-Routine Decorating::PutPiece(Piece page, NodeRef icon, int number) {
-  const Ref<Rig> treat = Treat();
-  if (number == 0) {
-    GiveBack();
-    treat->Show(page.slot, 0);
-    if (page.covered) treat->Show(page.covered, 0);
-    co_return;
-  }
-  const NodeRef piece = treat->FindSlot(page.slot)->GetNode()->Child(number);
-  view->iconD->Get<Sprite>()->picture = piece->Get<Sprite>()->picture;
-  co_await Fly(piece, icon);
-  if (page.landing == Landing::Cream) view->Get<Particles>("creamPar")->Play();
-  view->VoSound("drop_fruit");
-  treat->Show(page.slot, number);
-  if (page.covered) treat->Show(page.covered, Slot::kNone);
-  if (page.landing == Landing::Twirl) RotateLocal(piece, -360, 0.4f, Turn::Beyond360).Relative();
-  EndPick(number);
-  if (page.landing == Landing::Twirl) {
-    view->PlayRandomSmallParticle(page.slot);
-  } else {
-    const int bursts = page.landing == Landing::Cream ? 5 : 10;
-    view->PlayBigParticle(fmt::format("uptar{}", Random().Range(2, bursts + 1)), Vec3(0));
-  }
 }
 
 Routine Decorating::OnChangeColor(NodeRef icon) {
@@ -246,18 +210,6 @@ Routine Decorating::OnChangeJuice(NodeRef icon) {
   GiveBack(Buttons::NextOnly);
 }
 
-Routine Decorating::Fly(NodeRef target, NodeRef icon) {
-  bool landed = false;
-  view->ReplaceIcon2(target, Bind([&landed] { landed = true; }), icon);
-  co_await Until([&landed] { return landed; }, "the icon to land");
-}
-
-Routine Decorating::Animate(std::string clip) {
-  bool ended = false;
-  Treat()->Play(clip, {.fade = 0, .onEnd = Bind([&ended] { ended = true; })});
-  co_await Until([&ended] { return ended; }, "the treat's clip " + clip);
-}
-
 // Shown at once: the frame may be the one it had before a piece's picture was put on it.
 void Decorating::ShowIconFrame(int frame) {
   const auto frames = view->iconD->Get<DisplaySpriteFrames>();
@@ -266,8 +218,6 @@ void Decorating::ShowIconFrame(int frame) {
 }
 
 Ref<GameViewController> Decorating::Level() const { return Sibling<GameViewController>(); }
-
-Ref<Rig> Decorating::Treat() const { return view->Get<Rig>("lv2dec"); }
 
 COMPONENT(Decorating, DecorationPages) {
   METHOD(OnChangePlate, OnChangeOthers, OnChangeUnicorn, OnChangeBottle, OnChangeColor, OnChangeSprinkle,

@@ -12,8 +12,6 @@ class GameViewController;
 /// too: a plate, a stand, a glaze, a topper, candy colours, a wrapper and a juice.
 class Decorating : public DecorationPages {
  public:
-  /// A piece that flies from its icon onto a slot of the treat.
-  struct Piece;
   /// Pictures of one slot that fade in over the treat, each in front of the one before.
   struct Layer;
 
@@ -44,15 +42,10 @@ class Decorating : public DecorationPages {
   Routine OnChangeJuice(NodeRef icon);
 
  private:
-  Routine PutPiece(Piece page, NodeRef icon, int number);
   Routine SpreadLayer(Layer page, int number, float depth);
-  /// Flies `iconD` from the icon onto the target.
-  Routine Fly(NodeRef target, NodeRef icon);
-  Routine Animate(std::string clip);
   void ShowIconFrame(int frame);
 
   Ref<GameViewController> Level() const;
-  Ref<Rig> Treat() const;
 };
 
 }  // namespace Level2

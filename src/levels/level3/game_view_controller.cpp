@@ -1,7 +1,12 @@
 #include "levels/level3/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level3/blue_white.h"
+#include "levels/level3/chooser.h"
+#include "levels/level3/decorating.h"
+#include "levels/level3/drink.h"
 #include "levels/level3/ice_machine.h"
+#include "levels/level3/ice_machine_opening.h"
 
 namespace Level3 {
 
@@ -10,10 +15,20 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
+  co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
   co_await RunStep("MakeIcemachine", Sibling<IceMachine>()->MakeIcemachine());
+  co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
+
+// Until the endings are written, each leads straight back to the choice, with Next to the map.
+void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
+
+void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

@@ -10,9 +10,18 @@ class GameViewController : public ShowcaseController {
  public:
   bool AllGo = false;  ///< Without it, no step starts.
 
+  // The decorations that are eaten, as displays of the slots of "lv3dec"; 0 is none.
+  int lv3onchangecolorIndex = 0;
+  int lv3onchangebrushIndex = 0;
+  int lv3onchangehornIndex = 0;
+
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
 
   void StartGame();
+  void StartDec() override;
+  // The two endings, which the chooser starts while the screen is covered.
+  void StartEating();
+  void StartMakeup();
 
  private:
   Routine Go();

@@ -3,7 +3,10 @@
 #include "engine/scene/wiring.h"
 #include "levels/level5/blender.h"
 #include "levels/level5/blueberries.h"
+#include "levels/level5/decorating.h"
 #include "levels/level5/fruit.h"
+#include "levels/level5/fruit_plate.h"
+#include "levels/level5/soda.h"
 #include "levels/level5/watermelon.h"
 
 namespace Level5 {
@@ -15,23 +18,29 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeFruitWaterlemon", Sibling<Watermelon>()->MakeFruitWaterlemon());
   co_await RunStep("MakeBlueberry", Sibling<Blueberries>()->MakeBlueberry());
   co_await RunStep("MakeWaterBlueberry", Sibling<Blueberries>()->MakeWaterBlueberry());
+  co_await RunStep("MakeFruitPlate", Sibling<FruitPlate>()->MakeFruitPlate());
+  co_await RunStep("MakeSoda", Sibling<Soda>()->MakeSoda());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   StartDec();
   co_await Seconds(0.3f);
 }
 
 Routine GameViewController::EndStep(std::string voice, std::string particle, Vec3 at, Ad ad,
-                                    std::vector<std::string> props, float pause, Action flourish) {
+                                    std::vector<std::string> props, float pause, Action flourish,
+                                    Action andThen) {
   VoSound(voice);
   if (pause > 0) co_await Seconds(pause);
   if (flourish) flourish();
   PlayBigParticle(particle, at, true, "magic/star3");
   co_await Seconds(1);
-  co_await NextTapped(Bind([this, ad, props] {
+  co_await NextTapped(Bind([this, ad, props, andThen] {
     if (ad == Ad::BetweenSteps) AddADS();
     for (const std::string& prop : props) Get(prop, false);
+    andThen();
   }));
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, StepController) {}
 

@@ -1,0 +1,114 @@
+#include "levels/common/eat_again_ending.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "level_framework/base_game_ui_controller.h"
+#include "shell/assets/sprite_loader.h"
+
+namespace {
+
+constexpr float kOpenSeconds = 0.8f;
+constexpr float kCloseSeconds = 0.4f;
+constexpr int kBigParticles = 6;
+constexpr int kWordsAfterBites = 8;
+constexpr int kWordsCycle = 10;
+
+std::string Highlight(const char* button) { return std::string(button) + "_p"; }
+
+}  // namespace
+
+Routine EatAgainEnding::SetTheTable() {
+  CrossLevelState::isOvenLevel = true;
+  Preferences::SetInt("bool_isOvenLevel_isfalse", 0);
+  Preferences::Save();
+  Log("=====MyEat======");
+  view->ui->HideBottomSecondBar(false);
+  if (!ImageUrl.empty() && ColorEat) {
+    const Picture picture = SpriteLoader::LoadSprite(ImageUrl);
+    const auto image = ColorEat->Get<Image>();
+    if (picture && image) image->SetPicture(picture);
+  }
+  view->eatPicPop->SetActive(true);
+  co_await Seconds(0.2f);
+  if (options_.showsEatPics) {
+    for (const NodeRef& picture : {view->eatPic, view->eatPic2, view->eatPic3}) picture->SetActive(true);
+  }
+  view->eatPicPop->SetActive(false);
+}
+
+void EatAgainEnding::PlayBigParticle() {
+  VosoundEatOver();
+  ++playbigIndex;
+  view->PlayBigParticle(fmt::format("par{}", playbigIndex % kBigParticles + 1), Vec3(0));
+}
+
+void EatAgainEnding::VosoundEatOver() {
+  if (vosoundEatOverIndex >= kWordsCycle) vosoundEatOverIndex = 0;
+  view->VoSound(fmt::format("14{}", vosoundEatOverIndex % kWordsAfterBites + 1));
+  ++vosoundEatOverIndex;
+}
+
+void EatAgainEnding::Update() {
+  if (eatIndex != options_.passSize) return;
+  eatIndex = options_.countAfterPass;
+  MyReStart();
+  CrossLevelState::isLv3 = true;
+  Preferences::SetInt("bool_isLv3_istrue", 1);
+  Preferences::Save();
+}
+
+void EatAgainEnding::MyReStart() {
+  OnFirstPassOver();
+  Log(" lv3的MyReStart");
+  ++CrossLevelState::FnishiLvs;
+  isrestart = true;
+  StartRoutine(OfferAfterFirstPass());
+}
+
+Routine EatAgainEnding::OfferAfterFirstPass() {
+  co_await Seconds(options_.offerDelay);
+  view->ShowNextBtn(Bind(&EatAgainEnding::LeaveForMap));
+  ListenToButtons();
+  OpenEatBtns();
+}
+
+void EatAgainEnding::LeaveForMap() {
+  view->Restart();
+  Log("ShowNextBtnShowNextBtnShowNextBtn");
+}
+
+void EatAgainEnding::OfferAgain() {
+  OpenEatBtns();
+  view->ShowNextBtn(Bind([this] { view->Restart(); }));
+}
+
+void EatAgainEnding::OpenEatBtns() {
+  Log("OpenEatBtns播放了eat_choose");
+  view->VoSound("eat_choose", 0.5f);
+  for (const char* button : options_.openedButtons) view->Get(Highlight(button), true);
+  Tween growth;
+  for (const char* name : options_.openedButtons) {
+    const NodeRef button = view->Get(name, true);
+    RotateLocal(button, -360, kOpenSeconds, Turn::Beyond360).Relative();
+    growth = Scale(button, 1.15f, kOpenSeconds);
+  }
+  growth.OnComplete(Bind([this] {
+    for (const char* button : options_.openedButtons) {
+      view->Get(Highlight(button), false);
+      view->Get<Button>(button)->SetEnabled(true);
+    }
+  }));
+}
+
+void EatAgainEnding::CloseBtns() {
+  for (const char* button : options_.closedButtons) view->Get<Button>(button)->SetEnabled(false);
+  for (const char* name : options_.closedButtons) {
+    const NodeRef button = view->Get(name);
+    RotateLocal(button, -360, kCloseSeconds, Turn::Beyond360).Relative();
+    Scale(button, 0.0f, kCloseSeconds).OnComplete(Bind([button] { button->SetActive(false); }));
+  }
+}
+
+COMPONENT(EatAgainEnding, Component) { FIELD(ImageUrl); }

@@ -1,0 +1,352 @@
+#include "levels/level3/blue_white.h"
+
+#include "engine/render/particles.h"
+#include "engine/scene/wiring.h"
+#include "input/ranges.h"
+#include "input/sprite_drag.h"
+
+namespace Level3 {
+namespace {
+
+constexpr std::array<BlueWhite::Bottle, 2> kBottles{{
+    {"color_1", "color_1_drop1", "color_1_drop2", "bluedoughs_blue", 0.3f, -3, 0.5f, true, "award27"},
+    {"color_2", "color_2_drop1", "color_2_drop2", "whitedoughs_white", 0.35f, -4.3f, 0.6f, false, nullptr},
+}};
+
+/// What the first hold works on: both doughs, their syrup and colour, and the layers that marble them.
+constexpr std::array kFirstKneading{"bluedoughs",       "whitedoughs",       "whitedoughs_mix",
+                                    "bluedoughs_mix",   "whitedoughs_white", "bluedoughs_blue",
+                                    "platedoughbox",    "bluedoughs_mix1",   "bluedoughs_mix2",
+                                    "whitedoughs_mix1", "whitedoughs_mix2"};
+/// What the second works on: the marbling goes on, and the two become one lump.
+constexpr std::array kSecondKneading{"bluedoughs_mix2", "whitedoughs_mix2", "platedoughbox",
+                                     "platedoughboxmix1", "platedoughboxmix2"};
+constexpr std::array kTrimmed{"bluedoughs3_2_1_cotton1", "bluedoughs3_2_1_cotton"};
+
+/// The pan pours from here above the doughs, the blue one first.
+const Vec3 kPourOffset{1.2f, 2, -1};
+/// Then it pours this low, over the white one.
+constexpr float kSecondPourY = -0.65f;
+/// The knife cuts down to this height, through the log.
+constexpr float kCutDepth = -1.5f;
+
+}  // namespace
+
+Routine BlueWhite::MakeDoughBlueWhite() {
+  view->ExChangeBG(1);
+  co_await Seconds(0.5f);
+  co_await PourSyrup();
+  co_await Colour();
+  co_await Knead();
+  co_await Shape();
+  co_await Cut();
+  co_await Dress();
+  co_await ShowOff();
+}
+
+// ---- Syrup
+
+Routine BlueWhite::PourSyrup() {
+  co_await view->ObsDomoveInAndWait("plate");
+  co_await view->ObsDomoveInAndWait("whitestove");
+  view->VoSound("96");
+  co_await Seconds(0.3f);
+  view->Show({"bluedoughs_line", "whitedoughs_line"});
+  view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
+      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
+  co_await view->CanGo();
+  co_await Seconds(0.3f);
+}
+
+Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
+  view->TakeFromHand(pan);
+  RotateLocal(pan, 40, 0.2f);
+  co_await Move(pan, doughs->Position() + kPourOffset, 0.2f);
+  co_await PourOn(pan, "bluedoughs_mix", "bluedoughs_line");
+  view->VoSound("award14");
+  co_await RotateLocal(pan, 0, 0.2f);
+  RotateLocal(pan, 40, 0.2f);
+  // Its parent stands at the origin, so its local height is its height in the world.
+  co_await MoveLocalY(pan, kSecondPourY, 0.2f);
+  co_await PourOn(pan, "whitedoughs_mix", "whitedoughs_line");
+  co_await RotateLocal(pan, 0, 0.2f);
+  view->ToolJumpAway(pan, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+Routine BlueWhite::PourOn(NodeRef pan, const char* syrup, const char* line) {
+  view->VoSound("add_syrup");
+  view->VoSound("add_syrup", 0.6f);
+  view->Get("whitestove_p", true);
+  Scale(view->Get(syrup, true), 1, 1.8f);
+  co_await MoveLocalY(pan, pan->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
+  view->PlayRandomSmallParticle(syrup);
+  view->Hide({line, "whitestove_p"});
+}
+
+// ---- Colour
+
+Routine BlueWhite::Colour() {
+  for (const Bottle& bottle : kBottles) {
+    co_await view->ObsDomoveInAndWait(bottle.bottle);
+    // Only the first bottle is asked for; the second follows on its own.
+    if (&bottle == &kBottles.front()) view->VoSound("97");
+    co_await Seconds(0.2f);
+    // The second bottle stands where the first one stood, and is tapped there.
+    co_await view->WaitUITouchToolSet(Bind([this, &bottle] { StartRoutine(Drip(bottle)); }),
+                                      kBottles.front().bottle, true);
+    co_await view->CanGo();
+    co_await Seconds(0.3f);
+  }
+}
+
+Routine BlueWhite::Drip(const Bottle& bottle) {
+  const NodeRef flask = view->Get(bottle.bottle);
+  const NodeRef colour = view->Get(bottle.colour);
+  // It rests upside down, and pours the right way up.
+  co_await RotateLocal(flask, 0.1f, 0.6f);
+  const NodeRef first = view->Get(bottle.firstDrop);
+  co_await Scale(first, 2, bottle.growSeconds);
+  view->VoSound("add_color");
+  co_await MoveLocalY(first, bottle.fallTo, bottle.fallSeconds);
+  first->SetActive(false);
+  Scale(colour, 0.5f, 0.5f);
+  if (bottle.secondSoundAtGrow) view->VoSound("add_color");
+  const NodeRef second = view->Get(bottle.secondDrop);
+  co_await Scale(second, 2, bottle.growSeconds);
+  if (!bottle.secondSoundAtGrow) view->VoSound("add_color");
+  co_await MoveLocalY(second, bottle.fallTo, bottle.fallSeconds);
+  second->SetActive(false);
+  Scale(colour, 1, 0.8f).OnComplete(Bind([this, colour] {
+    view->PlayRandomSmallParticle(colour);
+    RotateLocal(colour, -360, 0.5f, Turn::Beyond360).Relative();
+  }));
+  co_await RotateLocal(flask, -180, 0.2f);
+  if (bottle.praise) view->VoSound(bottle.praise);
+  view->ToolJumpAway(flask, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+// ---- Kneading
+
+Routine BlueWhite::Knead() {
+  view->OpenSpriteTouchAndCollider("platedoughbox");
+  view->VoSound("98");
+  view->ShowMoveHand("platedoughboxpos1", "platedoughboxpos2");
+  co_await view->CanGo();
+  view->VoSound("award9");
+  view->PlayBigParticle("Special", Vec3(0, -1, 0));
+  co_await Seconds(0.7f);
+  MoveLocalX(view->Get("platehand_1", true), 3.38f, 0.5f);
+  MoveLocalX(view->Get("platehand_2", true), -3.38f, 0.5f);
+  co_await Seconds(0.6f);
+  view->Get("platedoughbox2", true);
+  view->VoSound("99");
+  view->ShowMoveHand("platedoughboxpos1", "platedoughboxpos2");
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+}
+
+void BlueWhite::OnDownplatedoughbox() {
+  view->Show({"kneadaudio", "bluedoughs_p"});
+  view->PlayTweens(kFirstKneading);
+}
+
+void BlueWhite::OnUpplatedoughbox() {
+  view->Get("kneadaudio", false);
+  view->PauseTweens(kFirstKneading);
+}
+
+void BlueWhite::Finishplatedoughbox() {
+  view->Get("bluedoughs_p", false);
+  view->HideMoveHand();
+  OnUpplatedoughbox();
+  view->ClearSpriteTouchAndCollider("platedoughbox");
+  view->_canGo = true;
+}
+
+void BlueWhite::OnDownplatedoughbox2() {
+  view->Show({"kneadaudio", "bluedoughs_p"});
+  view->PlayTweens(kSecondKneading);
+}
+
+void BlueWhite::OnUpplatedoughbox2() {
+  view->Get("kneadaudio", false);
+  view->PauseTweens(kSecondKneading);
+}
+
+void BlueWhite::Finishplatedoughbox2() {
+  view->HideMoveHand();
+  view->Get("bluedoughs_p", false);
+  OnUpplatedoughbox2();
+  view->ClearSpriteTouchAndCollider("platedoughbox2");
+  MoveLocalX(view->Get("platehand_1"), 6.7f, 0.5f);
+  MoveLocalX(view->Get("platehand_2"), -6.7f, 0.5f).OnComplete(Bind([this] {
+    view->Hide({"platehand_2", "platehand_1"});
+    view->_canGo = true;
+  }));
+}
+
+// ---- The lump becomes a log
+
+Routine BlueWhite::Shape() {
+  // Each wait counts from the start of its jump.
+  Jump(view->Get("platedoughbox"), view->Get("bluedoughs2")->Position(), 0.5f, 1, 0.4f)
+      .OnComplete(Bind([this] {
+        view->ObMoveAway("plate", 0.2f);
+        view->Get("platedoughbox", false);
+        view->Get("bluedoughs2", true);
+        view->RotateMa("bluedoughs2", 5);
+      }));
+  co_await Seconds(1.2f);
+  Jump(view->Get("bluedoughs2"), view->Get("bluedoughs3")->Position(), 0.5f, 1, 0.4f).OnComplete(Bind([this] {
+    view->Get("bluedoughs2", false);
+    view->Get("bluedoughs3", true);
+    view->Shake("bluedoughs3", {}, 0.15f, 1);
+    view->VoSound("bounce");
+  }));
+  co_await Seconds(1);
+}
+
+// ---- Cutting
+
+Routine BlueWhite::Cut() {
+  co_await view->ObsDomoveInAndWait("doughknife");
+  view->VoSound("100");
+  co_await Seconds(0.3f);
+  view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+  view->ToolJumpAway("bluedoughs3_3", {}, 0.3f, 0.4f);
+  co_await Seconds(0.4f);
+  view->ToolJumpAway("bluedoughs3_1", {}, 0.3f, 0.4f);
+  co_await Seconds(0.4f);
+  RotateLocal(view->Get("bluedoughs3_2"), -90, 0.5f);
+  co_await Seconds(0.5f);
+  view->Get("bluedoughs3_2_1", true);
+  view->Get("bluedoughs3_2", false);
+  co_await Seconds(0.8f);
+}
+
+Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
+  const int cut = ++MovedoughknifeIndex;
+  view->TakeFromHand(knife);
+  co_await Move(knife, view->Get(fmt::format("bluedoughs3pos{}", cut))->Position(), 0.2f);
+  view->VoSound("cut", 0.15f);
+  co_await MoveLocalY(knife, kCutDepth, 0.5f);
+  if (cut == 1) {
+    MoveLocalX(view->Get("bluedoughs3_1"), -1.92f, 0.3f);
+    knife->Get<SpriteDrag>()->BackPosition();
+    // Its way home is shorter than this, so it is offered again only once it is there.
+    StartRoutine(view->DelayCallBack(0.25f, Bind([this, knife, log] {
+                                       view->OpenSpriteDragAndCollider(knife);
+                                       view->ShowMoveHand(knife, log);
+                                     })));
+    co_return;
+  }
+  view->SetCollider(log, false);
+  MoveLocalX(view->Get("bluedoughs3_3"), 1.8f, 0.3f);
+  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+// ---- Mane and horn
+
+Routine BlueWhite::Dress() {
+  co_await view->ObsDomoveInAndWait("cotton_2");
+  view->VoSound("102");
+  co_await Seconds(0.3f);
+  view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
+      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
+  co_await view->CanGo();
+  co_await Seconds(0.6f);
+
+  co_await view->ObsDomoveInAndWait("doughknife2");
+  view->VoSound("103");
+  co_await Seconds(0.3f);
+  view->Get("doughknife2")->Get<RollRange>()->SetEnabled(true);
+  auto& trim = view->OfferRub("doughknife2", "bluedoughs3_2_1_cotton");
+  trim.OnHoverInEvent.Add(Bind(&BlueWhite::MoveIndoughknife2));
+  trim.OnDropEvent.Add(Bind(&BlueWhite::Dropdoughknife2));
+  trim.OnHoverExitEvent.Add(Bind(&BlueWhite::MoveOutdoughknife2));
+  co_await view->CanGo();
+  view->RotateMa("bluedoughs3_2_1s", 3);
+  co_await Seconds(0.8f);
+
+  co_await view->ObsDomoveInAndWait("horn_2");
+  co_await Seconds(0.3f);
+  view->OfferDrag("horn_2", "bluedoughs3_2_1", "horn_2", "bluedoughs3_2_1_horn")
+      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movehorn_2));
+  co_await view->CanGo();
+  view->VoSound("104");
+  co_await Seconds(0.7f);
+}
+
+Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
+  view->TakeFromHand(tuft);
+  view->ToolJumpAway("cotton_2", {}, 0.3f, 0.4f);
+  co_await Move(tuft, view->Get("bluedoughs3_2_1_cotton")->Position(), 0.2f);
+  view->VoSound("drop_fruit");
+  tuft->SetActive(false);
+  view->Get("bluedoughs3_2_1_cotton", true);
+  view->_canGo = true;
+}
+
+void BlueWhite::MoveIndoughknife2(NodeRef /*knife*/, NodeRef /*mane*/) {
+  view->HideMoveHand();
+  view->Get("cutaudio", true);
+  view->Get<Particles>("bluedoughs3_2_1s_p")->Play();
+  view->PlayTweens(kTrimmed);
+}
+
+void BlueWhite::Dropdoughknife2(NodeRef /*knife*/) {
+  view->Get("cutaudio", false);
+  view->Get<Particles>("bluedoughs3_2_1s_p")->Stop();
+  view->PauseTweens(kTrimmed);
+}
+
+void BlueWhite::Finishdoughknife2() {
+  view->Get("cutaudio", false);
+  view->Get<Particles>("bluedoughs3_2_1s_p", false)->Stop();
+  const NodeRef knife = view->Get("doughknife2");
+  Dropdoughknife2(knife);
+  view->ClearSpriteDragAndCollider(knife);
+  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+// Out of the child's hand before it flies: a horn let go, or taken off and brought back, on its way would
+// lose the flight or start a second one.
+Routine BlueWhite::Movehorn_2(NodeRef horn, NodeRef /*figure*/) {
+  view->TakeFromHand(horn);
+  co_await Move(horn, view->Get("bluedoughs3_2_1_horn")->Position(), 0.2f);
+  view->VoSound("drop_fruit");
+  horn->SetActive(false);
+  view->Get("bluedoughs3_2_1_horn", true);
+  view->_canGo = true;
+  view->RotateMa("bluedoughs3_2_1s", 3);
+}
+
+// ---- The unicorn
+
+Routine BlueWhite::ShowOff() {
+  view->StepEndAnimation22("bluedoughs3_2_1s", 0.95f, true, {}, Vec3(0));
+  co_await Seconds(0.5f);
+  view->Get("bluedoughs3_2_1s2p", true);
+  RotateLocal(view->Get("bluedoughs3_2_1s"), -360, 1, Turn::Beyond360).Relative().OnComplete(Bind([this] {
+    view->Get("bluedoughs3_2_1s2p", false);
+  }));
+  co_await Seconds(1);
+  view->PlayBigParticle("par7_9", Vec3(0, -2.5f, 0));
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase("bluedoughs3_2_1s");
+}
+
+COMPONENT(BlueWhite, Component) {
+  METHOD(Movewhitestove, OnDownplatedoughbox, OnUpplatedoughbox, Finishplatedoughbox, OnDownplatedoughbox2,
+         OnUpplatedoughbox2, Finishplatedoughbox2);
+  METHOD(Movedoughknife, Movecotton_3, MoveIndoughknife2, MoveOutdoughknife2, Dropdoughknife2,
+         Finishdoughknife2, Movehorn_2);
+}
+
+}  // namespace Level3

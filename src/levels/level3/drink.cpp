@@ -1,0 +1,94 @@
+#include "levels/level3/drink.h"
+
+#include <array>
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+
+namespace Level3 {
+namespace {
+
+/// The tab and the opening that it presses in.
+constexpr std::array kTab{"drink_4", "drink_4_1"};
+constexpr float kSpinSeconds = 0.8f;
+
+Tween Spin(NodeRef node) { return RotateLocal(node, -360, kSpinSeconds, Turn::Beyond360).Relative(); }
+
+}  // namespace
+
+Routine Drink::MakeOpenDrink() {
+  view->ExChangeBG(1);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("drink_1");
+  co_await view->ObsDomoveInAndWait("magnifier");
+  view->VoSound("81");
+  co_await Seconds(0.65f);
+  co_await view->WaitUITouchToolSet(Bind(&Drink::LookThroughMagnifier), "magnifieram", true);
+  co_await view->CanGo();
+
+  co_await Seconds(1);
+  view->Get("drink_4_p", true);
+  view->OpenSpriteTouchAndCollider("drink_4");
+  co_await view->CanGo();
+
+  co_await Seconds(0.65f);
+  view->VoSound("121");
+  view->RotateMaTimer("drink_1_1", 3, 0.2f);
+  view->PlayBigParticle("Ps", {0, 0});
+  co_await Seconds(1.5f);
+  co_await view->NextTapped(Bind([this] { view->Get("drink_1_1", false); }));
+}
+
+// ---- The magnifier
+
+void Drink::LookThroughMagnifier() {
+  PunchScale(view->Get("magnifier"), 0.1f, 0.3f, 1, 0.01f);
+  StartRoutine(view->DelayCallBack(0.3f, Bind(&Drink::ShowView)));
+}
+
+void Drink::ShowView() {
+  view->Get("drinkbox_p", true);
+  const NodeRef box = view->Get("drinkbox", true);
+  Scale(box, 0.9f, kSpinSeconds);
+  view->VoSound("magic_turn");
+  Spin(box).OnComplete(Bind([this] { view->Get("drinkbox_p", false); }));
+  // The tab can be offered while the view still turns.
+  view->_canGo = true;
+}
+
+// ---- The tab
+
+void Drink::OnDowndrink_4() {
+  view->Get("open_canaudio", true);
+  view->PlayTweens(kTab);
+}
+
+void Drink::OnUpdrink_4() {
+  view->Get("open_canaudio", false);
+  view->PauseTweens(kTab);
+}
+
+void Drink::Finishdrink_4() {
+  view->Get("drink_1_1", true);
+  view->Get("drink_1", false);
+  OnUpdrink_4();
+  view->ClearSpriteTouchAndCollider("drink_4");
+  view->Get("drink_4_p", false);
+  view->ToolJumpAway("drink_4", {}, 0.3f, 0.4f);
+  StartRoutine(view->DelayCallBack(0.5f, Bind(&Drink::PutViewAway)));
+}
+
+void Drink::PutViewAway() {
+  view->Get("drinkbox_p", true);
+  const NodeRef box = view->Get("drinkbox");
+  Spin(box).OnComplete(Bind([this] { view->Get("drinkbox_p", false); }));
+  Scale(box, 0, kSpinSeconds).OnComplete(Bind([this] {
+    view->Get("drinkbox", false);
+    view->ToolJumpAway("magnifier", {}, 0.3f, 0.4f);
+    view->_canGo = true;
+  }));
+}
+
+COMPONENT(Drink, Component) { METHOD(OnDowndrink_4, OnUpdrink_4, Finishdrink_4); }
+
+}  // namespace Level3

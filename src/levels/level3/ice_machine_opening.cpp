@@ -1,0 +1,143 @@
+#include "levels/level3/ice_machine_opening.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
+
+namespace Level3 {
+namespace {
+
+/// The bar's pieces, whose tweens chop it apart.
+constexpr std::array kPieces{"icemachine2_chocolates1", "icemachine2_chocolates2", "icemachine2_chocolates3",
+                             "icemachine2_chocolates4", "icemachine2_chocolates5", "icemachine2_chocolates6",
+                             "icemachine2_chocolates7", "icemachine2_chocolates8"};
+/// They hop two by two when the chopping is done.
+constexpr std::array<std::pair<const char*, const char*>, 4> kHops{{
+    {"icemachine2_chocolates1", "icemachine2_chocolates7"},
+    {"icemachine2_chocolates2", "icemachine2_chocolates8"},
+    {"icemachine2_chocolates4", "icemachine2_chocolates6"},
+    {"icemachine2_chocolates3", "icemachine2_chocolates5"},
+}};
+
+}  // namespace
+
+Routine IceMachineOpening::MakeOpenIcemachine() {
+  view->ExChangeBG(0);
+  co_await Seconds(0.5f);
+  co_await SwitchOn();
+  co_await Unwrap();
+  co_await Chop();
+  co_await ShowOff();
+}
+
+// ---- The button
+
+Routine IceMachineOpening::SwitchOn() {
+  view->VoSound("78");
+  co_await view->ObsDomoveInAndWait("icemachine2");
+  co_await Seconds(0.3f);
+  view->Get("icemachine2_machinebtn_p", true);
+  co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::PressButton), "icemachine2_machinebtn", true);
+  co_await view->CanGo();
+}
+
+void IceMachineOpening::PressButton() {
+  view->VoSound("button");
+  view->Get("icemachine2snowp", true);
+  view->Get("icemachine2_machinebtn_p", false);
+  view->PlayBigParticle("toolsmall", "icemachine2_machinebtn");
+  PunchScale(view->Get("icemachine2_machinebtn"), 0.15f, 0.3f, 1, 0.01f);
+  // The cold gauge fills as the plate frosts over.
+  view->Get<SceneTween>("icemachine2_machinebar")->Play();
+  view->_canGo = true;
+}
+
+// ---- The wrapper
+
+Routine IceMachineOpening::Unwrap() {
+  co_await Seconds(0.9f);
+  co_await view->ObsDomoveInAndWait("chocolates2");
+  view->VoSound("79");
+  co_await Seconds(0.3f);
+  co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::TearWrapper), "chocolate_2", true);
+  co_await view->CanGo();
+}
+
+void IceMachineOpening::TearWrapper() {
+  view->VoSound("wrapper");
+  view->ToolJumpAway("chocolate_2", {}, 0.3f, 0.4f);
+  const NodeRef bar = view->Get("chocolate_1");
+  Move(bar, Vec3(0, 0, -1), 0.4f);
+  RotateLocal(bar, -63, 0.4f).OnComplete(Bind(&IceMachineOpening::ChocolateLands));
+}
+
+void IceMachineOpening::ChocolateLands() {
+  view->VoSound("drop_fruit");
+  PunchScale(view->Get("icemachine2"), 0.1f, 0.3f, 1, 0.01f);
+  view->Get("chocolate_1", false);
+  view->Get("icemachine2_chocolates", true);
+  view->PlayBigParticle("uptar6", {0, -1});
+  view->_canGo = true;
+}
+
+// ---- The knife
+
+Routine IceMachineOpening::Chop() {
+  co_await Seconds(0.8f);
+  co_await view->ObsDomoveInAndWait("iceknife3");
+  view->VoSound("80");
+  co_await Seconds(0.4f);
+  view->Get("iceknife3")->Get<RollRange>()->SetEnabled(true);
+  auto& events = view->OfferRub("iceknife3", "icemachine2_chocolates");
+  events.OnHoverInEvent.Add(Bind(&IceMachineOpening::MoveIniceknife3));
+  events.OnDropEvent.Add(Bind(&IceMachineOpening::Dropiceknife3));
+  events.OnHoverExitEvent.Add(Bind(&IceMachineOpening::MoveOuticeknife3));
+  co_await view->CanGo();
+}
+
+void IceMachineOpening::MoveIniceknife3(NodeRef /*knife*/, NodeRef /*chocolate*/) {
+  view->Show({"cutaudio", "icemachine2_p"});
+  view->HideMoveHand();
+  view->Get("iceknife3_p", true);
+  view->PlayTweens(kPieces);
+}
+
+void IceMachineOpening::Dropiceknife3(NodeRef /*knife*/) {
+  view->Get("cutaudio", false);
+  view->PauseTweens(kPieces);
+}
+
+void IceMachineOpening::Finishiceknife3() {
+  view->Get("icemachine2_p", false);
+  const NodeRef knife = view->Get("iceknife3");
+  Dropiceknife3(knife);
+  view->ClearSpriteDragAndCollider(knife);
+  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+  for (const char* piece : kPieces) view->RotateMa(piece, 3);
+}
+
+// ---- The end
+
+Routine IceMachineOpening::ShowOff() {
+  for (const auto& [first, second] : kHops) {
+    view->VoSound("bounce");
+    view->JumpTwo(first, 0.5f, 2, 0.6f);
+    view->JumpTwo(second, 0.5f, 2, 0.6f);
+    co_await Seconds(0.3f);
+  }
+  co_await Seconds(0.2f);
+  view->VoSound("award15");
+  view->PlayBigParticle("dressPar", {0, 0});
+  co_await Seconds(1);
+  co_await view->NextTapped(Bind([this] { view->Hide({"icemachine2snowp", "icemachine2", "chocolates2"}); }));
+}
+
+COMPONENT(IceMachineOpening, Component) {
+  METHOD(MoveIniceknife3, MoveOuticeknife3, Dropiceknife3, Finishiceknife3);
+}
+
+}  // namespace Level3

@@ -1,0 +1,313 @@
+#include "levels/level5/fruit_plate.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
+#include "input/sprite_drag.h"
+#include "painting/display_sprite_frames.h"
+#include "shell/block_layer.h"
+
+namespace Level5 {
+namespace {
+
+constexpr int kPieces = 6;  ///< Fruits into the mould, and ice pieces out of it.
+constexpr std::string_view kFruit = "bowlfruits";
+constexpr std::string_view kIcePiece = "MakeBlendertablefruitplate";
+
+std::string Fruit(int n) { return fmt::format("{}{}", kFruit, n); }
+std::string IcePiece(int n) { return fmt::format("{}{}", kIcePiece, n); }
+
+/// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end.
+struct Pour {
+  const char* over;
+  Vec3 offset;
+  std::array<const char*, 3> water;
+};
+constexpr std::array kPours{
+    Pour{"2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"}},
+    Pour{"2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"}},
+};
+constexpr float kTipped = 60;
+/// How far the bottle sweeps along the row, there and back and there again.
+constexpr float kSweep = 2.8f;
+
+constexpr std::array kSheets{"icebg1", "icebg2", "icebg3"};
+/// The first two cracks each push a sheet of ice aside and show the next crack.
+struct Crack {
+  const char* spot;
+  const char* next;
+  const char* sheet;
+  bool isAlongY;
+  float to;  ///< Local.
+};
+constexpr std::array kCracks{
+    Crack{"iceclick1", "iceclick2", "icebg1", true, 2.84f},
+    Crack{"iceclick2", "iceclick3", "icebg2", false, 1.97f},
+};
+constexpr const char* kLastCrack = "iceclick3";
+
+/// Where the mould waits, at the back of the table, while the freezer's door is opened.
+constexpr Vec3 kOnFreezer{0, 1.98f, -1};
+/// Where the bowl of ice is shown off, on the table above the freezer.
+constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
+
+void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
+
+}  // namespace
+
+Routine FruitPlate::MakeFruitPlate() {
+  view->ExChangeBG(1);
+  view->Get("MakeBlendertable", true);
+  co_await Seconds(0.5f);
+  co_await FillMould();
+  co_await PourWater();
+  co_await Freeze();
+  co_await BreakIce();
+  co_await TakeOutIce();
+  co_await ShowOff();
+}
+
+Routine FruitPlate::FillMould() {
+  co_await view->ObsDomoveInAndWait("2mould");
+  co_await view->ObsDomoveInAndWait(kFruit);
+  view->VoSound("69");
+  for (int n = 1; n <= kPieces; ++n) furitsList.push_back(view->Get(Fruit(n)));
+  co_await Seconds(0.5f);
+  // Their drags are on from the start; only now can they be reached.
+  for (NodeRef fruit : furitsList) view->SetCollider(fruit, true);
+  view->ShowMoveHand(furitsList.front(), "2mould");
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+}
+
+Routine FruitPlate::PourWater() {
+  co_await view->ObsDomoveInAndWait("3bottle_2s");
+  view->OfferDrag("3bottle_2s", "2mould").OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move3bottle_2s));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+  const NodeRef mould = view->Get("2mould");
+  Scale(mould, 0.8f, 0.2f);
+  JumpLocal(mould, kOnFreezer, 0.5f, 1, 0.3f).OnComplete(Bind([this] {
+    view->Shake("2mould");
+    view->PlayBigParticle("TapPart", "2mould");
+  }));
+  co_await Seconds(1);
+}
+
+Routine FruitPlate::Freeze() {
+  co_await view->WaitUITouchToolSet(Bind([this] {
+                                      view->VoSound("freezer_open");
+                                      SwingDoor(true);
+                                      view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
+                                    }),
+                                    "MakeBlendertabledoor", true);
+  co_await Seconds(1.2f);
+  // The table stays a target through the blender step.
+  view->SetCollider("MakeBlendertable", true);
+  view->OfferDrag("2mould", "MakeBlendertable", "2mould", "MakeBlendertabledoor")
+      .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+  co_await view->WaitUITouchToolSet(Bind([this] {
+                                      view->VoSound("award3");
+                                      view->VoSound("freezer_open");
+                                      SwingDoor(false);
+                                      view->PlayBigParticle("par1", {0, -2});
+                                    }),
+                                    "MakeBlendertabledoor", true);
+  co_await Seconds(1);
+}
+
+Routine FruitPlate::BreakIce() {
+  view->Get("snow_p", true);
+  view->VoSound("70");
+  view->Get("ice_growingaudio", true);
+  for (const char* sheet : kSheets) view->MyDOFade(sheet, 1, 6);
+  co_await Seconds(5);
+  view->VoSound("71");
+  view->Get("iceclick1", true);
+  view->Get("ice_growingaudio", false);
+  co_await view->CanGo();
+  co_await Seconds(1);
+}
+
+Routine FruitPlate::TakeOutIce() {
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), "MakeBlendertabledoor", true);
+  co_await Seconds(1.3f);
+  co_await view->ObsDomoveInAndWait("icebowl");
+  for (int n = 1; n <= kPieces; ++n) {
+    const NodeRef piece = view->Get(IcePiece(n));
+    view->Get<SceneTween>(piece)->Play();
+    iceLiset.push_back(piece);
+    view->OpenSpriteDragAndCollider(piece);
+  }
+  co_await Seconds(0.35f);
+  view->VoSound("73");
+  view->ShowMoveHand(iceLiset.front(), "icebowl");
+  co_await view->CanGo();
+}
+
+Routine FruitPlate::ShowOff() {
+  co_await view->EndStep("121", "par165", {3.67f, -0.24f, 0}, Ad::BetweenSteps,
+                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"}, 0,
+                         Bind([this] { view->Shake("icebowl"); }),
+                         // The blender step finds the freezer shut.
+                         Bind([this] { SwingDoor(false); }));
+}
+
+// ---- The mould
+
+int FruitPlate::TakeOut(NodeRef piece, std::vector<NodeRef>& left, std::string_view family) {
+  BlockLayer::Show();
+  view->TakeFromHand(piece);
+  std::erase(left, piece);
+  return std::stoi(piece->name.substr(family.size()));
+}
+
+Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
+  const int count = ++movebowlfruitsiIndex;
+  bowlfruitsiIndex = TakeOut(fruit, furitsList, kFruit);
+  const std::string slot = fmt::format("2fruits_{}", bowlfruitsiIndex);
+  co_await Move(fruit, view->Get(slot)->Position(), 0.2f);
+  view->VoSound("drop_fruit");
+  if (count == 3) view->VoSound("award9");
+  if (count == 5) view->VoSound("award10");
+  fruit->SetActive(false);
+  view->Get(slot, true);
+  view->PlayRandomSmallParticle(slot, false);
+  Punch(view->Get("2mould"));
+  co_await Seconds(0.2f);
+  BlockLayer::Remove();
+  if (!furitsList.empty()) co_return view->ShowMoveHand(furitsList.front(), "2mould");
+  view->ObMoveAway(kFruit);
+  co_await Seconds(0.4f);
+  view->JumpTwo("2mould", 0.8f, 2, 0.7f);
+  view->Shake("2mould");
+  view->_canGo = true;
+  view->PlayBigParticle("uptar6", "2mould");
+}
+
+Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef /*mould*/) {
+  view->TakeFromHand(bottle);
+  RotateLocal(bottle, kTipped, 0.2f);
+  const int pour = movebottleIndex++;
+  if (pour >= static_cast<int>(kPours.size())) co_return;
+  const bool isFirst = pour == 0;
+  co_await MoveLocal(bottle, view->Get(kPours[pour].over)->Position() + kPours[pour].offset, 0.2f);
+  view->Get("3bottle_2s_p", true);
+  for (const char* water : kPours[pour].water) Scale(view->Get(water), 1, 3);
+  view->VoSound("add_water");
+  view->VoSound("add_water", 1);
+  // Only the first pour shows the water rushing to the neck.
+  if (isFirst) view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 1;
+  co_await MoveX(bottle, kSweep, 1).Relative().Yoyo(3);
+  view->Get("3bottle_2s_p", false);
+  if (isFirst) {
+    view->RotateMa("2mould", 10);
+    view->PlayBigParticle("par110", "2mould");
+  }
+  co_await RotateLocal(bottle, 0, 0.2f);
+  if (!isFirst) {
+    view->_canGo = true;
+    view->ObMoveAway(bottle);
+    co_return;
+  }
+  view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 0;
+  view->Get<SpriteDrag>(bottle)->BackPosition();
+  co_await Seconds(0.5f);
+  view->ShowMoveHand(bottle, "2mould");
+  view->OpenSpriteDragAndCollider(bottle);
+}
+
+// ---- The freezer
+
+void FruitPlate::SwingDoor(bool open) {
+  view->Get("MakeBlendertabledoor", !open);
+  view->Get("MakeBlendertabledoor2", open);
+}
+
+Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
+  view->TakeFromHand(mould);
+  const NodeRef plate = view->Get("MakeBlendertablefruitplate");
+  // The freezer is a little narrower than the back of the table.
+  Scale(mould, plate->WorldScale(), 0.2f);
+  co_await MoveLocal(mould, plate->Position(), 0.2f);
+  view->VoSound("drop_mould");
+  mould->SetActive(false);
+  plate->SetActive(true);
+  view->Shake(plate);
+  view->PlayBigParticle("lovesome1", "MakeBlendertabledoor");
+  view->_canGo = true;
+}
+
+void FruitPlate::OnDownClick1(std::string name) {
+  view->VoSound("ice_crack");
+  view->PlayBigParticle("baokaibig", Input::PointerInWorld());
+  view->ClearSpriteTouchAndCollider(name);
+  const NodeRef spot = view->Get(name);
+  Scale(spot, 0, 1).OnComplete(Bind([spot] { spot->SetActive(false); }));
+  if (name == kLastCrack) return LetIceFall();
+  const auto crack = std::ranges::find(kCracks, name, &Crack::spot);
+  if (crack == kCracks.end()) return;
+  StartRoutine(view->DelayCallBack(0.5f, Bind([this, next = crack->next] { view->Get(next, true); })));
+  const NodeRef sheet = view->Get(crack->sheet);
+  crack->isAlongY ? MoveLocalY(sheet, crack->to, 0.2f) : MoveLocalX(sheet, crack->to, 0.2f);
+}
+
+void FruitPlate::LetIceFall() {
+  view->_canGo = true;
+  view->Get("snow_p", false);
+  for (const char* sheet : kSheets) {
+    view->Get(sheet)->Get<IceBgRange>()->SetEnabled(true);
+    view->Get<Body>(sheet)->type = BodyType::Dynamic;
+  }
+}
+
+// ---- The ice pieces
+
+void FruitPlate::OpenFrozenPlate() {
+  view->VoSound("freezer_open");
+  SwingDoor(true);
+  view->Get("plateice", true);
+  view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;
+  view->Get("MakeBlendertablefruitplates", true);
+  view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
+  view->VoSound("72");
+  view->VoSound("ice_fly");
+  for (int n = 1; n <= kPieces; ++n) {
+    const NodeRef piece = view->Get(IcePiece(n));
+    const bool isOdd = n % 2 == 1;
+    Jump(piece, view->Get(IcePiece(n) + "pos")->Position(), 0.8f, 1, Random().Range(0.5f, 0.7f))
+        .OnComplete(Bind([this, piece, isOdd] { isOdd ? view->Shake(piece) : view->RotateMa(piece, 10); }));
+  }
+}
+
+Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
+  const int count = ++MoveMakeBlendertablefruitplateIndex;
+  blendertablefruitplateIndex = TakeOut(piece, iceLiset, kIcePiece);
+  const std::string slot = fmt::format("icebowl{}", blendertablefruitplateIndex);
+  co_await Move(piece, view->Get(slot)->Position(), 0.2f);
+  if (count == 3) view->VoSound("award11");
+  if (count == 5) view->VoSound("award13");
+  view->VoSound("ice_pour");
+  Punch(view->Get("icebowl"));
+  view->Get(slot, true);
+  view->PlayRandomSmallParticle(slot);
+  piece->SetActive(false);
+  if (iceLiset.empty()) {
+    BlockLayer::Remove();
+    view->_canGo = true;
+    JumpLocal(view->Get("icebowl"), kShownOff, 0.8f, 1, 0.3f);
+    co_return;
+  }
+  co_await Seconds(0.4f);
+  BlockLayer::Remove();
+  view->ShowMoveHand(iceLiset.front(), "icebowl");
+}
+
+COMPONENT(FruitPlate, Component) { METHOD(Movebowlfruitsi, OnDownClick1, MoveMakeBlendertablefruitplate); }
+
+}  // namespace Level5

@@ -1,0 +1,216 @@
+#include "levels/level5/soda.h"
+
+#include "engine/scene/wiring.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level5 {
+namespace {
+
+/// Each opens the box a little further while the button is held; the flap on the right is the last to open.
+constexpr std::array kBoxOpening{"3sodabox_1btn", "3sodabox_1", "3sodabox_2_1", "3sodabox_2_2"};
+constexpr const char* kDoor = "3sodamachine_1_1door";
+constexpr float kDoorOpen = 1.48f;
+constexpr float kDoorShut = 0.48f;
+/// Where the jug pours from, from the bottle, once it is tipped.
+constexpr Vec3 kPourOffset{1.3f, 2.2f, 0};
+constexpr float kPourTurn = 47;
+constexpr float kFillSeconds = 2.5f;
+
+constexpr Soda::LeverMove kPullDown{.angle = -70, .seconds = 0.8f, .endsFilling = false};
+constexpr Soda::LeverMove kPushUp{.angle = 0, .seconds = 0.6f, .endsFilling = true};
+
+/// A quick swell, as when something is put into it.
+void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
+
+}  // namespace
+
+Routine Soda::MakeSoda() {
+  view->ExChangeBG(1);
+  co_await Seconds(0.5f);
+  co_await OpenBox();
+  co_await LoadCooler();
+  co_await PourWater();
+  co_await FillBottle();
+  co_await view->EndStep("122", "par1", {0, -2, 0}, Ad::None, {"3sodamachine_2_2"});
+}
+
+// ---- The box of cans
+
+Routine Soda::OpenBox() {
+  co_await view->ObsDomoveInAndWait("3sodabox_1");
+  view->VoSound("41");
+  view->Get("3sodabox_1btn", true);
+  co_await view->CanGo();
+  view->VoSound("award13");
+  co_await Seconds(1);
+  view->ObMoveAway("3sodabox_1");
+  co_await Seconds(0.5f);
+}
+
+void Soda::OnDown3sodabox_1btn() {
+  view->VoSound("wrapper");
+  view->PlayTweens(kBoxOpening);
+}
+
+void Soda::OnUp3sodabox_1btn() { view->PauseTweens(kBoxOpening); }
+
+void Soda::Finishi3sodabox_2_2() {
+  OnUp3sodabox_1btn();
+  view->ClearSpriteTouchAndCollider("3sodabox_1btn");
+  view->Get("3sodabox_1btn", false);
+  StartRoutine(RaiseCan());
+}
+
+Routine Soda::RaiseCan() {
+  co_await Seconds(0.23f);
+  view->PlayBigParticle("11", {0, -1});
+  co_await MoveLocalY(view->Get("3soda_1", true), 2.5f, 0.8f);
+  view->_canGo = true;
+  view->RotateMa("3soda_1", 10);
+}
+
+// ---- The cooler
+
+Routine Soda::LoadCooler() {
+  co_await view->ObsDomoveInAndWait("3sodamachine_1_1");
+  co_await Seconds(0.2f);
+  const Action open = Bind([this] {
+    view->VoSound("lid_open");
+    MoveLocalX(view->Get(kDoor), kDoorOpen, 0.4f);
+  });
+  co_await view->WaitUITouchToolSet(open, kDoor, true);
+  co_await Seconds(0.6f);
+
+  co_await view->ObsDomoveInAndWait("3sodas_2");
+  view->VoSound("5");
+  co_await Seconds(0.2f);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Soda::PutCansIn), "3sodas_2", true);
+  co_await Seconds(0.6f);
+
+  co_await view->WaitUITouchToolSet(BindRoutine(&Soda::ShutDoor), kDoor, true);
+  co_await view->CanGo();
+  co_await Seconds(1.2f);
+  view->ObMoveAway("3sodamachine_1_1");
+  co_await Seconds(0.8f);
+}
+
+Routine Soda::PutCansIn() {
+  co_await Scale(view->Get("3sodas_2"), 1, 0.2f);
+  view->VoSound("drop_mould");
+  Punch(view->Get("3sodamachine_1_1"));
+  view->PlayBigParticle("4play", "3sodas_1");
+  view->Get("3sodas_2", false);
+  view->Get("3sodas_1", true);
+}
+
+Routine Soda::ShutDoor() {
+  co_await MoveLocalX(view->Get(kDoor), kDoorShut, 0.4f);
+  view->PlayBigParticle("uptar1", {0, -1.6f});
+  view->JumpTwo("3sodamachine_1_1", 0.6f, 2, 0.6f);
+  view->_canGo = true;
+}
+
+// ---- Water into the bottle
+
+Routine Soda::PourWater() {
+  co_await view->ObsDomoveInAndWait("bottle3");
+  co_await view->ObsDomoveInAndWait("movewater");
+  view->VoSound("75");
+  view->OfferDrag("movewater", "bottle3").OnHoverEnterEvent.Add(BindRoutine(&Soda::Movemovewater));
+  co_await view->CanGo();
+  co_await Seconds(1.3f);
+  view->ObMoveAway("bottle3");
+  co_await Seconds(0.6f);
+}
+
+Routine Soda::Movemovewater(NodeRef jug, NodeRef bottle) {
+  view->TakeFromHand(jug);
+  RotateLocal(jug, kPourTurn, 0.2f);
+  co_await MoveLocal(jug, bottle->Position() + kPourOffset, 0.2f);
+
+  const auto looks = view->Get<DisplaySpriteFrames>(jug);
+  const NodeRef stream = jug->Child(0);
+  looks->displayIndex = 1;
+  stream->SetActive(true);
+  Scale(view->Get("bottle3water"), 1, 1.8f);
+  view->VoSound("add_water");
+  view->VoSound("add_water", 0.7f);
+  co_await MoveY(jug, 0.7f, 0.6f).Relative().Yoyo(3);
+
+  view->VoSound("award15");
+  view->RotateMa(bottle, 15);
+  view->PlayBigParticle("uptar4", {0, -1.58f});
+  stream->SetActive(false);
+  co_await RotateLocal(jug, 0, 0.2f);
+
+  view->_canGo = true;
+  view->ObMoveAway(jug);
+  looks->displayIndex = 0;
+}
+
+// ---- The soda maker
+
+Routine Soda::FillBottle() {
+  co_await view->ObsDomoveInAndWait("3sodamachine_2_2");
+  co_await Seconds(0.3f);
+  co_await view->ObsDomoveInAndWait("3sodabottle_2");
+  co_await Seconds(0.2f);
+  co_await view->WaitUITouchToolSet(Bind(&Soda::PlaceBottle), "3sodabottle_2", true);
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->VoSound("37");
+  OfferLever("3sodamachine_2_1handp1", "3sodamachine_2_1handp2", &Soda::Move3sodamachine_2_1handp1);
+  co_await view->CanGo();
+  StartFilling();
+  // The lever can go back up only once the bottle is full.
+  co_await Seconds(4);
+  OfferLever("3sodamachine_2_1handp3", "3sodamachine_2_1handp4", &Soda::Move3sodamachine_2_1handp3);
+  co_await view->CanGo();
+}
+
+void Soda::PlaceBottle() {
+  Punch(view->Get("3sodamachine_2_2"));
+  view->Get("3sodabottle_2", false);
+  view->Get("3sodabottle_1", true);
+  view->PlayBigParticle("3play", "3sodabottle_2");
+  view->_canGo = true;
+}
+
+void Soda::OfferLever(const char* grip, const char* place, Routine (Soda::*handler)(NodeRef, NodeRef)) {
+  view->Show({grip, place});
+  view->OfferDrag(grip, place).OnHoverEnterEvent.Add(BindRoutine(handler));
+}
+
+Routine Soda::Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place) {
+  return MoveLever(grip, place, kPullDown);
+}
+
+Routine Soda::Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place) {
+  return MoveLever(grip, place, kPushUp);
+}
+
+Routine Soda::MoveLever(NodeRef grip, NodeRef place, LeverMove move) {
+  view->TakeFromHand(grip);
+  view->Hide({grip, place});
+  view->VoSound("handle");
+  co_await RotateLocal(view->Get("3sodamachine_2_1hand"), move.angle, move.seconds);
+  if (move.endsFilling) {
+    view->Get("3sodamachine_2_2_p", false);
+    view->Shake("3sodabottle_1");
+    view->JumpTwo("3sodabottle_1", 0.5f, 2, 0.6f);
+  }
+  view->_canGo = true;
+}
+
+void Soda::StartFilling() {
+  view->Show({"3sodamachine_2_2_p", "3sodabottle_1_p", "fill_sodaaudio"});
+  Fade(view->Get("3sodabottle_1_2"), 1, kFillSeconds);
+  RotateLocal(view->Get("3sodamachine_2_3min"), -360, kFillSeconds, Turn::Beyond360)
+      .Relative()
+      .OnComplete(Bind([this] { view->Get("fill_sodaaudio", false); }));
+}
+
+COMPONENT(Soda, Component) { METHOD(OnDown3sodabox_1btn, OnUp3sodabox_1btn, Finishi3sodabox_2_2); }
+
+}  // namespace Level5

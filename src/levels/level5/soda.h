@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/level5/game_view_controller.h"
+
+namespace Level5 {
+
+/// The soda: the child holds a button until a box of cans opens, loads cans into the cooler through its
+/// sliding door, pours water from a jug into a bottle, and makes it fizzy at the soda maker by pulling its
+/// lever down and, once the bottle is full, pushing it back up.
+class Soda : public Step {
+ public:
+  Routine MakeSoda();
+
+  // The box opens only while its button is held.
+  void OnDown3sodabox_1btn();
+  void OnUp3sodabox_1btn();
+  /// The box is open.
+  void Finishi3sodabox_2_2();
+
+  /// One way of the maker's lever: where it turns to, how fast, and whether that ends the filling.
+  struct LeverMove {
+    float angle;
+    float seconds;
+    bool endsFilling;
+  };
+
+ private:
+  Routine OpenBox();
+  Routine RaiseCan();
+  Routine LoadCooler();
+  Routine PutCansIn();
+  Routine ShutDoor();
+  Routine PourWater();
+  Routine FillBottle();
+  void PlaceBottle();
+  void StartFilling();
+
+  /// The jug has reached the bottle.
+  Routine Movemovewater(NodeRef jug, NodeRef bottle);
+  /// A grip of the lever has reached its place.
+  Routine Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place);
+  Routine Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place);
+  Routine MoveLever(NodeRef grip, NodeRef place, LeverMove move);
+  /// Shows the grip and its place, and lets the grip be dragged there.
+  void OfferLever(const char* grip, const char* place, Routine (Soda::*handler)(NodeRef, NodeRef));
+};
+
+}  // namespace Level5
