@@ -48,7 +48,7 @@ constexpr std::array<Roll, 4> kRolls{{
     {"icemachine_mix7", 0.35f, nullptr},
 }};
 constexpr int kLastRoll = 3;
-/// From the third roll on, the ice is scraped faster.
+/// Once the third roll is done, the last one is scraped faster.
 constexpr int kFasterAfterRoll = 2;
 constexpr float kFasterScraping = 0.765f;
 /// The rolls hop off the plate onto the table behind the machine.
@@ -212,9 +212,9 @@ void IceMachine::RollLanded(int n) {
 
 Routine IceMachine::ShowOff() {
   view->VoSound("85");
-  for (int n = 0; n < 4; ++n) view->StepEndAnimation2(kRolls[n].name, 1.2f, true, {}, kShowcase[n]);
+  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.2f, true, {}, kShowcase[n]);
   co_await Seconds(0.5f);
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 0; n <= kLastRoll; ++n) {
     view->VoSound("bounce");
     view->JumpTwo(kRolls[n].name, 0.5f, 2, 0.5f);
     if (n < kLastRoll) co_await Seconds(0.25f);
