@@ -4,9 +4,15 @@
 #include "levels/level3/blue_white.h"
 #include "levels/level3/chooser.h"
 #include "levels/level3/decorating.h"
+#include "levels/level3/dough_runner.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/ice_machine.h"
 #include "levels/level3/ice_machine_opening.h"
+#include "levels/level3/makeup.h"
+#include "levels/level3/pipes.h"
+#include "levels/level3/purple_machine.h"
+#include "levels/level3/rolling.h"
+#include "levels/level3/sugar.h"
 
 namespace Level3 {
 
@@ -18,17 +24,22 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
   co_await RunStep("MakeIcemachine", Sibling<IceMachine>()->MakeIcemachine());
+  co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
+  co_await RunStep("MakeDoughGame", Sibling<DoughRunner>()->MakeDoughGame());
+  co_await RunStep("MakeRollDough", Sibling<Rolling>()->MakeRollDough());
+  co_await RunStep("MakeSugar", Sibling<Sugar>()->MakeSugar());
   co_await RunStep("MakeDoughBlueWhite", Sibling<BlueWhite>()->MakeDoughBlueWhite());
+  co_await RunStep("MakePurpleMachine", Sibling<PurpleMachine>()->MakePurpleMachine());
   StartDec();
   co_await Seconds(0.3f);
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
-// Until the endings are written, each leads straight back to the choice, with Next to the map.
+// Until the meal is laid, eating leads straight back to the choice, with Next to the map.
 void GameViewController::StartEating() { Sibling<Chooser>()->ComeBack(); }
 
-void GameViewController::StartMakeup() { Sibling<Chooser>()->ComeBack(); }
+void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

@@ -1,0 +1,250 @@
+#include "levels/level3/purple_machine.h"
+
+#include <array>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_touch.h"
+#include "painting/display_sprite_frames.h"
+#include "shell/widgets/progress_indicator.h"
+
+namespace Level3 {
+namespace {
+
+constexpr int kGrapes = 10;
+constexpr std::array kGrapeNames{"grapegrapes_1", "grapegrapes_2", "grapegrapes_3", "grapegrapes_4",
+                                 "grapegrapes_5", "grapegrapes_6", "grapegrapes_7", "grapegrapes_8",
+                                 "grapegrapes_9", "grapegrapes_10"};
+static_assert(kGrapeNames.size() == kGrapes);
+
+/// What runs while the button is held: the blender shakes, the glitter swirls, the mix thickens.
+constexpr std::array kBlending{"machine", "machinemixglitter", "machinemix"};
+/// What a release stops, in its order.
+constexpr std::array kStopped{"machinemixglitter", "machine"};
+
+/// The mix's key on the progress bar.
+constexpr const char* kMixKey = "machinemix";
+/// A falling grape is as wide as it is drawn small, and solid, so that it lands in the blender.
+constexpr float kFallenRadius = 0.15f;
+
+constexpr float kLidOpen = 0;
+constexpr float kLidShut = -117;
+/// Where the cap of the tube rests on its neck, and how far it is lifted off.
+constexpr float kCapRestX = -0.1f;
+constexpr float kCapRestY = 2.24f;
+constexpr float kCapLiftY = 4.8f;
+constexpr float kCapAwayX = 7;
+
+}  // namespace
+
+Routine PurpleMachine::MakePurpleMachine() {
+  view->ExChangeBG(1);
+  co_await Seconds(0.5f);
+  co_await Grapes();
+  co_await Glitter();
+  co_await Blend();
+  co_await FillTube();
+  co_await ShowOff();
+}
+
+Tween PurpleMachine::TurnLid(float angle, const char* particle, Vec3 particleAt) {
+  view->VoSound("open_lid");
+  view->HideMoveHand();
+  view->PlayBigParticle(particle, particleAt);
+  return RotateLocal(view->Get("machinecap"), angle, 0.6f);
+}
+
+// ---- The grapes
+
+Routine PurpleMachine::Grapes() {
+  co_await view->ObsDomoveInAndWait("machine");
+  co_await Seconds(0.4f);
+  // The lid is tapped where the hand starts, though the hand shows it swinging open.
+  view->ShowMoveHand("machinecappos1", "machinecappos2");
+  co_await view->WaitUITouchToolSet(Bind([this] { TurnLid(kLidOpen, "uptar9", Vec3(0, -0.5f, 0)); }),
+                                    "machinecappos1");
+  co_await Seconds(1);
+  view->VoSound("105");
+  MoveLocalY(view->Get("grapegrapes", true), 4.7f, 0.6f);
+  co_await Seconds(0.8f);
+  for (const char* grape : kGrapeNames) view->OpenSpriteTouchAndCollider(grape);
+  co_await view->CanGo();
+  co_await Seconds(1);
+}
+
+void PurpleMachine::OnDowngrapegrapes_s(std::string name) {
+  const NodeRef grape = view->Get(name);
+  if (!grape) return;
+  view->VoSound("tap");
+  ++OnDowngrapegrapes_sIndex;
+  grape->Get<SpriteTouch>()->SetEnabled(false);
+  const auto collider = grape->Get<CircleCollider>();
+  collider->radius = kFallenRadius;
+  collider->isTrigger = false;
+  grape->Get<Body>()->type = BodyType::Dynamic;
+  // Inside the blender, behind its glass.
+  grape->SetParent(view->Get("machine"));
+  Vec3 inside = grape->LocalPosition();
+  inside.z = -0.05f;
+  grape->SetLocalPosition(inside);
+  view->VoSound("drop_fruit", 0.6f);
+  if (OnDowngrapegrapes_sIndex == kGrapes) {
+    view->_canGo = true;
+    MoveLocalY(view->Get("grapegrapes"), 8.5f, 0.5f).OnComplete(Bind([this] {
+      view->Get("grapegrapes", false);
+    }));
+  }
+}
+
+// ---- The glitter
+
+Routine PurpleMachine::Glitter() {
+  co_await view->ObsDomoveInAndWait("purplecup");
+  co_await Seconds(0.3f);
+  view->SetCollider("machine", true);
+  view->OfferDrag("purplecup", "machine").OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup));
+  co_await view->CanGo();
+  co_await Seconds(0.6f);
+}
+
+Routine PurpleMachine::Movepurplecup(NodeRef cup, NodeRef blender) {
+  view->TakeFromHand(cup);
+  RotateLocal(cup, 120, 0.2f);
+  co_await Move(cup, blender->Position() + Vec3(0.5f, 2, -1), 0.2f);
+  view->VoSound("drop_glitter");
+  view->Get("purplecup_p", true);
+  Scale(cup->Child(1), 0, 1.7f);
+  Scale(view->Get("machinemixglitter"), 1, 1.7f);
+  co_await MoveLocalY(cup, cup->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
+  view->PlayRandomSmallParticle("machinemixglitter");
+  view->Get("purplecup_p", false);
+  co_await RotateLocal(cup, 0, 0.2f);
+  co_await view->DelayCallBack(0.2f, {});
+  view->_canGo = true;
+  view->ToolJumpAway(cup, {}, 0.3f, 0.4f);
+}
+
+// ---- Blending
+
+Routine PurpleMachine::Blend() {
+  view->ShowMoveHand("machinecappos3", "machinecappos1");
+  co_await view->WaitUITouchToolSet(
+      Bind(
+          [this] { TurnLid(kLidShut, "uptar3", Vec3(0)).OnComplete(Bind([this] { view->_canGo = true; })); }),
+      "machinecappos3");
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+  view->Get("machinebtn_clickp", true);
+  view->VoSound("106");
+  view->OpenSpriteTouchAndCollider("machinebtn");
+  co_await view->CanGo();
+  view->VoSound("107");
+  view->ObMoveAway("machine", 0.2f);
+  co_await Seconds(0.5f);
+}
+
+void PurpleMachine::OnDownmachinebtn() {
+  if (OnDownmachinebtnIndex++ == 0) {
+    ismachineingopb = true;
+    view->indicator->showProgress(kMixKey);
+  }
+  view->Show({"blenderaudio", "machinerotatep"});
+  view->PlayTweens(kBlending);
+  view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 1;
+  view->PlayTweens(kGrapeNames);
+}
+
+void PurpleMachine::OnUpmachinebtn() {
+  view->Get("blenderaudio", false);
+  view->PauseTweens(kStopped);
+  view->PauseTweens(kGrapeNames);
+  view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 0;
+  view->Get<SceneTween>("machinemix")->Pause();
+}
+
+void PurpleMachine::Finishmachinebtn() {
+  view->Hide({"machinerotatep", "machinebtn_clickp"});
+  OnUpmachinebtn();
+  view->ClearSpriteTouchAndCollider("machinebtn");
+  view->_canGo = true;
+}
+
+// The bar shows how far the mix has come, and stays full once it is smooth.
+void PurpleMachine::Update() {
+  if (!ismachineingopb) return;
+  view->indicator->setProgress(kMixKey, view->GetAlpha("machinemix"));
+  if (view->GetAlpha("machinemix") >= 1) ismachineingopb = false;
+}
+
+// ---- The tube
+
+Routine PurpleMachine::FillTube() {
+  co_await view->ObsDomoveInAndWait("purpleguanzi");
+  co_await Seconds(0.3f);
+  co_await view->WaitUITouchToolSet(
+      Bind([this] {
+        const NodeRef cap = view->Get("purpleguanzi_cap");
+        MoveLocalY(cap, kCapLiftY, 0.4f).OnComplete(Bind([cap] { MoveLocalX(cap, kCapAwayX, 0.4f); }));
+      }),
+      "purpleguanzi_cap", true);
+  co_await Seconds(1);
+  co_await view->ObsDomoveInAndWait("purplecup2");
+  view->VoSound("108");
+  co_await Seconds(0.3f);
+  view->OfferDrag("purplecup2", "purpleguanzi")
+      .OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup2));
+  co_await view->CanGo();
+  co_await Seconds(0.3f);
+  co_await MoveLocalX(view->Get("purpleguanzi_cap"), kCapRestX, 0.6f);
+  co_await Seconds(0.1f);
+  // Tapped where it hangs now, over the neck.
+  co_await view->WaitUITouchToolSet(
+      Bind([this] {
+        view->VoSound("insert");
+        MoveLocalY(view->Get("purpleguanzi_cap"), kCapRestY, 0.4f).OnComplete(Bind([this] {
+          view->_canGo = true;
+        }));
+      }),
+      "purpleguanzi_cap", true);
+  co_await view->CanGo();
+  co_await Seconds(0.7f);
+}
+
+Routine PurpleMachine::Movepurplecup2(NodeRef cup, NodeRef tube) {
+  view->TakeFromHand(cup);
+  RotateLocal(cup, -55, 0.2f);
+  co_await Move(cup, tube->Position() + Vec3(-1.5f, 2, -1), 0.2f);
+  cup->Child(0)->SetActive(true);
+  Scale(view->Get("purpleguanzi_glitter"), 1, 1.8f);
+  Scale(view->Get("purplecup2_mix"), 0, 1.8f);
+  view->VoSound("add_water");
+  co_await MoveLocalY(cup, cup->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
+  view->PlayBigParticle("heartLinePar", Vec3(0));
+  cup->Child(0)->SetActive(false);
+  view->RotateMa("purpleguanzi", 2);
+  co_await RotateLocal(cup, 0, 0.2f);
+  view->PlayRandomSmallParticle(cup);
+  co_await view->DelayCallBack(0.25f, {});
+  view->_canGo = true;
+  view->ToolJumpAway(cup, {}, 0.3f, 0.4f);
+}
+
+// ---- The candy mascara
+
+Routine PurpleMachine::ShowOff() {
+  view->VoSound("109");
+  view->StepEndAnimation2("purpleguanzi", 1.1f, true, {}, Vec3(0));
+  view->PlayBigParticle("par7_9", Vec3(0, -2.5f, 0));
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase("purpleguanzi", Ad::Requested);
+}
+
+COMPONENT(PurpleMachine, Component) {
+  FIELD(OnDowngrapegrapes_sIndex, OnDownmachinebtnIndex, ismachineingopb);
+  METHOD(OnDowngrapegrapes_s, OnDownmachinebtn, OnUpmachinebtn, Finishmachinebtn, Movepurplecup,
+         Movepurplecup2);
+}
+
+}  // namespace Level3

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "levels/level3/game_view_controller.h"
+
+namespace Level3 {
+
+/// The child pours syrup, then sugar, into the pot on the stove, lights the fire with the knob, stirs the pot
+/// until the sugar has melted, and turns the fire off again.
+class Sugar : public Step {
+ public:
+  /// What one ingredient does as it pours into the pot.
+  struct Pour {
+    float tilt;         ///< Degrees about z.
+    Vec3 offset;        ///< From the pot.
+    const char* layer;  ///< What grows in the pot.
+    bool pouredTwice;   ///< Whether its sound comes again, 0.75 s later.
+    const char* sound;
+    const char* particle;
+    Vec3 particleAt;
+  };
+
+  Routine MakeSugar();
+
+  /// The syrup bottle, or the sugar bag, has reached the pot.
+  Routine Movesyrup2(NodeRef bottle, NodeRef pot);
+  Routine Movesugar2(NodeRef bag, NodeRef pot);
+
+  // The sugar melts for as long as the stirrer stays in the pot.
+  void MoveInmixsugartool(NodeRef tool, NodeRef pot);
+  void MoveOutmixsugartool(NodeRef tool, NodeRef /*pot*/) { Dropmixsugartool(tool); }
+  void Dropmixsugartool(NodeRef tool);
+  /// The sugar has melted.
+  void Finishmixsugartool();
+
+  /// A scene value, false unless the scene sets it; nothing in this level reads it.
+  bool isSyrupBule = false;
+
+ private:
+  Routine AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef));
+  Routine PourInto(NodeRef ingredient, NodeRef pot, const Pour& pour);
+  /// Taps the knob, which turns to `angle`, and waits for the turn.
+  Routine TurnKnob(float angle, Action turned);
+  Routine Stir();
+  Routine ShowOff();
+};
+
+}  // namespace Level3
