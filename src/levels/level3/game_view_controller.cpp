@@ -7,6 +7,7 @@
 #include "levels/level3/dough_runner.h"
 #include "levels/level3/drink.h"
 #include "levels/level3/eating.h"
+#include "levels/level3/ice_machine.h"
 #include "levels/level3/ice_machine_opening.h"
 #include "levels/level3/makeup.h"
 #include "levels/level3/pipes.h"
@@ -23,6 +24,7 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeOpenIcemachine", Sibling<IceMachineOpening>()->MakeOpenIcemachine());
   co_await RunStep("MakeOpenDrink", Sibling<Drink>()->MakeOpenDrink());
+  co_await RunStep("MakeIcemachine", Sibling<IceMachine>()->MakeIcemachine());
   co_await RunStep("MakePipe", Sibling<Pipes>()->MakePipe());
   co_await RunStep("MakeDoughGame", Sibling<DoughRunner>()->MakeDoughGame());
   co_await RunStep("MakeRollDough", Sibling<Rolling>()->MakeRollDough());

@@ -1,0 +1,235 @@
+#include "levels/level3/ice_machine.h"
+
+#include <array>
+
+#include "engine/core/clock.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
+#include "painting/sprite_masks.h"
+
+namespace Level3 {
+namespace {
+
+constexpr const char* kMachine = "icemachine";
+constexpr const char* kScraper = "icemachineknife2";
+
+/// What both spatulas spread: the milk, the mix that swirls in it, and the chocolate that melts into it. One
+/// of the mix's tweens ends each spatula's spreading.
+constexpr std::array kSpreadFirst{"icemachinemixs", "icemachine_drink"};
+constexpr std::array kSpreadMix{"icemachine_mix1", "icemachine_mix2", "icemachine_mix3"};
+constexpr const char* kChocolates = "icemachine_chocolates";
+constexpr int kChocolatePieces = 8;
+
+/// The four rolls, which grow one after another while the scraper is held, and the scraper's own motion.
+constexpr std::array kScraped{"icemachine_mix4", "icemachine_mix5", "icemachine_mix6", "icemachine_mix7",
+                              kScraper};
+
+struct Spatula {
+  const char* name;
+  const char* glow;
+  const char* particle;
+  const char* voice;  ///< Said as it arrives, if any.
+};
+constexpr std::array<Spatula, 2> kSpatulas{{
+    {"icemachineknife1", "icemachineknife1_p", "lovesome4", "32"},
+    {"icemachineknife10", "icemachineknife10_p", "lovesome2", nullptr},
+}};
+
+struct Roll {
+  const char* name;
+  float hopSeconds;
+  const char* praise;  ///< Said as it lands, if any.
+};
+constexpr std::array<Roll, 4> kRolls{{
+    {"icemachine_mix4", 0.35f, "award3"},
+    {"icemachine_mix5", 0.36f, nullptr},
+    {"icemachine_mix6", 0.35f, "award5"},
+    {"icemachine_mix7", 0.35f, nullptr},
+}};
+constexpr int kLastRoll = 3;
+/// Once the third roll is done, the last one is scraped faster.
+constexpr int kFasterAfterRoll = 2;
+constexpr float kFasterScraping = 0.765f;
+/// The rolls hop off the plate onto the table behind the machine.
+constexpr Vec3 kHop{0, 2.5f, 0};
+
+/// Where the rolls are shown off, side by side.
+constexpr std::array<Vec3, 4> kShowcase{{{-1.5f, 0, 0}, {-0.5f, 0, 0}, {0.5f, 0, 0}, {1.5f, 0, 0}}};
+
+}  // namespace
+
+Routine IceMachine::MakeIcemachine() {
+  view->ExChangeBG(0);
+  co_await Seconds(0.5f);
+  co_await Pour();
+  co_await Spread(0);
+  co_await Spread(1);
+  co_await Scrape();
+  co_await ShowOff();
+}
+
+// ---- The milk
+
+Routine IceMachine::Pour() {
+  co_await view->ObsDomoveInAndWait(kMachine);
+  co_await view->ObsDomoveInAndWait("icemachinedrink");
+  view->VoSound("82");
+  co_await Seconds(0.45f);
+  view->OfferDrag("icemachinedrink", kMachine)
+      .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+}
+
+Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
+  view->TakeFromHand(drink);
+  RotateLocal(drink, 110, 0.3f);
+  co_await Move(drink, machine->Position() + Vec3(0.8f, 1, -0.5f), 0.3f);
+  const NodeRef stream = drink->Child(0);
+  stream->SetActive(true);
+  Scale(view->Get("icemachine_drink"), 1, 1.8f);
+  view->VoSound("add_water");
+  view->VoSound("drop_glitter");
+  view->VoSound("add_water", 0.8f);
+  co_await MoveY(drink, 0.4f, 0.6f).Relative().Yoyo(3);
+  view->PlayBigParticle("TapPart", "icemachine_drink");
+  stream->SetActive(false);
+  co_await RotateLocal(drink, 0, 0.2f);
+  view->_canGo = true;
+  view->ToolJumpAway(drink, {}, 0.3f, 0.4f);
+}
+
+// ---- The spatulas
+
+Routine IceMachine::Spread(int n) {
+  const Spatula& spatula = kSpatulas[n];
+  co_await view->ObsDomoveInAndWait(spatula.name);
+  if (spatula.voice) view->VoSound(spatula.voice);
+  co_await Seconds(0.4f);
+  view->Get(spatula.name)->Get<RollRange>()->SetEnabled(true);
+  auto& events = view->OfferRub(spatula.name, kMachine);
+  events.OnHoverInEvent.Add(Bind(&IceMachine::MoveInicemachineknife1));
+  events.OnDropEvent.Add(Bind(&IceMachine::Dropicemachineknife1));
+  events.OnHoverExitEvent.Add(Bind(&IceMachine::MoveOuticemachineknife1));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+}
+
+void IceMachine::MoveInicemachineknife1(NodeRef /*spatula*/, NodeRef /*machine*/) {
+  // Either spatula lights the first one's glitter, which is gone by the time the second spreads.
+  view->Show({"frostingaudio", kSpatulas[0].glow});
+  view->PlayTweens(kSpreadFirst);
+  view->HideMoveHand();
+  view->PlayTweens(kSpreadMix);
+  const NodeRef chocolates = view->Get(kChocolates);
+  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Play();
+}
+
+void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) {
+  view->Get("frostingaudio", false);
+  view->PauseTweens(kSpreadFirst);
+  view->PauseTweens(kSpreadMix);
+  const NodeRef chocolates = view->Get(kChocolates);
+  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Pause();
+}
+
+void IceMachine::FinishSpreading(int n) {
+  const Spatula& spatula = kSpatulas[n];
+  view->Get(spatula.glow, false);
+  const NodeRef tool = view->Get(spatula.name);
+  Dropicemachineknife1(tool);
+  view->ClearSpriteDragAndCollider(tool);
+  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+  Rotate(view->Get("icemachinemixs"), 0.1f, 0.2f);
+  view->PlayBigParticle(spatula.particle, {0, -0.6f});
+  view->_canGo = true;
+}
+
+// ---- The scraper
+
+Routine IceMachine::Scrape() {
+  view->SetCollider(kMachine, false);
+  co_await Seconds(0.8f);
+  co_await view->ObsDomoveInAndWait(kScraper);
+  view->VoSound("84");
+  co_await Seconds(0.3f);
+  // Its pulsing ring is its only cue.
+  view->Get("icemachineknife2_p", true);
+  view->OpenSpriteTouchAndCollider(kScraper);
+  co_await view->CanGo();
+  co_await Seconds(0.65f);
+}
+
+void IceMachine::OnOownicemachineknife2() {
+  view->Show({"shovelaudio", "icemachineknife2_p2"});
+  isicemachineknife = true;
+  view->PlayTweens(kScraped);
+}
+
+void IceMachine::OnUpicemachineknife2() {
+  view->Get("shovelaudio", false);
+  isicemachineknife = false;
+  view->PauseTweens(kScraped);
+}
+
+void IceMachine::FixedStep() {
+  if (!isicemachineknife) return;
+  view->Get("icemachine_mix3")->Get<SpriteMask>()->Slide({Clock::Delta() * isicemachineknifetimer, 0});
+}
+
+void IceMachine::FinishRoll(int n) {
+  const Roll& roll = kRolls[n];
+  view->Get("icemachineknife2_p", false);
+  if (n == kFasterAfterRoll) isicemachineknifetimer = kFasterScraping;
+  if (n == kLastRoll) view->Get("icemachineknife2_p2", false);
+  const NodeRef node = view->Get(roll.name);
+  Jump(node, node->Position() + kHop, 0.5f, 1, roll.hopSeconds).OnComplete(Bind([this, n] {
+    RollLanded(n);
+  }));
+  OnUpicemachineknife2();
+  view->ClearSpriteTouchAndCollider(kScraper);
+}
+
+void IceMachine::RollLanded(int n) {
+  const Roll& roll = kRolls[n];
+  view->VoSound("bounce");
+  if (roll.praise) view->VoSound(roll.praise);
+  view->RotateMa(roll.name, 2);
+  view->PlayRandomSmallParticle(roll.name);
+  if (n != kLastRoll) {
+    view->Get("icemachineknife2_p", true);
+    view->OpenSpriteTouchAndCollider(kScraper);
+    return;
+  }
+  view->Get("icemachine_mix3", false);
+  view->ToolJumpAway(kScraper, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+  view->ObMoveAway("icemachine_machine", 0.2f);
+}
+
+// ---- The end
+
+Routine IceMachine::ShowOff() {
+  view->VoSound("85");
+  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.2f, true, {}, kShowcase[n]);
+  co_await Seconds(0.5f);
+  for (int n = 0; n <= kLastRoll; ++n) {
+    view->VoSound("bounce");
+    view->JumpTwo(kRolls[n].name, 0.5f, 2, 0.5f);
+    if (n < kLastRoll) co_await Seconds(0.25f);
+  }
+  view->PlayBigParticle("milcaidai", {0, -3});
+  co_await Seconds(1);
+  co_await view->NextTappedAfterShowcase({kRolls[0].name, kRolls[1].name, kRolls[2].name, kRolls[3].name});
+}
+
+COMPONENT(IceMachine, Component) {
+  FIELD(isicemachineknife, isicemachineknifetimer);
+  METHOD(Moveicemachinedrink, MoveInicemachineknife1, MoveOuticemachineknife1, Dropicemachineknife1,
+         Finishicemachineknife1, Finishicemachineknife10);
+  METHOD(OnOownicemachineknife2, OnUpicemachineknife2, Finishisicemachineknife1, Finishisicemachineknife2,
+         Finishisicemachineknife3, Finishisicemachineknife4);
+}
+
+}  // namespace Level3
