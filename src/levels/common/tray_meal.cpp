@@ -8,6 +8,7 @@
 #include "levels/common/ending_chooser.h"
 #include "painting/render_texture_painter.h"
 #include "painting/rig_extensions.h"
+#include "shell/audio_manager.h"
 
 namespace {
 
@@ -19,6 +20,17 @@ constexpr float kTraySeconds = 0.6f;
 using GameUtils::SpineExtensions::PlayAnimation;
 
 void TrayMeal::StartMeal() { bitesInMeal_ = {}; }
+
+Routine TrayMeal::SitDown(NodeRef photographer) {
+  AudioManager::Instance()->PlayBgMusic("vocal/bgm4");
+  StartMeal();
+  view->HideMoveHand();
+  co_await Seconds(0.01f);
+  photographer->SetActive(true);
+  co_await Seconds(0.01f);
+  LayTable();
+  Schedule(Serve());
+}
 
 void TrayMeal::Schedule(Routine routine) { pending_ = StartRoutine(std::move(routine)); }
 

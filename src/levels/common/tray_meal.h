@@ -99,6 +99,13 @@ class TrayMeal : public LevelStep<StepController> {
 
   /// A new meal: no piece bitten yet.
   void StartMeal();
+  /// The meal's music and a new meal; the treat is photographed by `photographer` for the pieces, the tray
+  /// laid and the first piece served.
+  Routine SitDown(NodeRef photographer);
+  /// Sets out the tray and the girl, once the pieces have their photos.
+  virtual void LayTable() = 0;
+  /// Brings the tray in and offers the first piece.
+  virtual Routine Serve() = 0;
   /// Lets the child drag the piece to the mouth, with the hint showing the way.
   void Offer(int piece, bool withHint = true);
   /// Runs the routine until the meal is called off, or the next bite begins.

@@ -72,14 +72,7 @@ BiteEating::BiteEating() : TrayMeal(kTray, {.bigParticleSound = false}) {}
 Routine BiteEating::MyEat() {
   view->Hide({"makeuptable", "makeup"});
   DressTreat();
-  AudioManager::Instance()->PlayBgMusic("vocal/bgm4");
-  StartMeal();
-  view->HideMoveHand();
-  co_await Seconds(0.01f);
-  view->eatPicPop->SetActive(true);
-  co_await Seconds(0.01f);
-  LayTable();
-  Schedule(Serve());
+  co_await SitDown(view->eatPicPop);
 }
 
 void BiteEating::DressTreat() {

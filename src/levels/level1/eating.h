@@ -22,8 +22,8 @@ class BiteEating : public TrayMeal {
 
  private:
   void DressTreat();
-  void LayTable();
-  Routine Serve();
+  void LayTable() override;
+  Routine Serve() override;
 };
 
 }  // namespace Level1

@@ -74,16 +74,9 @@ Eating::Eating() : TrayMeal(kTray, {.bigParticleSound = true}) {}
 
 Routine Eating::MyEat() {
   DressTreat();
-  AudioManager::Instance()->PlayBgMusic("vocal/bgm4");
-  StartMeal();
   view->Get("lv2dec", true);
   view->Get("makeup0", false);
-  view->HideMoveHand();
-  co_await Seconds(0.01f);
-  eatPicPop2->SetActive(true);
-  co_await Seconds(0.01f);
-  LayTable();
-  Schedule(Serve());
+  co_await SitDown(eatPicPop2);
 }
 
 void Eating::DressTreat() {

@@ -22,8 +22,8 @@ class Eating : public TrayMeal {
 
  private:
   void DressTreat();
-  void LayTable();
-  Routine Serve();
+  void LayTable() override;
+  Routine Serve() override;
 };
 
 }  // namespace Level2

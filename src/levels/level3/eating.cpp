@@ -86,19 +86,12 @@ Eating::Eating() : TrayMeal(kTray, {.bigParticleSound = true}) {}
 
 Routine Eating::MyEat() {
   DressTreat();
-  AudioManager::Instance()->PlayBgMusic("vocal/bgm4");
   // The tray waits off screen with the first box open since the last meal: neither may be taken before it
   // has come in.
   for (const char* box : kBoxes) view->ClearSpriteDragAndCollider(box);
   view->Get("lv3dec", true);
   view->Get("makeup", false);
-  StartMeal();
-  view->HideMoveHand();
-  co_await Seconds(0.01f);
-  view->eatPicPop->SetActive(true);
-  co_await Seconds(0.01f);
-  LayTable();
-  Schedule(Serve());
+  co_await SitDown(view->eatPicPop);
 }
 
 void Eating::DressTreat() {

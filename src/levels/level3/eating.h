@@ -21,8 +21,8 @@ class Eating : public TrayMeal {
   void MealOver() override;
 
   void DressTreat();
-  void LayTable();
-  Routine Serve();
+  void LayTable() override;
+  Routine Serve() override;
 };
 
 }  // namespace Level3
