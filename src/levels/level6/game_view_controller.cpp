@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/level6/eggs.h"
 
 namespace Level6 {
 
@@ -13,6 +14,7 @@ void GameViewController::InitReference() {
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   StartDec();
   co_await Seconds(0.3f);
 }
