@@ -1,0 +1,232 @@
+#include "levels/level6/blender.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level6 {
+namespace {
+
+constexpr float kHeadOpen = -34;
+constexpr Vec3 kBowlHome{-0.79f, -0.74f, -0.028f};
+constexpr float kBlendSeconds = 3;
+
+/// What each blend mixes in, and how it ends.
+struct Mix {
+  std::vector<const char*> mixedIn;  ///< Fade away as the batter forms.
+  const char* batter;
+  const char* particle;
+  const char* praise;
+  bool buttonStaysDown;
+};
+
+const Mix& MixOf(int blend) {
+  static const Mix kMixes[]{
+      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false},
+      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false},
+      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true},
+  };
+  return kMixes[blend - 1];
+}
+
+/// How a sugar spoon pours, by the blend whose sugar it brings.
+struct Spoonful {
+  const char* sugar;
+  bool speaks;           ///< "add_sugar" as it pours.
+  bool sparklesOnSugar;  ///< When the shaking ends.
+  bool settlesFirst;     ///< Wobbles and waits before it leaves.
+};
+
+const Spoonful& SpoonfulOf(int blend) {
+  static const Spoonful kSpoonfuls[]{
+      {"blenderbowlstir_sugar1", false, false, true},
+      {"blenderbowlstir_sugar2", false, true, true},
+      {"blenderbowlstir_sugar3", true, false, false},
+  };
+  return kSpoonfuls[blend - 1];
+}
+
+/// To `by` along local x or y and back, `legs` times in all, in `seconds`.
+Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
+  return MoveLocal(node, Vec2(node->LocalPosition()) + by, seconds / legs).Yoyo(legs);
+}
+
+}  // namespace
+
+Routine Blender::MakeBlender() {
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("blender_4");
+  co_await Seconds(0.2f);
+  OfferHandle("2blender_4headp1", "2blender_4headp2")
+      .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
+  co_await view->CanGo();
+  co_await Seconds(0.1f);
+
+  co_await view->ObsDomoveInAndWait("blenderbowl");
+  co_await Seconds(0.2f);
+  OfferHandle("2blender_4headp3", "2blender_4headp4")
+      .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
+  co_await view->CanGo();
+  co_await Seconds(0.6f);
+
+  MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
+  view->VoSound("88");
+  co_await Seconds(1);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Blender::Salt), "slathandpos", true);
+  co_await view->CanGo();
+  co_await Seconds(0.7f);
+
+  view->VoSound("89");
+  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(1)); }), "blender_4btn", true);
+  co_await view->CanGo();
+  co_await Seconds(0.7f);
+  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(2)); }), "blender_4btn", true);
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+
+  co_await view->ObsDomoveInAndWait("sugarspoon3");
+  view->VoSound("52");
+  co_await Seconds(0.2f);
+  view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
+  co_await view->CanGo();
+  co_await Seconds(0.7f);
+  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(3)); }), "blender_4btn", true);
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+
+  // The handle keeps the opening handler it was given at first.
+  OfferHandle("2blender_4headp1", "2blender_4headp2");
+  co_await view->CanGo();
+
+  const NodeRef bowl = view->Get("blenderbowl");
+  co_await Move(bowl, Vec3(0, 0, -2), 0.3f);
+  bowl->SetParent(view->Get("MakeBlender"));
+  view->ObMoveAway("blender_4");
+  co_await Seconds(0.5f);
+  view->VoSound("90");
+  view->StepEndAnimation2(bowl, 1.2f);
+  view->PlayBigParticle("millove", Vec3(0, -1.6f, 0), true, "magic/star3");
+  co_await Seconds(1.2f);
+  co_await view->NextTappedAfterShowcase("blenderbowl");
+}
+
+SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, const char* mark) {
+  view->Show({handle, mark});
+  return view->OfferDrag(handle, mark);
+}
+
+void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
+  if (move2blender_4headp1Index++ == 0) view->VoSound("award10");
+  view->VoSound("lid_iron");
+  view->HideMoveHand();
+  view->ClearSpriteDragAndCollider(handle);
+  handle->Get<SpriteDrag>()->BackPosition();
+  handle->SetActive(false);
+  mark->SetActive(false);
+  StartRoutine([](Blender* self) -> Routine {
+    co_await self->TurnHead(kHeadOpen);
+    self->view->_canGo = true;
+  }(this));
+}
+
+void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
+  view->VoSound("lid_iron");
+  view->HideMoveHand();
+  view->ClearSpriteDragAndCollider(handle);
+  handle->Get<SpriteDrag>()->BackPosition();
+  handle->SetActive(false);
+  mark->SetActive(false);
+  StartRoutine([](Blender* self) -> Routine {
+    co_await self->TurnHead(0);
+    self->view->Shake("blender_4");
+    self->view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
+    self->view->_canGo = true;
+  }(this));
+}
+
+Routine Blender::TurnHead(float angle) { co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f); }
+
+Routine Blender::Salt() {
+  view->Get("slathand_p", true);
+  Scale(view->Get("blenderbowlstir_slat"), 1, 1.5f);
+  view->VoSound("add_sugar");
+  view->VoSound("add_sugar", 0.7f);
+  const NodeRef hand = view->Get("slathand");
+  co_await Joggle(hand, {0.25f, 0}, 3, 1.5f);
+  view->PlayRandomSmallParticle("blenderbowlstir_slat");
+  co_await Seconds(0.25f);
+  view->Get("slathand_p", false);
+  co_await MoveLocalX(hand, 8, 1.2f);
+  hand->SetActive(false);
+  view->_canGo = true;
+}
+
+Routine Blender::Blend(int blend) {
+  const Mix& mix = MixOf(blend);
+  const NodeRef bowl = view->Get("blenderbowl");
+  const NodeRef blender = view->Get("blender_4");
+  const NodeRef whisk = view->Get("2blender_5_4");
+  view->Show({"stir_whiskauido", "blender_4rotatep"});
+  view->Get<SceneTween>(bowl)->Play();
+  view->Get<SceneTween>(blender)->Play();
+  view->Get<SceneTween>(whisk)->Play();
+  view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 1;
+  view->PlayBigParticle("baokaibig", "blender_4btn");
+  for (const char* mixedIn : mix.mixedIn) Fade(view->Get<Sprite>(mixedIn), 0, kBlendSeconds);
+  co_await Fade(view->Get<Sprite>(mix.batter), 1, kBlendSeconds);
+
+  view->Get("stir_whiskauido", false);
+  view->PlayBigParticle(mix.particle, bowl);
+  view->RotateMa(bowl, 10);
+  Move(bowl, kBowlHome, 0.2f);
+  Scale(bowl, 1, 0.2f);
+  view->Get<SceneTween>(bowl)->Pause();
+  Move(blender, Vec3(0), 0.2f);
+  Scale(blender, 1, 0.2f);
+  view->Get("blender_4rotatep", false);
+  whisk->Get<Sprite>()->picture = view->Get<Sprite>("2blender_5_41")->picture;
+  view->Get<SceneTween>(whisk)->Pause();
+  view->Get<SceneTween>(blender)->Pause();
+  if (mix.praise) view->VoSound(mix.praise);
+  if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
+  view->_canGo = true;
+}
+
+Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
+  const Spoonful& spoonful = SpoonfulOf(blend);
+  view->HideMoveHand();
+  view->ClearSpriteDragAndCollider(spoon);
+  RotateLocal(spoon, 30, 0.2f);
+  co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);
+
+  const NodeRef sugar = view->Get(spoonful.sugar);
+  Scale(sugar, 1, 1.8f);
+  spoon->Child(0)->SetActive(true);
+  Scale(spoon->Child(1), 0, 1.8f);
+  if (spoonful.speaks) {
+    view->VoSound("add_sugar");
+    view->VoSound("add_sugar", 0.8f);
+  }
+  co_await Joggle(spoon, {0, 0.4f}, 3, 1.8f);
+
+  if (spoonful.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
+  view->Shake(bowl);
+  spoon->Child(0)->SetActive(false);
+  co_await RotateLocal(spoon, 0, 0.2f);
+  if (spoonful.settlesFirst) {
+    view->RotateMa(spoon, 5);
+    view->PlayRandomSmallParticle(spoon);
+    co_await Seconds(0.725f);
+  }
+  view->_canGo = true;
+  view->ToolJumpAway(spoon);
+  if (!spoonful.settlesFirst) view->PlayRandomSmallParticle(sugar);
+}
+
+COMPONENT(Blender, Component) {
+  METHOD(Move2blender_4headp1, Move2blender_4headp12, Movesugarspoon3, Movesugarspoon2, Movesugarspoon);
+}
+
+}  // namespace Level6

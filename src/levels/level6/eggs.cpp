@@ -1,0 +1,165 @@
+#include "levels/level6/eggs.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
+#include "shell/block_layer.h"
+
+namespace Level6 {
+namespace {
+
+constexpr int kEggs = 3;
+constexpr std::string_view kBowlEgg = "eggbowl1_";
+
+/// Each crack by its number: where the knife stands, and how big the white in the bowl grows.
+struct Cut {
+  Vec3 knifeAt;
+  Vec2 white;
+  float bowlX;  ///< Where the bowl goes to catch the next egg.
+};
+constexpr Cut kCuts[kEggs]{
+    {{-0.69f, 1.44f, -0.57f}, {0.5f, 0.35f}, 0},
+    {{0.8f, 1.44f, -0.57f}, {1, 0.7f}, 0.6f},
+    {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
+};
+
+std::string OnBoard(int egg) { return fmt::format("planksegg{}", egg); }
+
+/// The number of a bowl egg, from its name; 0 for anything else.
+int EggNumber(std::string_view name) {
+  if (!name.starts_with(kBowlEgg)) return 0;
+  name.remove_prefix(kBowlEgg.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  if (error != std::errc{} || end != name.data() + name.size() || number < 1 || number > kEggs) return 0;
+  return number;
+}
+
+}  // namespace
+
+Routine Eggs::MakeKnifeEgg() {
+  co_await Seconds(0.5f);
+  view->VoSound("drop_shelf");
+  MoveLocalY(view->Get("planks", true), 2.3f, 0.8f);
+  view->VoSound("drop_shelf", 0.4f);
+  co_await Seconds(0.8f);
+  view->Get("planks_p", false);
+  co_await view->ObsDomoveInAndWait("eggbowl1");
+  co_await Seconds(0.3f);
+
+  for (int n = 1; n <= kEggs; ++n) {
+    egg1List.push_back(view->Get(fmt::format("{}{}", kBowlEgg, n)));
+    view->OpenSpriteDragAndCollider(egg1List.back());
+  }
+  view->ShowMoveHand(egg1List.front(), "planks");
+  co_await view->CanGo();
+
+  view->ObMoveAway("eggbowl1");
+  co_await Seconds(0.65f);
+  co_await view->ObsDomoveInAndWait("bowl_3");
+  co_await view->ObsDomoveInAndWait("eggknife");
+  view->VoSound("85");
+  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(Bind(&Eggs::Moveeggknife));
+  co_await view->CanGo();
+
+  co_await Seconds(1);
+  view->Shake("bowl_3");
+  view->VoSound("87");
+  co_await Seconds(0.3f);
+  view->PlayBigParticle("par184", Vec3(0, -1.9f, 0), true, "magic/star3");
+  co_await Seconds(1);
+  co_await view->NextTapped(Bind([this] { view->Hide({"planks", "bowl_3"}); }));
+}
+
+void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
+  const int number = EggNumber(egg->name);
+  if (number == 0) return LogError("MoveEggs takes only the bowl's eggs, not " + egg->name);
+  BlockLayer::Show();
+  view->TakeFromHand(egg);
+  std::erase(egg1List, egg);
+  ++moveeggsIndex;
+  moveggsIndex = number;
+  StartRoutine(LayEgg(egg, number));
+}
+
+Routine Eggs::LayEgg(NodeRef egg, int number) {
+  const NodeRef spot = view->Get(OnBoard(number));
+  co_await Move(egg, spot->Position(), 0.2f);
+  view->VoSound("drop_egg");
+  egg->SetActive(false);
+  spot->SetActive(true);
+  view->RotateMa(spot, 10);
+  view->PlayRandomSmallParticle(spot);
+  if (moveeggsIndex == 2) view->VoSound("award6");
+  if (egg1List.empty()) {
+    view->_canGo = true;
+    co_return BlockLayer::Remove();
+  }
+  co_await Seconds(0.3f);
+  BlockLayer::Remove();
+  view->ShowMoveHand(egg1List.front(), "planks");
+}
+
+void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
+  if (moveeggknifeIndex >= kEggs) return;
+  view->SetCollider(egg, false);
+  view->TakeFromHand(knife);
+  const int cut = ++moveeggknifeIndex;
+  eggknifeam = kCuts[cut - 1].knifeAt;
+  eggwhitefl = kCuts[cut - 1].white.y;
+  StartRoutine(Crack(knife, egg, cut));
+}
+
+Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
+  co_await Move(knife, eggknifeam, 0.2f);
+  view->Get<SceneTween>(knife)->Play();
+  view->VoSound("fork");
+  StartRoutine(GrowWhite(cut));
+  // The white runs down at once, and settles a little clearer.
+  const auto white = egg->Child(2)->Get<Sprite>();
+  Fade(white, 1, 2);
+  Fade(white, 0.8f, 1.5f).OnComplete(Bind([this, egg] {
+    view->JumpTwo(egg, 0.2f, 2, 0.6f);
+    view->PlayRandomSmallParticle(egg);
+  }));
+  co_await Fade(egg->Child(0)->Get<Sprite>(), 1, 1);
+
+  egg->Child(1)->SetActive(true);
+  view->VoSound("egg_yolk_in");
+  view->PlayRandomSmallParticle(egg);
+  view->RotateMa(egg, 2);
+  view->Get<SceneTween>(knife)->Pause();
+  if (cut == kEggs) {
+    view->_canGo = true;
+    view->ToolJumpAway(knife);
+    co_return;
+  }
+  knife->Get<SpriteDrag>()->BackPosition();
+  co_await Seconds(1.6f);
+  view->PlayRandomSmallParticle("bowl_3");
+  co_await Seconds(2);
+  MoveLocalX(view->Get("bowl_3"), kCuts[cut - 1].bowlX, 0.2f);
+  OfferKnife(cut + 1);
+}
+
+void Eggs::OfferKnife(int egg) {
+  view->ShowMoveHand("eggknife", OnBoard(egg));
+  view->OpenSpriteDragAndCollider("eggknife");
+  view->AddSpriteDragToolTarget("eggknife", OnBoard(egg));
+}
+
+Routine Eggs::GrowWhite(int cut) {
+  co_await Seconds(1.8f);
+  if (cut == 1) view->VoSound("award3");
+  const NodeRef white = view->Get("1eggwhite_1");
+  ScaleX(white, kCuts[cut - 1].white.x, 1.5f);
+  ScaleY(white, eggwhitefl, 1.5f);
+}
+
+COMPONENT(Eggs, Component) { METHOD(MoveEggs, Moveeggknife); }
+
+}  // namespace Level6

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/level6/game_view_controller.h"
+
+namespace Level6 {
+
+/// A board drops in and the child lays three eggs from a bowl on it, then cracks each on the knife's edge:
+/// the white and the yolk run into the bowl below, where the white grows with every egg.
+class Eggs : public Step {
+ public:
+  Routine MakeKnifeEgg();
+
+  /// An egg from the bowl has reached the board.
+  void MoveEggs(NodeRef egg, NodeRef board);
+  /// The knife has reached the egg it was offered.
+  void Moveeggknife(NodeRef knife, NodeRef egg);
+
+ private:
+  Routine LayEgg(NodeRef egg, int number);
+  Routine Crack(NodeRef knife, NodeRef egg, int cut);
+  Routine GrowWhite(int cut);
+  void OfferKnife(int egg);
+
+  std::vector<NodeRef> egg1List;  ///< The eggs still in the bowl, lowest number first.
+  int moveeggsIndex = 0;          ///< Eggs on the board.
+  int moveggsIndex = 0;           ///< The number of the egg just laid.
+  int moveeggknifeIndex = 0;      ///< Eggs cracked.
+  Vec3 eggknifeam{0};             ///< Where the knife stands for the latest crack.
+  float eggwhitefl = 0.35f;       ///< How tall the white in the bowl grows at the latest crack.
+};
+
+}  // namespace Level6

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level_framework/level_step.h"
+#include "levels/common/showcase_controller.h"
+
+namespace Level6 {
+
+/// Rainbow cream drops: the order of the steps, and what they share.
+class GameViewController : public ShowcaseController {
+ public:
+  GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
+
+  // What the later steps start from.
+  float creamscale = 1.736f;              ///< The butter on the knife's blade; each pass takes some off.
+  int timer2 = 60;                        ///< The oven clock's seconds.
+  std::string bagui = "SauceDecToolUI";   ///< The sauce tool of the decorating.
+  std::vector<NodeRef> egg1List;          ///< The eggs still in the egg bowl.
+  std::vector<NodeRef> colorList;         ///< The colour bottles not yet poured.
+  std::vector<NodeRef> pipingbagList;     ///< The bags still to be pressed into their cups.
+  std::vector<NodeRef> endmoveplateList;  ///< The drops still to go into the pan.
+
+  NodeRef progress1;  ///< The UI's progress bar, kept for the level's own use.
+
+  void StartGame();
+
+ private:
+  void InitReference() override;
+
+  Routine Go();
+};
+
+using Step = LevelStep<GameViewController>;
+using Ad = ShowcaseController::Ad;
+
+}  // namespace Level6
