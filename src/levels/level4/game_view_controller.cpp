@@ -111,15 +111,6 @@ void GameViewController::OpenShelf(Set set) {
   if (const auto touch = Get<SpriteTouch>(ShelfOf(set))) touch->SetEnabled(true);
 }
 
-void GameViewController::OpenSet(Set set) {
-  make->SetActive(false);
-  dec->SetActive(true);
-  ui->ShowShareBtn();
-  HideMoveHand();
-  VoSound("buttona");
-  if (const auto touch = Get<SpriteTouch>(ShelfOf(set))) touch->SetEnabled(false);
-}
-
 Routine GameViewController::Go() {
   bool placed = false;
   for (const Set set : kSets) placed = placed || Made(set);
@@ -178,9 +169,6 @@ void GameViewController::SpinOnto(const char* set, const char* shelf, Vec3 offse
   RotateLocal(node, -360, 0.4f, Turn::Beyond360).Relative();
 }
 
-COMPONENT(GameViewController, StepController) {
-  FIELD(AllGo);
-  METHOD(MyEatLv1, MyEatLv2, MyEatLv3);
-}
+COMPONENT(GameViewController, StepController) { FIELD(AllGo); }
 
 }  // namespace Level4

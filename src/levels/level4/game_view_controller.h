@@ -22,11 +22,6 @@ class GameViewController : public StepController {
   /// Lets the child open a set from its shelf.
   void OpenShelf(Set set);
 
-  // The shelves' taps: the set is taken to the girl who eats it.
-  void MyEatLv1() { OpenSet(Set::EyeShadow); }
-  void MyEatLv2() { OpenSet(Set::Lipstick); }
-  void MyEatLv3() { OpenSet(Set::Blush); }
-
  protected:
   void OnCreate() override;
   void InitReference() override;
@@ -36,7 +31,6 @@ class GameViewController : public StepController {
   static void ReadSavedSets();
   /// Dresses each part in the picture of its choice.
   void DressSets();
-  void OpenSet(Set set);
   /// Puts each set that was made on its shelf.
   Routine Go();
   void PlaceEyeShadow();
