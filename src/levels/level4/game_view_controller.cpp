@@ -25,7 +25,8 @@ struct Choice {
   int& index;
 };
 
-/// Each part, and the choice that picks its picture. The shadow goes with its palette's glaze.
+/// Each part, and the choice that picks its picture. The shadow goes with its palette's glaze. The buttons
+/// that bring a part back show it too.
 struct Dressing {
   const char* node;
   const int& index;
@@ -92,7 +93,12 @@ void GameViewController::DressSets() {
         Dressing{"yy", State::Lv1ColorIndex}, Dressing{"kouhongguan", State::Lv2CakeIndex},
         Dressing{"kouhong", State::Lv2LipstickIndex}, Dressing{"chunyou", State::Lv2LipglazeIndex},
         Dressing{"shaihongpan", State::Lv3PlateIndex}, Dressing{"sh", State::Lv3BlusheIndex},
-        Dressing{"shuazi", State::Lv3BrushIndex}}) {
+        Dressing{"shuazi", State::Lv3BrushIndex}, Dressing{"lv1glitterbtn", State::Lv1ColorIndex},
+        Dressing{"lv1brushbtn", State::Lv1BrushIndex}, Dressing{"lv1platebtn", State::Lv1ColorIndex},
+        Dressing{"lv2lipglazebtn", State::Lv2LipglazeIndex},
+        Dressing{"Lv2lipstickbtn", State::Lv2LipstickIndex}, Dressing{"lv2cakebtn", State::Lv2CakeIndex},
+        Dressing{"lv3brushbtn", State::Lv3BrushIndex}, Dressing{"lv3glitterbtn", State::Lv3BlusheIndex},
+        Dressing{"lv3boxbtn", State::Lv3PlateIndex}}) {
     if (const auto frames = Get<DisplaySpriteFrames>(part.node))
       frames->displayIndex = ShownFrame(part.index);
   }
