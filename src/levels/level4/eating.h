@@ -1,0 +1,101 @@
+#pragma once
+
+#include "levels/level4/game_view_controller.h"
+
+class Rig;
+class RenderTexturePainter;
+
+namespace Level4 {
+
+/// A girl eats the set that was opened, bite by bite, each bite wearing away the picture that the table
+/// saved. Afterwards any part can be eaten again, or the child goes back to the table or on to the map.
+class Eating : public Step {
+ public:
+  Ref<Rig> Lv1Eat, Lv2Eat, Lv3Eat;  ///< The three girls, one for each set.
+  Ref<RenderTexturePainter> painterCanvaslv1boxYanYing, painterCanvaslv1box2Btush,
+      painterCanvaslv1box1ShaiHong, painterCanvaslv2box1KouHong, painterCanvaslv2box2Cake,
+      painterCanvaslv3box2brush;
+
+  // Items of a set finished in the first pass, and the bites taken of each item.
+  int lv1eatIndex = 0, lv2eatIndex = 0, lv3eatIndex = 0;
+  int eatlv1box2Index = 0, eatlv2box1Index = 0, eatlv2box3Index = 0, eatlv3box1Index = 0, eatlv3box2Index = 0,
+      eatcolorIndex = 0;
+  /// One part is being eaten again.
+  bool isrestart = false;
+  /// Only the top of a palette is to be eaten again.
+  bool isOnDownlv1glitterbtn = false, onDownlv3glitterbtn = false;
+  int eatsoundIndex = 0;
+
+  // The shelves' taps.
+  void MyEatLv1();
+  void MyEatLv2();
+  void MyEatLv3();
+
+  // An item has reached the mouth.
+  void MoveEatLv1box1(NodeRef g1, NodeRef g2);
+  void MoveEatLv1box2(NodeRef g1, NodeRef g2);
+  void Movelv2eatbox1(NodeRef g1, NodeRef g2);
+  void Movelv2eatbox2(NodeRef g1, NodeRef g2);
+  void Movelv2eatbox3(NodeRef g1, NodeRef g2);
+  void Movelv3eatbox1(NodeRef g1, NodeRef g2);
+  void Movelv3eatbox2(NodeRef g1, NodeRef g2);
+
+  void PlayEatAward();
+  void ShowBeforNextBtns();
+
+  void MyRestartLv1() { MyRestart(Set::EyeShadow); }
+  void MyRestartLv2() { MyRestart(Set::Lipstick); }
+  void MyRestartLv3() { MyRestart(Set::Blush); }
+  void OpenLv1Btns() { OpenButtons(Set::EyeShadow); }
+  void OpenLv2Btns() { OpenButtons(Set::Lipstick); }
+  void OpenLv3Btns() { OpenButtons(Set::Blush); }
+  void CloseLv1Btns() { CloseButtons(Set::EyeShadow); }
+  void CloseLv2Btns() { CloseButtons(Set::Lipstick); }
+  void CloseLv3Btns() { CloseButtons(Set::Blush); }
+
+  // The choose-again buttons.
+  void Onlv1glitterbtn();
+  void Onlv1brushbtn();
+  void Onlv1platebtn();
+  void Onlv2lipglazebtn();
+  void OnLv2lipstickbtn();
+  void Onlv2cakebtn();
+  void Onlv3brushbtn();
+  void Onlv3glitterbtn();
+  void Onlv3boxbtn();
+
+  /// Back to the table, where any set can be opened again.
+  void BeforScenes();
+
+  struct Item;
+  struct Palette;
+
+ private:
+  void Update() override;
+
+  void OpenSet(Set set);
+  Ref<Rig> EaterOf(Set set) const;
+  /// The eater's two clips, a voice between them, and back to idling.
+  void Chew(Ref<Rig> eater, const char* first, const char* voice, float delay, const char* second);
+  /// The item's drag ends here: it is held by code until the bite is over.
+  void Take(const char* item);
+  void Free(const char* item);
+  void Stamp(Ref<RenderTexturePainter> painter, const char* point);
+  void Bite(const Item& item, NodeRef mouth);
+  void EndItem(const char* item, Set set, float delay, const char* next, const char* eatOver, int* counter,
+               int counterAfter);
+  void EatPalette(const Palette& palette, NodeRef mouth);
+  void EatTop(const Palette& palette, NodeRef mouth, bool alone);
+  void Lift(const Palette& palette, NodeRef mouth, Vec2 offset, Action atMouth);
+  /// "paper_1p" sweeps over the top while it shrinks away.
+  void Sweep(const char* top, float seconds);
+  void MyRestart(Set set);
+  void OpenButtons(Set set);
+  void CloseButtons(Set set);
+  /// A choose-again button brings its item back, grown and ready to be dragged.
+  void Again(Set set, const char* item);
+  void ResetPicture(const char* picture);
+  int& DoneCount(Set set);
+};
+
+}  // namespace Level4
