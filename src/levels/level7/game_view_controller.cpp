@@ -1,0 +1,25 @@
+#include "levels/level7/game_view_controller.h"
+
+#include "engine/scene/wiring.h"
+#include "level_framework/base_game_ui_controller.h"
+
+namespace Level7 {
+
+void GameViewController::InitReference() {
+  FindProgressStarAndHandTip();
+  progress = ui->GetNode()->Find("progress1");
+}
+
+void GameViewController::StartGame() {
+  AllGo = true;
+  StartRoutine(Go());
+}
+
+Routine GameViewController::Go() {
+  StartDec();
+  co_await Seconds(0.3f);
+}
+
+COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
+
+}  // namespace Level7
