@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/level7/bowl.h"
 
 namespace Level7 {
 
@@ -16,6 +17,7 @@ void GameViewController::StartGame() {
 }
 
 Routine GameViewController::Go() {
+  co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
   StartDec();
   co_await Seconds(0.3f);
 }
