@@ -89,6 +89,7 @@ void ColorPlate::PourFrom(std::span<const Colour> colours, NodeRef bottle, NodeR
   BlockLayer::Show();
   std::erase(colorList, bottle);
   view->TakeFromHand(bottle);
+  bottle->Find("glow")->SetActive(false);
   const int pour = ++movecolorlistIndex;
   view->VoSound(colour->voice, kVoiceDelay);
   StartRoutine(Pour(*view, bottle, plate, PourOf(*colour), Bind([this, plate, pour] {
