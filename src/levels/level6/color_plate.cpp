@@ -25,7 +25,7 @@ constexpr Colour kWarmColours[]{
 
 constexpr float kVoiceDelay = 1.7f;  ///< A bottle says its colour as its pour ends.
 
-/// Each bottle, tipped as it is held, pours where it stands and fills its spot.
+/// Each bottle, tipped as it was taken, pours over its own well and fills it.
 PourRow PourOf(const Colour& colour) {
   return {.from = colour.pourAt,
           .fills = {{.node = colour.spot}},
