@@ -5,32 +5,38 @@
 #include "engine/scene/wiring.h"
 #include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
+#include "levels/common/pour.h"
 
 namespace Level7 {
-
-/// How one thing pours into the bowl: its child 0 is what it holds, and child 1 the stream.
-struct Pouring {
-  const char* anchor;  ///< The pouring point is reckoned from here,
-  Vec3 offset;         ///< plus this.
-  float tilt;          ///< The angle it pours at.
-  const char* poured;  ///< What grows in the bowl.
-  float seconds;
-  std::array<float, 2> soundsAt;  ///< When its sound plays; a second time below 0 is none.
-  const char* sound;
-  Vec2 sway;  ///< To and fro in three legs while it pours.
-  const char* particle;
-};
 
 namespace {
 
 constexpr const char* kBowl = "1bowl_2";
 
-const Pouring kAlmondMeal{kBowl,   {-0.2f, 2.2f, -0.1f}, 105,       "1almondmeal_5", 2.4f,
-                          {0, -1}, "add_powder",         {1.5f, 0}, "uptar6"};
-const Pouring kSugar{"1sugar_3", {0.6f, 1.2f, -0.1f}, 100,       "1sugar_3", 1.8f,
-                     {0, 0.7f},  "add_sugar",         {0, 0.5f}, "uptar5"};
-const Pouring kEggWhites{"1eggwhite_2", {0.6f, 1.2f, -0.1f}, 95,        "1eggwhite_2", 1.8f,
-                         {0, 0.8f},     "pour_batter",       {0, 0.5f}, "uptar4"};
+// Each holds what it pours in child 0, and shows its stream, child 1, while it pours.
+PourRow Pouring(const char* from, Vec3 offset, float tilt, const char* poured, float seconds,
+                std::vector<PourRow::Cue> sounds, Vec2 sway, const char* particle) {
+  return {.from = from,
+          .offset = offset,
+          .tilt = tilt,
+          .stream = 1,
+          .fills = {{.node = poured}},
+          .emptied = 0,
+          .seconds = seconds,
+          .sounds = std::move(sounds),
+          .sway = sway,
+          .legSeconds = seconds / 3,
+          .targetWobble = 8,
+          .particle = particle,
+          .raisesCanGo = true};
+}
+
+const PourRow kAlmondMeal =
+    Pouring(kBowl, {-0.2f, 2.2f, -0.1f}, 105, "1almondmeal_5", 2.4f, {{"add_powder"}}, {1.5f, 0}, "uptar6");
+const PourRow kSugar = Pouring("1sugar_3", {0.6f, 1.2f, -0.1f}, 100, "1sugar_3", 1.8f,
+                               {{"add_sugar"}, {"add_sugar", 0.7f}}, {0, 0.5f}, "uptar5");
+const PourRow kEggWhites = Pouring("1eggwhite_2", {0.6f, 1.2f, -0.1f}, 95, "1eggwhite_2", 1.8f,
+                                   {{"pour_batter"}, {"pour_batter", 0.8f}}, {0, 0.5f}, "uptar4");
 
 // The stirs. Their handlers: MoveIn, Drop and MoveOut, followed by stir1mix, stir1mix2 and Sti2two.
 constexpr std::array kFirstStirring{"1sti_1", "1almondmeal_5", "1sugar_3"};
@@ -108,32 +114,9 @@ Routine Bowl::OpenLid() {
   lid->SetActive(false);
 }
 
-void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef /*bowl*/) { StartRoutine(Pour(kAlmondMeal, jar)); }
-void Bowl::Movesugart(NodeRef sugar, NodeRef /*bowl*/) { StartRoutine(Pour(kSugar, sugar)); }
-void Bowl::Moveeggbowl(NodeRef eggs, NodeRef /*bowl*/) { StartRoutine(Pour(kEggWhites, eggs)); }
-
-Routine Bowl::Pour(const Pouring& pouring, NodeRef item) {
-  view->TakeFromHand(item);
-  RotateLocal(item, pouring.tilt, 0.2f);
-  co_await Move(item, view->Get(pouring.anchor)->Position() + pouring.offset, 0.2f);
-
-  const NodeRef stream = item->Child(1);
-  stream->SetActive(true);
-  Scale(item->Child(0), 0, pouring.seconds);
-  Scale(view->Get(pouring.poured), 1, pouring.seconds);
-  for (const float at : pouring.soundsAt) {
-    if (at >= 0) view->VoSound(pouring.sound, at);
-  }
-  constexpr int kLegs = 3;
-  co_await MoveLocal(item, Vec2(item->LocalPosition()) + pouring.sway, pouring.seconds / kLegs).Yoyo(kLegs);
-
-  view->RotateMa(kBowl, 8);
-  view->PlayBigParticle(pouring.particle, kBowl);
-  stream->SetActive(false);
-  co_await RotateLocal(item, 0, 0.2f);
-  view->_canGo = true;
-  view->ToolJumpAway(item, {}, 0.3f, 0.4f);
-}
+void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef bowl) { StartRoutine(Pour(*view, jar, bowl, kAlmondMeal)); }
+void Bowl::Movesugart(NodeRef sugar, NodeRef bowl) { StartRoutine(Pour(*view, sugar, bowl, kSugar)); }
+void Bowl::Moveeggbowl(NodeRef eggs, NodeRef bowl) { StartRoutine(Pour(*view, eggs, bowl, kEggWhites)); }
 
 void Bowl::Finishistir1mix() {
   HeldStir::End(*view, kFirstStir);

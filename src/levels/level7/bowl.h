@@ -4,8 +4,6 @@
 
 namespace Level7 {
 
-struct Pouring;
-
 /// The batter bowl: the child taps the almond-meal jar open and pours it into the bowl, then the sugar;
 /// stirs; pours in the egg whites and stirs again, until the batter is smooth.
 class Bowl : public Step {
@@ -26,7 +24,6 @@ class Bowl : public Step {
 
  private:
   Routine OpenLid();
-  Routine Pour(const Pouring& pouring, NodeRef item);
   /// Whatever the stirrer was doing, the bowl shows it is done and the step goes on.
   void StirDone(const char* stirrer);
 };
