@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
+#include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
 
 namespace Level6 {
@@ -20,6 +21,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}
 
