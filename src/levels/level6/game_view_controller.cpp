@@ -4,6 +4,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
 #include "levels/level6/color_plate.h"
+#include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
 
 namespace Level6 {
@@ -22,6 +23,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}
 
