@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
+#include "levels/level6/cream_plate.h"
 #include "levels/level6/eggs.h"
 
 namespace Level6 {
@@ -17,6 +18,7 @@ void GameViewController::StartGame() { StartRoutine(Go()); }
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
+  co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   StartDec();
   co_await Seconds(0.3f);
 }
