@@ -31,31 +31,17 @@ std::string Patch(int stroke) { return fmt::format("ovenplatecream{}", stroke); 
 /// Marks the place of the patch to come.
 std::string PatchMark(int stroke) { return Patch(stroke) + "b"; }
 
-/// What the tray does once a bag has piped.
-struct AfterPiping {
-  const char* hearts;  ///< The tray wobbles, and these rise from it.
-  const char* praise;
-};
-
 /// The bags in the order they come in, pink to purple.
 constexpr std::array<CreamPlate::Bag, 6> kBags{{
-    {"pipingbagpink", "4cream_1", 0.4f},
-    {"pipingbagorange", "4cream_2", 0.5f},
-    {"pipingbagyellow", "4cream_3", 1},
-    {"pipingbaggreen", "4cream_4", 0.2f},
-    {"pipingbagblue", "4cream_5", 0.7f},
-    {"pipingbagpurple", "4cream_6", 0.8f},
-}};
-constexpr std::array<AfterPiping, 6> kAfterPiping{{
-    {nullptr, nullptr},
-    {"lovesome1", nullptr},
-    {nullptr, "award14"},
-    {"lovesome4", nullptr},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {"pipingbagpink", "4cream_1", 0.4f, nullptr, nullptr},
+    {"pipingbagorange", "4cream_2", 0.5f, "lovesome1", nullptr},
+    {"pipingbagyellow", "4cream_3", 1, nullptr, "award14"},
+    {"pipingbaggreen", "4cream_4", 0.2f, "lovesome4", nullptr},
+    {"pipingbagblue", "4cream_5", 0.7f, nullptr, nullptr},
+    {"pipingbagpurple", "4cream_6", 0.8f, nullptr, nullptr},
 }};
 
-/// Above its drop, and a little in front of it, where a bag's nozzle pipes.
+/// Where a bag stands over its drop, a little in front of it, while it pipes; its own offset moves it right.
 constexpr Vec3 kAboveDrop{0, 1.35f, -0.2f};
 constexpr float kDropSize = 0.5f;
 constexpr float kPipingSeconds = 1.5f;
@@ -99,12 +85,11 @@ Routine CreamPlate::PipeDrops() {
             Bind([this, &bag](NodeRef dragged, NodeRef /*tray*/) { Movepipingbag(dragged, bag); }));
     co_await view->CanGo();
 
-    const AfterPiping& after = kAfterPiping[i];
-    if (after.hearts) {
+    if (bag.hearts) {
       view->RotateMa(kTray, 8);
-      view->PlayBigParticle(after.hearts, Vec3(0));
+      view->PlayBigParticle(bag.hearts, Vec3(0));
     }
-    if (after.praise) view->VoSound(after.praise);
+    if (bag.praise) view->VoSound(bag.praise);
     if (i + 1 < kBags.size()) co_await Seconds(1.2f);
   }
 }

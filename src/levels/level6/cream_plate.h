@@ -9,11 +9,13 @@ namespace Level6 {
 /// printed circles, pink to purple.
 class CreamPlate : public Step {
  public:
-  /// A piping bag, and the drop that it pipes.
+  /// A piping bag, the drop that it pipes, and what the tray does once it has.
   struct Bag {
     const char* name;
     const char* drop;
-    float offsetX;  ///< How far right of its drop the bag is held while it pipes.
+    float offsetX;       ///< How far right of its drop the bag is held while it pipes.
+    const char* hearts;  ///< If any, the tray wobbles and these rise from it.
+    const char* praise;
   };
 
   Routine MakeCreamPlate();
