@@ -4,6 +4,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
 #include "levels/level6/color_plate.h"
+#include "levels/level6/cream_plate.h"
 #include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
 
@@ -20,6 +21,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
+  co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   StartDec();
   co_await Seconds(0.3f);
 }
