@@ -54,10 +54,15 @@ StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, co
 }
 
 StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
-  Get<SpriteDrag>(tool)->OnTweenBackAction.Add(Bind([this, tool, target](Ref<SpriteDrag>) {
-    if (Get<Collider>(target)->IsRunning()) ShowMoveHand(tool, target);
+  return OfferRub(tool, target, target);
+}
+
+StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target,
+                                                     const Place& hintEnd) {
+  Get<SpriteDrag>(tool)->OnTweenBackAction.Add(Bind([this, tool, target, hintEnd](Ref<SpriteDrag>) {
+    if (Get<Collider>(target)->IsRunning()) ShowMoveHand(tool, hintEnd);
   }));
-  return OfferDrag(tool, target);
+  return OfferDrag(tool, target, tool, hintEnd);
 }
 
 void StepController::TakeFromHand(const NodeOrName& tool) {
