@@ -84,6 +84,11 @@ NodeRef ClosedBag(NodeRef bag) { return bag->Child(0); }
 NodeRef OpenBag(NodeRef bag) { return bag->Child(1); }
 Ref<SceneTween> Stripes(NodeRef bag) { return OpenBag(bag)->Child(0)->Get<SceneTween>(); }
 
+/// A bag's tabs: "bagpinks_1p1" goes onto "bagpinks_1p2" to unfold it, "bagpinks_2p1" onto "bagpinks_2p2" to
+/// fold it shut.
+enum Fold { kUnfold = 1, kFoldShut = 2 };
+std::string Tab(const char* bag, Fold fold, int end) { return fmt::format("{}_{}p{}", bag, int(fold), end); }
+
 /// The burst that ends each unfolding and folding.
 const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
 
@@ -92,13 +97,13 @@ const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
 Routine PipingBags::MakeDrawPipingbag() {
   co_await Seconds(0.5f);
   co_await BringBags();
-  co_await FoldEach(0, "_1p1", Bind(kSets[0].unfold), 0.2f, 0.7f);
-  co_await Paint(0);
-  co_await FoldEach(0, "_2p1", Bind(kSets[0].foldShut), 0.4f, 0);
+  co_await FoldEach(0, kUnfold, 0.2f, 0.7f);
+  co_await StripeAll(0);
+  co_await FoldEach(0, kFoldShut, 0.4f, 0);
   co_await SwapSets();
-  co_await FoldEach(1, "_1p1", Bind(kSets[1].unfold), 0.2f, 0.7f);
-  co_await Paint(1);
-  co_await FoldEach(1, "_2p1", Bind(kSets[1].foldShut), 0.2f, 0);
+  co_await FoldEach(1, kUnfold, 0.2f, 0.7f);
+  co_await StripeAll(1);
+  co_await FoldEach(1, kFoldShut, 0.2f, 0);
   co_await StandOnTips();
   co_await view->NextTapped(Bind([this] { view->Get("bagss2", false); }));
 }
@@ -112,20 +117,19 @@ Routine PipingBags::BringBags() {
   co_await Seconds(0.2f);
 }
 
-Routine PipingBags::FoldEach(int set, const char* tab, Callback<NodeRef, NodeRef> handler, float pause,
-                             float lastPause) {
-  for (const char* bag : kSets[set].bags) {
-    const std::string flap = bag + std::string(tab);
-    std::string mark = flap;
-    mark.back() = '2';
-    view->Show({flap, mark});
-    view->OfferDrag(flap, mark).OnHoverEnterEvent.Add(handler);
+Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
+  const BagSet& bags = kSets[set];
+  for (const char* bag : bags.bags) {
+    const std::string tab = Tab(bag, Fold(fold), 1);
+    const std::string mark = Tab(bag, Fold(fold), 2);
+    view->Show({tab, mark});
+    view->OfferDrag(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
     co_await view->CanGo();
-    co_await Seconds(bag == kSets[set].bags.back() ? lastPause : pause);
+    co_await Seconds(bag == bags.bags.back() ? lastPause : pause);
   }
 }
 
-Routine PipingBags::Paint(int set) {
+Routine PipingBags::StripeAll(int set) {
   const BagSet& bags = kSets[set];
   co_await view->ObsDomoveInAndWait(bags.plate);
   if (bags.penArrives) view->VoSound(bags.penArrives);
@@ -163,9 +167,9 @@ Routine PipingBags::StandOnTips() {
 
 // ---- Unfolding and folding shut
 
-NodeRef PipingBags::BagOfTab(int set, NodeRef tab, std::string_view kind) const {
+NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
   for (const char* bag : kSets[set].bags) {
-    if (tab->name == bag + std::string(kind)) return view->Get(bag);
+    if (tab->name == Tab(bag, Fold(fold), 1)) return view->Get(bag);
   }
   return {};
 }
@@ -180,7 +184,7 @@ void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
   tab->SetActive(false);
   mark->SetActive(false);
   view->VoSound("fold");
-  if (const NodeRef bag = BagOfTab(set, tab, "_1p1")) StartRoutine(Open(bag));
+  if (const NodeRef bag = BagOfTab(set, tab, kUnfold)) StartRoutine(Open(bag));
 }
 
 void PipingBags::FoldShut(int set, NodeRef tab, NodeRef mark) {
@@ -188,7 +192,7 @@ void PipingBags::FoldShut(int set, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
   tab->SetActive(false);
   mark->SetActive(false);
-  if (const NodeRef bag = BagOfTab(set, tab, "_2p1")) StartRoutine(Close(bag));
+  if (const NodeRef bag = BagOfTab(set, tab, kFoldShut)) StartRoutine(Close(bag));
 }
 
 Routine PipingBags::Open(NodeRef bag) {

@@ -46,10 +46,10 @@ class PipingBags : public Step {
   };
 
   Routine BringBags();
-  /// Offers each bag's tab of one kind in turn, waiting for each bag to unfold or fold shut.
-  Routine FoldEach(int set, const char* tab, Callback<NodeRef, NodeRef> handler, float pause,
-                   float lastPause);
-  Routine Paint(int set);
+  /// Offers each bag's tab for unfolding (1) or folding shut (2) in turn, and waits for the bag each time.
+  Routine FoldEach(int set, int fold, float pause, float lastPause);
+  /// The brush comes, and dips and stripes until the set's three bags are striped.
+  Routine StripeAll(int set);
   Routine SwapSets();
   Routine StandOnTips();
 
@@ -57,8 +57,8 @@ class PipingBags : public Step {
   void FoldShut(int set, NodeRef tab, NodeRef mark);
   Routine Open(NodeRef bag);
   Routine Close(NodeRef bag);
-  /// The bag of the set whose tab this is, of the kind ("_1p1" opens, "_2p1" shuts).
-  NodeRef BagOfTab(int set, NodeRef tab, std::string_view kind) const;
+  /// The bag of the set whose tab for that fold this is.
+  NodeRef BagOfTab(int set, NodeRef tab, int fold) const;
 
   Routine Dip(int set, NodeRef pen, NodeRef target);
   /// The bag that the set's pen is striping now, if any.
