@@ -7,6 +7,7 @@
 #include "levels/level6/cream_plate.h"
 #include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
+#include "levels/level6/piping_bags.h"
 
 namespace Level6 {
 
@@ -21,6 +22,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
+  co_await RunStep("MakeDrawPipingbag", Sibling<PipingBags>()->MakeDrawPipingbag());
   co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   StartDec();
   co_await Seconds(0.3f);
