@@ -49,7 +49,9 @@ const PourRow kChocolate = Pouring({1.3f, 2, -3}, {{.node = "2chocolate_4", .to 
                                     {"drop_candy", 1.6f},
                                     {"drop_candy", 2}},
                                    nullptr);
-const PourRow kFilling = Pouring({1.2f, 2, 0}, {}, 1, {{"pour_batter"}, {"pour_batter", 1}}, "heartLinePar");
+// The bag fills up as it is poured into, and its closed picture then hides the filling.
+const PourRow kFilling =
+    Pouring({1.2f, 2, 0}, {{.targetChild = 0}}, 1, {{"pour_batter"}, {"pour_batter", 1}}, "heartLinePar");
 
 // The two stages of the stir: the chocolate melts into the milk, and then the whole goes smooth.
 constexpr std::array kMeltingTweens{"2stir_2", "2chocolate_4"};
