@@ -5,6 +5,7 @@
 #include "levels/level6/blender.h"
 #include "levels/level6/eggs.h"
 #include "levels/level6/oven.h"
+#include "levels/level6/pan.h"
 
 namespace Level6 {
 
@@ -19,6 +20,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   co_await RunStep("MakeOvenCreamPlate", Sibling<Oven>()->MakeOvenCreamPlate());
+  co_await RunStep("MakeEnd", Sibling<Pan>()->MakeEnd());
   StartDec();
   co_await Seconds(0.3f);
 }
