@@ -14,7 +14,6 @@ class GameViewController : public ShowcaseController {
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
 
   // What the later steps start from.
-  float creamscale = 1.736f;              ///< The butter on the knife's blade; each pass takes some off.
   int timer2 = 60;                        ///< The oven clock's seconds.
   std::string bagui = "SauceDecToolUI";   ///< The sauce tool of the decorating.
   std::vector<NodeRef> egg1List;          ///< The eggs still in the egg bowl.
