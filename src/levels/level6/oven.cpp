@@ -17,6 +17,11 @@ constexpr Vec3 kOvenClose{0, 0.9f, -0.2f};
 constexpr float kOvenCloseScale = 1.8f;
 /// Where the tray stops on its way out, in front of all.
 constexpr Vec3 kTrayOut{0, 0, -4};
+/// The clock ticks at most this often, and never twice in a frame.
+constexpr float kTickSeconds = 0.05f;
+
+/// What the clock shows at a count of seconds.
+std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
 
 }  // namespace
 
@@ -24,7 +29,7 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("oven_1");
   co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::OpenDoor), "4oven_door", true);
+  co_await view->WaitUITouchToolSet(Bind([this] { SwingDoor(true, "TapPart"); }), "4oven_door", true);
   co_await Seconds(0.6f);
 
   co_await view->ObsDomoveInAndWait("4in_12");
@@ -57,12 +62,12 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->NextTappedAfterShowcase("4in_1");
 }
 
-void Oven::OpenDoor() {
+void Oven::SwingDoor(bool open, std::string_view burst) {
   view->VoSound("oven_door");
-  view->Hide({"4oven_door"});
-  view->Show({"4oven_door2"});
+  view->Get("4oven_door", !open);
+  view->Get("4oven_door2", open);
   view->Shake("oven_1", {}, 0.1f);
-  view->PlayBigParticle("TapPart", Vec3(0));
+  view->PlayBigParticle(burst, Vec3(0));
 }
 
 void Oven::PutTrayIn() {
@@ -80,11 +85,7 @@ void Oven::PutTrayIn() {
 }
 
 void Oven::ShutDoor() {
-  view->VoSound("oven_door");
-  view->Show({"4oven_door"});
-  view->Hide({"4oven_door2"});
-  view->Shake("oven_1", {}, 0.1f);
-  view->PlayBigParticle("TapPart1", Vec3(0));
+  SwingDoor(false, "TapPart1");
   view->_canGo = true;
 }
 
@@ -129,23 +130,20 @@ Routine Oven::Bake() {
 }
 
 void Oven::TakeTrayOut() {
-  view->VoSound("oven_door");
-  view->Hide({"4oven_door"});
-  view->Show({"4oven_door2"});
-  view->Shake("oven_1", {}, 0.1f);
-  view->PlayBigParticle("TapPart1", Vec3(0));
+  SwingDoor(true, "TapPart1");
   view->_canGo = true;
   // The tray stays behind as the oven leaves, and comes forward while the showcase hops it.
   const NodeRef tray = view->Get("4in_1");
   tray->SetParent(view->Get("MakeOven"));
   view->ObMoveAway("oven_1");
-  StartRoutine(view->DelayCallBack(0.4f, Bind([tray] {
-                                     Scale(tray, 1.25f, 0.2f);
-                                     Move(tray, kTrayOut, 0.2f);
-                                   })));
+  StartRoutine(ComeForward(tray));
 }
 
-std::string Oven::ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
+Routine Oven::ComeForward(NodeRef tray) {
+  co_await Seconds(0.4f);
+  Scale(tray, 1.25f, 0.2f);
+  Move(tray, kTrayOut, 0.2f);
+}
 
 void Oven::Update() {
   if (!istimerclock) return;

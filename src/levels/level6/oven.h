@@ -22,16 +22,13 @@ class Oven : public Step {
 
   Ref<Text> JiShuan;  ///< The clock's read-out, set by the scene.
 
-  /// What the clock shows at a count of seconds.
-  static std::string ClockText(int seconds);
-
  private:
-  static constexpr float kTickSeconds = 0.05f;
-
-  void OpenDoor();
+  /// The door swings open or shut, and the oven shakes with a burst of `burst`.
+  void SwingDoor(bool open, std::string_view burst);
   void PutTrayIn();
   void ShutDoor();
   void TakeTrayOut();
+  Routine ComeForward(NodeRef tray);
   /// Counts the clock down, a tick at a time, while it runs.
   void Update() override;
 
