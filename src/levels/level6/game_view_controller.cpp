@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
+#include "levels/level6/color_plate.h"
 #include "levels/level6/cream_plate.h"
 #include "levels/level6/eggs.h"
 #include "levels/level6/oven.h"
@@ -20,6 +21,7 @@ void GameViewController::StartGame() { StartRoutine(Go()); }
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
+  co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
   co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   co_await RunStep("MakeOvenCreamPlate", Sibling<Oven>()->MakeOvenCreamPlate());
   co_await RunStep("MakeEnd", Sibling<Pan>()->MakeEnd());
