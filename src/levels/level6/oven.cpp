@@ -12,7 +12,7 @@ namespace Level6 {
 namespace {
 
 constexpr float kBakeSeconds = 4;
-/// Where the oven stands, and how big it grows, to show the baked tray inside.
+/// Where the oven goes, and how big it grows, to show the baked tray inside.
 constexpr Vec3 kOvenClose{0, 0.9f, -0.2f};
 constexpr float kOvenCloseScale = 1.8f;
 /// Where the tray stops on its way out, in front of all.
