@@ -5,6 +5,7 @@
 #include "levels/level6/blender.h"
 #include "levels/level6/color_plate.h"
 #include "levels/level6/cream_plate.h"
+#include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
 #include "levels/level6/oven.h"
 #include "levels/level6/pan.h"
@@ -28,6 +29,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}
 
