@@ -4,6 +4,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
 #include "levels/level6/eggs.h"
+#include "levels/level6/scoop_cream.h"
 
 namespace Level6 {
 
@@ -17,6 +18,7 @@ void GameViewController::StartGame() { StartRoutine(Go()); }
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
+  co_await RunStep("MakeScoopCream", Sibling<ScoopCream>()->MakeScoopCream());
   StartDec();
   co_await Seconds(0.3f);
 }
