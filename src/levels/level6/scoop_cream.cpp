@@ -7,6 +7,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "input/sprite_touch.h"
 
 namespace Level6 {
 namespace {
@@ -198,6 +199,8 @@ void ScoopCream::PressedIn(const Bag& bag) {
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
   OnUpcups1_1bagpink(bag.name);
+  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the bow.
+  view->Get<SpriteTouch>(node)->SetEnabled(false);
   Answer(*view, bag.glass, bag.glassMotion);
   view->PlayBigParticle(bag.pressedParticle, bag.glass);
 }
