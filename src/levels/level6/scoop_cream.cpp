@@ -36,18 +36,20 @@ void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Moti
 
 }  // namespace
 
-/// One bag, and what answers as it goes down into its glass and as its bow ties it shut. Its parts are named
-/// after it: "1" and "2" the open bag's front and nozzle, "_cream" the cream in it, "_1" the tied bag, "_2"
-/// the bow on it, and "move…_2" the bow that the child brings.
+/// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
+struct ScoopCream::Reaction {
+  const char* handler;
+  Motion motion;
+  const char* particle;
+};
+
+/// One bag. Its parts are named after it: "1" and "2" the open bag's front and nozzle, "_cream" the cream in
+/// it, "_1" the tied bag, "_2" the bow on it, and "move…_2" the bow that the child brings.
 struct ScoopCream::Bag {
   const char* name;
   const char* glass;
-  const char* pressedIn;  ///< The handler that its tween calls at the bottom.
-  Motion glassMotion;
-  const char* pressedParticle;
-  const char* tied;  ///< The handler of its bow's arrival.
-  Motion tiedMotion;
-  const char* tiedParticle;
+  Reaction pressedIn;  ///< Its tween has taken it to the bottom of the glass, which answers.
+  Reaction tied;       ///< Its bow has reached it, and the bag answers.
 };
 
 /// A scoop that carries three portions from its bowl, one into each bag of its batch.
@@ -79,52 +81,28 @@ namespace {
 const ScoopCream::Bag kBags[]{
     {"cups1_1bagpink",
      "cups1_1",
-     "Finishicups1_1bagpink",
-     {.squash = 0.15f},
-     "uptar4",
-     "Movemovecups1_1bagpink_2",
-     {.wobble = 10},
-     "upStar_2"},
+     {"Finishicups1_1bagpink", {.squash = 0.15f}, "uptar4"},
+     {"Movemovecups1_1bagpink_2", {.wobble = 10}, "upStar_2"}},
     {"cups1_2bagorange",
      "cups1_2",
-     "Finishicups1_2bagorange",
-     {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f},
-     "uptar6",
-     "Movemovecmovecups1_2bagorange_2",
-     {.hop = 0.3f, .hopSeconds = 0.5f},
-     "upStar_3"},
+     {"Finishicups1_2bagorange", {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar6"},
+     {"Movemovecmovecups1_2bagorange_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
     {"cups1_3bagyellow",
      "cups1_3",
-     "Finishicups1_3bagyellow",
-     {.squash = 0.15f},
-     "uptar5",
-     "Movemovecmovecups1_3bagyellow_2",
-     {.wobble = 10},
-     "TapPart"},
+     {"Finishicups1_3bagyellow", {.squash = 0.15f}, "uptar5"},
+     {"Movemovecmovecups1_3bagyellow_2", {.wobble = 10}, "TapPart"}},
     {"cups1_1baggreen",
      "cups1_1",
-     "Finishicups1_1baggreen",
-     {.wobble = 8},
-     "uptar4",
-     "Movemovecups1_1baggreen_2",
-     {.wobble = 10},
-     "upStar_2"},
+     {"Finishicups1_1baggreen", {.wobble = 8}, "uptar4"},
+     {"Movemovecups1_1baggreen_2", {.wobble = 10}, "upStar_2"}},
     {"cups1_2bagblue",
      "cups1_2",
-     "Finishicups1_2bagblue",
-     {.wobble = 11},
-     "uptar6",
-     "Movemovecmovecups1_2bagblue_2",
-     {.hop = 0.3f, .hopSeconds = 0.5f},
-     "upStar_3"},
+     {"Finishicups1_2bagblue", {.wobble = 11}, "uptar6"},
+     {"Movemovecmovecups1_2bagblue_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
     {"cups1_3bagpurple",
      "cups1_3",
-     "Finishicups1_3bagypurple",
-     {.squash = 0.15f},
-     "uptar5",
-     "Movemovecmovecups1_3bagpurple_2",
-     {.wobble = 10},
-     "TapPart"},
+     {"Finishicups1_3bagypurple", {.squash = 0.15f}, "uptar5"},
+     {"Movemovecmovecups1_3bagpurple_2", {.wobble = 10}, "TapPart"}},
 };
 
 const ScoopCream::Scoop kScoops[]{
@@ -201,8 +179,8 @@ void ScoopCream::PressedIn(const Bag& bag) {
   OnUpcups1_1bagpink(bag.name);
   // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the bow.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
-  Answer(*view, bag.glass, bag.glassMotion);
-  view->PlayBigParticle(bag.pressedParticle, bag.glass);
+  Answer(*view, bag.glass, bag.pressedIn.motion);
+  view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
 }
 
 // ---- The scoop
@@ -334,8 +312,8 @@ Routine ScoopCream::Tie(const Bag& bag, NodeRef bow) {
   co_await Move(bow, view->Get(tiedBow)->Position(), 0.2f);
   view->VoSound("bow");
   view->VoSound("drop_bow");
-  Answer(*view, bag.name, bag.tiedMotion);
-  view->PlayBigParticle(bag.tiedParticle, Named(bag.name, "_cream"));
+  Answer(*view, bag.name, bag.tied.motion);
+  view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
   bow->SetActive(false);
   view->Get(tiedBow, true);
 
@@ -400,8 +378,9 @@ Routine ScoopCream::ShowOffBags(const Batch& batch) {
 COMPONENT(ScoopCream, Component) {
   METHOD(OnDowmcups1_1bagpink, OnUpcups1_1bagpink);
   for (const ScoopCream::Bag& bag : kBags) {
-    wiring.Method(bag.pressedIn, [&bag](ScoopCream& step) { step.PressedIn(bag); });
-    wiring.Method(bag.tied, [&bag](ScoopCream& step, NodeRef bow, NodeRef /*bag*/) { step.Tied(bag, bow); });
+    wiring.Method(bag.pressedIn.handler, [&bag](ScoopCream& step) { step.PressedIn(bag); });
+    wiring.Method(bag.tied.handler,
+                  [&bag](ScoopCream& step, NodeRef bow, NodeRef /*bag*/) { step.Tied(bag, bow); });
   }
   for (const ScoopCream::Scoop& scoop : kScoops) {
     wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {

@@ -13,6 +13,7 @@ namespace Level6 {
 class ScoopCream : public Step {
  public:
   struct Motion;
+  struct Reaction;
   struct Bag;
   struct Scoop;
   struct Batch;
