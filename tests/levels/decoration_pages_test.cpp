@@ -1,6 +1,7 @@
 #include "levels/common/decoration_pages.h"
 
 #include "engine/audio/sound_record.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "shell/game_page_manager.h"
@@ -19,6 +20,11 @@ class HatPages : public DecorationPages {
 
   void Begin() { Open(); }
   void Pick(NodeRef icon) { EndPick(BeginPick(icon)); }
+
+  using DecorationPages::HideSixSlots;
+  using DecorationPages::PopSixSlots;
+  using DecorationPages::ShowPlainOnSixSlots;
+  using DecorationPages::Treat;
 };
 
 struct Level {
@@ -95,6 +101,102 @@ TEST_P(DecorationPagesTest, WorkOtherThanAPickIsPraisedEveryTimeAtTheLevelsPace)
     EXPECT_THAT(Listen(), Contains(fmt::format("edible/award{}", call / pace % 15 + 1))) << "call " << call;
   }
 }
+
+/// Six drops, each with a slot of fifteen cookies, and the time at which each slot's cookie had grown.
+class SixSlotsTest : public EngineTest {
+ protected:
+  SixSlotsTest() {
+    Load(R"(
+- include: level/skeleton
+  with: {page: BarePage, view: BaseGameViewController, ui: BaseGameUIController}
+- +Dec:
+    children:
+      - treat:
+          tag: use
+          Rig: {}
+          children:
+            - for: {i: 1..6}
+              do:
+                - cookie$(i)_0:
+                    Slot: none
+                    children:
+                      - for: {n: 1..15}
+                        do:
+                          - cookie$(i)_$n: {tag: use, Sprite: ui/buttons/tick})");
+    view = FindComponent<BaseGameViewController>();
+    view->InitalGameTool();
+    pages = view->GetNode()->Add<HatPages>(DecorationPages::Options{});
+    view->dec->SetActive(true);
+  }
+
+  NodeRef Cookie(int slot, int display) { return At(fmt::format("cookie{}_{}", slot, display + 1)); }
+
+  Ref<BaseGameViewController> view;
+  Ref<HatPages> pages;
+};
+
+struct Pops {
+  const char* level;
+  DecorationPages::SixSlots slots;
+  std::array<int, 6> order;  ///< The slots as their pieces have grown.
+};
+
+void PrintTo(const Pops& pops, std::ostream* out) { *out << pops.level; }
+
+class SixSlotPopTest : public SixSlotsTest, public testing::WithParamInterface<Pops> {};
+
+TEST_P(SixSlotPopTest, APickHidesEveryPieceAndGrowsTheChosenOneTwoSlotsAtATimeAPairAfterTheOther) {
+  const DecorationPages::SixSlots& slots = GetParam().slots;
+  for (int slot = 1; slot <= 6; ++slot) pages->Treat()->Show(fmt::format("cookie{}_0", slot), 4);
+  pages->HideSixSlots(slots);
+  std::vector<std::pair<int, float>> grown;
+  float now = 0;
+  bool ended = false;
+  pages->StartRoutine(
+      [](Ref<HatPages> pages, DecorationPages::SixSlots slots, Callback<int> heard, bool& ended) -> Routine {
+        co_await pages->PopSixSlots(slots, 8, heard);
+        ended = true;
+      }(pages, slots, pages->Bind([&](int slot) { grown.emplace_back(slot, now); }), ended));
+  for (; now < 1.6f && !ended; now += 1 / 60.f) RunFrames(1);
+
+  ASSERT_EQ(grown.size(), 6u);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(grown[k].first, GetParam().order[k]) << "piece " << k + 1;
+    EXPECT_NEAR(grown[k].second, 0.2f * (k + 1), 0.05f) << "slot " << grown[k].first;
+  }
+  EXPECT_NEAR(now, 1.2f, 0.05f) << "the pop ends as its last piece has grown";
+  RunSeconds(0.5f);  // for the squashes
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(pages->Treat()->FindSlot(fmt::format("cookie{}_0", slot))->DisplayIndex(), 8);
+    EXPECT_NEAR(Cookie(slot, 8)->LocalScale().x, 1, 0.01f) << "slot " << slot;
+    EXPECT_NEAR(Cookie(slot, 4)->LocalScale().x, 0, 0.01f) << "the piece before, slot " << slot;
+  }
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_P(SixSlotPopTest, NoneShowsTheFirstPieceOnEverySlotAtOnce) {
+  pages->HideSixSlots(GetParam().slots);
+  RunFrames(2);
+  pages->ShowPlainOnSixSlots(GetParam().slots);
+  RunFrames(2);
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(pages->Treat()->FindSlot(fmt::format("cookie{}_0", slot))->DisplayIndex(), 0);
+    EXPECT_NEAR(Cookie(slot, 0)->LocalScale().x, 1, 0.01f) << "slot " << slot;
+  }
+}
+
+// The cookies of the cream drops, and the shells of the macarons.
+const Pops kPops[] = {
+    {"Level6",
+     {.prefix = "cookie", .pairs = {{{1, 2, 0}, {3, 4, 0.4f}, {5, 6, 0.8f}}}, .plainGrowth = 0.012f},
+     {1, 2, 3, 4, 5, 6}},
+    {"Level7",
+     {.prefix = "cookie", .pairs = {{{2, 3, 0}, {4, 5, 0.4f}, {6, 1, 0.8f}}}, .plainGrowth = 0.015f},
+     {2, 3, 4, 5, 6, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, SixSlotPopTest, testing::ValuesIn(kPops),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Levels, DecorationPagesTest, testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -49,12 +49,12 @@ TEST_F(MapPageTest, ChoiceButtonFourOpensTheMakeupTableAndSavesNothing) {
   EXPECT_FALSE(Preferences::HasKey("CurrentLv"));
 }
 
-TEST_F(MapPageTest, OnlyTheThirdReturnAsksForARating) {
-  for (int returns : {2, 3, 4}) {
+TEST_F(MapPageTest, TheThirdReturnOrOneAfterItAsksForARating) {
+  for (int returns : {2, 4, 3}) {
     CrossLevelState::FnishiLvs = returns;
     OpenMap();
-    EXPECT_EQ(bool(FindComponent<RateUsPopUp>()), returns == 3);
-    EXPECT_EQ(CrossLevelState::FnishiLvs, returns == 3 ? 0 : returns);
+    EXPECT_EQ(bool(FindComponent<RateUsPopUp>()), returns >= 3);
+    EXPECT_EQ(CrossLevelState::FnishiLvs, returns >= 3 ? 0 : returns);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <tuple>
+
 #include "engine/core/clock.h"
 
 namespace {
@@ -57,32 +59,40 @@ std::map<std::uint64_t, Ref<Hinge>> JoinableHinges() {
 
 }  // namespace
 
-void Simulation::Twin::FollowNode() {
+bool Simulation::Twin::FollowNode() {
   const Vec3 present = PoseOf(*node);
-  if (std::exchange(pose, present) != present) solid->SetTransform(ToBox2D(present), glm::radians(present.z));
+  if (std::exchange(pose, present) == present) return false;
+  solid->SetTransform(ToBox2D(present), glm::radians(present.z));
+  return true;
 }
 
 void Simulation::Twin::FollowBody() {
+  const auto settings = [this] {
+    return std::tuple(solid->GetGravityScale(), solid->GetLinearDamping(), solid->IsFixedRotation());
+  };
+  const auto before = settings();
   solid->SetType(CanFall(*body) ? b2_dynamicBody : b2_staticBody);
   solid->SetGravityScale(body->gravityScale);
   solid->SetLinearDamping(body->damping);
   solid->SetAngularDamping(body->damping);
   solid->SetFixedRotation(body->fixedRotation);
+  if (settings() != before) solid->SetAwake(true);
   // Box2D takes the mass from the fixtures, and without one nothing falls.
   const b2MassData unitMass{.mass = 1, .center = {0, 0}, .I = 1};
   if (!solid->GetFixtureList()) solid->SetMassData(&unitMass);
 }
 
-void Simulation::Twin::FollowColliders() {
+bool Simulation::Twin::FollowColliders() {
   const Affine toTwin = Affine::FromPose(pose, pose.z, Vec2(1)).Inverse();
   std::vector<Shape> present;
   for (Ref<Collider> collider : colliders) {
     present.push_back(collider->ShapeUnder(toTwin * collider->GetNode()->WorldTransform()));
   }
-  if (std::ranges::equal(shapes, present, &Shape::IsLike)) return;
+  if (std::ranges::equal(shapes, present, &Shape::IsLike)) return false;
   shapes = std::move(present);
   while (b2Fixture* fixture = solid->GetFixtureList()) solid->DestroyFixture(fixture);
   for (const Shape& shape : shapes) AddFixtures(*solid, shape, body);
+  return true;
 }
 
 void Simulation::Twin::MoveNode() {
@@ -92,18 +102,16 @@ void Simulation::Twin::MoveNode() {
   pose = PoseOf(*node);
 }
 
-Simulation::Simulation() : world_({0, kGravity}), ground_(CreateStatic(world_)) {
-  // A sleeping body would hang in the air when code moves the wall from under it.
-  world_.SetAllowSleeping(false);
-}
+Simulation::Simulation() : world_({0, kGravity}), ground_(CreateStatic(world_)) {}
 
 void Simulation::Step() {
   GatherTwins();
   DropUnwantedTwins();
   for (auto& [key, twin] : twins_) {
-    twin.FollowNode();
-    twin.FollowColliders();
+    const bool moved = twin.FollowNode();
+    const bool reshaped = twin.FollowColliders();
     if (twin.body) twin.FollowBody();
+    if (moved || reshaped) WakeAround(*twin.solid);
   }
   FollowHinges();
   world_.Step(Clock::Delta(), kVelocityIterations, kPositionIterations);
@@ -128,6 +136,26 @@ Simulation::Twin& Simulation::TwinOf(const Component& component) {
   if (!twin.solid) twin = {.node = component.GetNode(), .solid = CreateStatic(world_)};
   twin.isWanted = true;
   return twin;
+}
+
+void Simulation::WakeAround(b2Body& solid) {
+  // Box2D lets a resting body sleep, and only bodies that collide wake it. Code that moves or reshapes a
+  // solid moves it past sleepers unseen, so those that it touched or may now touch wake here.
+  struct Waker : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixture->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  solid.SetAwake(true);
+  for (b2ContactEdge* contact = solid.GetContactList(); contact; contact = contact->next) {
+    contact->other->SetAwake(true);
+  }
+  for (b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      world_.QueryAABB(&waker, fixture->GetAABB(child));
+    }
+  }
 }
 
 void Simulation::DropUnwantedTwins() {
@@ -157,4 +185,6 @@ void Simulation::Join(const Hinge& hinge) {
   joint.localAnchorB = joint.bodyB->GetLocalPoint(ToBox2D(otherPin));
   joint.userData.pointer = KeyOf(hinge);
   world_.CreateJoint(&joint);
+  joint.bodyA->SetAwake(true);
+  joint.bodyB->SetAwake(true);
 }

@@ -29,14 +29,16 @@ class Simulation {
     Vec3 pose{0};               ///< x, y and angle, when node and twin last agreed.
     bool isWanted = false;
 
-    void FollowNode();
+    /// Each says whether the twin was moved or reshaped.
+    bool FollowNode();
     void FollowBody();
-    void FollowColliders();
+    bool FollowColliders();
     void MoveNode();
   };
 
   void GatherTwins();
   Twin& TwinOf(const Component& component);
+  void WakeAround(b2Body& solid);
   void DropUnwantedTwins();
   void FollowHinges();
   void Join(const Hinge& hinge);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/toggle.h"
 #include "level_framework/base_game_ui_controller.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kPraises = 15;
+constexpr float kPieceGrowth = 0.2f;
 
 }  // namespace
 
@@ -69,6 +71,58 @@ Routine DecorationPages::Animate(std::string clip) {
 }
 
 Ref<Rig> DecorationPages::Treat() const { return view->Get<Rig>(treat_); }
+
+std::string DecorationPages::SixSlots::SlotName(int slot) const {
+  return fmt::format("{}{}_0", prefix, slot);
+}
+
+NodeRef DecorationPages::SlotPiece(const SixSlots& slots, int slot, int display) const {
+  return Treat()->FindSlot(slots.SlotName(slot))->GetNode()->Child(display);
+}
+
+void DecorationPages::HideSixSlots(const SixSlots& slots) {
+  for (int slot = 1; slot <= SixSlots::kSlots; ++slot) {
+    for (int display = 0; display < SixSlots::kDisplays; ++display)
+      Scale(SlotPiece(slots, slot, display), 0.0f, 0.01f);
+  }
+}
+
+void DecorationPages::ShowPlainOnSixSlots(const SixSlots& slots) {
+  for (int slot = 1; slot <= SixSlots::kSlots; ++slot) {
+    Treat()->Show(slots.SlotName(slot), 0);
+    Scale(SlotPiece(slots, slot, 0), 1.0f, slots.plainGrowth);
+  }
+}
+
+Routine DecorationPages::PopSixSlots(SixSlots slots, int display, Callback<int> grown) {
+  for (int slot = 1; slot <= SixSlots::kSlots; ++slot) Treat()->Show(slots.SlotName(slot), display);
+  std::vector<RoutineHandle> pairs;
+  for (const SixSlots::Pair& pair : slots.pairs)
+    pairs.push_back(StartRoutine(PopPair(slots, pair, display, grown)));
+  for (const RoutineHandle& pair : pairs) co_await pair;
+}
+
+Routine DecorationPages::PopPair(SixSlots slots, SixSlots::Pair pair, int display, Callback<int> grown) {
+  if (pair.after > 0) co_await Seconds(pair.after);
+  for (const int slot : {pair.first, pair.second}) {
+    const NodeRef piece = SlotPiece(slots, slot, display);
+    co_await Scale(piece, 1.0f, kPieceGrowth);
+    // By name, so that each piece must be one of the level's registered nodes.
+    view->Shake(piece->name, {}, 0.15f, 0.5f);
+    if (grown) grown(slot);
+  }
+}
+
+void DecorationPages::KeepChoice(int& carried, const char* key, int chosen) {
+  carried = chosen;
+  Preferences::SetInt(key, chosen);
+  Preferences::Save();
+}
+
+void DecorationPages::KeepBlushColour(int chosen) {
+  KeepChoice(CrossLevelState::Lv3PlateIndex, "Int_Lv3PlateIndex", chosen);
+  KeepChoice(CrossLevelState::Lv3BlusheIndex, "Int_Lv3BlusheIndex", chosen);
+}
 
 int DecorationPages::BeginPick(NodeRef icon) {
   BlockLayer::Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "level_framework/level_step.h"
 
@@ -30,6 +31,26 @@ class DecorationPages : public LevelStep<> {
     /// `PlayZhuangshi2` moves on to the next word of praise every so many calls.
     int callsPerPraise = 1;
     Ending ending = Ending::Chooser;
+  };
+
+  /// Six slots of a treat that always wear the same piece, each with one display for each of fifteen pieces
+  /// ("cookei1_0" to "cookei6_0"). A pick pops the piece up on two slots at a time, a pair after the other.
+  struct SixSlots {
+    static constexpr int kSlots = 6;
+    static constexpr int kDisplays = 15;
+
+    /// Two slots, numbered from 1, whose pieces grow one after the other, `after` seconds from the pick.
+    struct Pair {
+      int first;
+      int second;
+      float after;
+    };
+
+    const char* prefix;  ///< Slot i is this, i and "_0".
+    std::array<Pair, 3> pairs;
+    float plainGrowth;  ///< How fast the first piece grows back for none.
+
+    std::string SlotName(int slot) const;
   };
 
   /// A choice that flies from its icon onto a slot of the treat.
@@ -84,12 +105,27 @@ class DecorationPages : public LevelStep<> {
   /// The decorated treat.
   Ref<Rig> Treat() const;
 
+  /// Shrinks away every piece of the six slots.
+  void HideSixSlots(const SixSlots& slots);
+  /// Shows the first piece on all six.
+  void ShowPlainOnSixSlots(const SixSlots& slots);
+  /// Shows `display` on all six, and pops it up pair by pair, each piece squashed as it has grown. `grown`
+  /// hears the number of each slot then. Ends when the last has grown.
+  Routine PopSixSlots(SixSlots slots, int display, Callback<int> grown = {});
+
+  /// Keeps a choice for the makeup table: for the rest of the run, and saved.
+  static void KeepChoice(int& carried, const char* key, int chosen);
+  /// The blush's colour, which its palette wears too.
+  static void KeepBlushColour(int chosen);
+
  private:
   void TurnBy(int pages);
   void ShowPage();
   void IntroducePage();
   void Leave();
   void StartEnding();
+  Routine PopPair(SixSlots slots, SixSlots::Pair pair, int display, Callback<int> grown);
+  NodeRef SlotPiece(const SixSlots& slots, int slot, int display) const;
 
   Options options_;
   std::string treat_;

@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/chew.h"
 #include "levels/common/tap_or_dip.h"
 #include "levels/common/tray_meal.h"
 #include "painting/display_sprite_frames.h"
@@ -121,7 +122,8 @@ Routine DipTable::Feed(NodeRef piece, NodeRef mouth) {
   if (eatfaceIndex == kMustard) Log("eatfaceIndex == 2eatfaceIndex == 2");
   ++moveeatpic1_1boxeatIndex;
   mouth->SetActive(false);
-  Meal()->Chew(kSauces.at(eatfaceIndex).eatClip, kSauces.at(eatfaceIndex).endClip, Bind(&DipTable::React));
+  Chew(Meal()->eater, kSauces.at(eatfaceIndex).eatClip, kSauces.at(eatfaceIndex).endClip,
+       Bind(&DipTable::React));
   co_await Move(piece, mouth->Position() + Vec3(0, 0, -1), 0.2f);
 
   Meal()->BiteOff(eatPic1_1->Get<RenderTexturePainter>(), "eatPic1_1pos1");

@@ -54,10 +54,15 @@ StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, co
 }
 
 StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
-  Get<SpriteDrag>(tool)->OnTweenBackAction.Add(Bind([this, tool, target](Ref<SpriteDrag>) {
-    if (Get<Collider>(target)->IsRunning()) ShowMoveHand(tool, target);
+  return OfferRub(tool, target, tool, target);
+}
+
+StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target,
+                                                     const Place& hintStart, const Place& hintEnd) {
+  Get<SpriteDrag>(tool)->OnTweenBackAction.Add(Bind([this, target, hintStart, hintEnd](Ref<SpriteDrag>) {
+    if (Get<Collider>(target)->IsRunning()) ShowMoveHand(hintStart, hintEnd);
   }));
-  return OfferDrag(tool, target);
+  return OfferDrag(tool, target, hintStart, hintEnd);
 }
 
 void StepController::TakeFromHand(const NodeOrName& tool) {

@@ -40,6 +40,9 @@ class StepController : public BaseGameViewController {
                         const Place& hintEnd);
   /// For work that takes a while: a tool let go half-way is hinted at again, while the target still takes it.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target);
+  /// The same, with the hint between two other places.
+  DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
+                       const Place& hintEnd);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
 

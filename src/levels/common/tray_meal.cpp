@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/chew.h"
 #include "levels/common/decoration_pages.h"
 #include "levels/common/ending_chooser.h"
 #include "painting/render_texture_painter.h"
@@ -60,7 +61,7 @@ void TrayMeal::Feed(int piece, NodeRef box, NodeRef mouth) {
 Routine TrayMeal::TakeBite(int piece, const Drop& drop, NodeRef box, NodeRef mouth) {
   // Tapping the treat away in mid-meal would start a second ending beside this one.
   view->eatPic->Find("EatTool")->SetActive(false);
-  Chew(drop.eatClip, drop.endClip, Bind([this, &drop] { React(drop.reaction); }));
+  Chew(eater, drop.eatClip, drop.endClip, Bind([this, &drop] { React(drop.reaction); }));
   TurnTo(box, drop.turn);
   co_await Move(box, mouth->Position() + drop.offset, kApproachSeconds);
   co_await Arrive(drop.arrival, piece == 0 ? firstCanvas : secondCanvas);
@@ -112,13 +113,6 @@ Routine TrayMeal::EndMeal() {
   StartMeal();
   MealOver();
   Sibling<EndingChooser>()->ComeBack();
-}
-
-void TrayMeal::Chew(std::string_view eatClip, std::string_view endClip, Action reaction) {
-  PlayAnimation(eater, eatClip, Bind([this, reaction, endClip = std::string(endClip)] {
-                  reaction();
-                  PlayAnimation(eater, endClip, Bind([this] { PlayAnimation(eater, "standby", true); }));
-                }));
 }
 
 void TrayMeal::BiteOff(Ref<RenderTexturePainter> canvas, const NodeOrName& point, std::string_view voice) {

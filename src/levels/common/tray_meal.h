@@ -25,8 +25,6 @@ class TrayMeal : public LevelStep<StepController> {
   void CallOff();
 
   // Tap eating and dip eating share these.
-  /// The girl plays both clips, with `reaction` between them, and then rests.
-  void Chew(std::string_view eatClip, std::string_view endClip, Action reaction);
   /// Leaves a bite mark where the node `point` is.
   void BiteOff(Ref<RenderTexturePainter> canvas, const NodeOrName& point, std::string_view voice = "eat_1");
   /// The next of the effects at the mouth.

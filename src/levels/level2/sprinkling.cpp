@@ -1,6 +1,7 @@
 #include "levels/level2/sprinkling.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/body.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 
@@ -108,7 +109,10 @@ void Sprinkling::FinishSprinkle() {
 
 void Sprinkling::KeepSprinkles() {
   view->Get("sprinklemachine_p", false);
-  view->Get("sprinkledrops")->SetParent(view->Get("sprinklecup"));
+  const NodeRef sprinkles = view->Get("sprinkledrops");
+  sprinkles->SetParent(view->Get("sprinklecup"));
+  // They have settled on the topping, and from now on they go where the cup goes.
+  for (Ref<Body> sprinkle : sprinkles->GetAllInChildren<Body>()) sprinkle->type = BodyType::Static;
   view->RotateMaTimer("sprinklecup", 5, 0.15f);
 }
 

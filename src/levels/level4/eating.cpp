@@ -9,6 +9,7 @@
 #include "input/sprite_touch.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/cross_level_state.h"
+#include "levels/common/chew.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 #include "painting/rig_extensions.h"
@@ -404,11 +405,11 @@ void Eating::OpenSet(Set set) {
   }
 }
 
-void Eating::Chew(Ref<Rig> eater, const char* first, const char* voice, float delay, const char* second) {
-  PlayAnimation(eater, first, Bind([this, eater, voice, delay, second] {
-                  if (voice) view->VoSound(voice, delay);
-                  PlayAnimation(eater, second, Bind([eater] { PlayAnimation(eater, "standby", true); }));
-                }));
+void Eating::ChewSaying(Ref<Rig> eater, const char* first, const char* voice, float delay,
+                        const char* second) {
+  Chew(eater, first, second, Bind([this, voice, delay] {
+         if (voice) view->VoSound(voice, delay);
+       }));
 }
 
 void Eating::Take(const char* item) {
@@ -439,7 +440,7 @@ void Eating::ShowBeforNextBtns() {
 void Eating::Bite(const Item& item, NodeRef mouth) {
   Take(item.node);
   if (item.arrivalSound) view->VoSound(item.arrivalSound);
-  Chew(EaterOf(item.set), item.firstClip, item.chewVoice, item.chewDelay, item.secondClip);
+  ChewSaying(EaterOf(item.set), item.firstClip, item.chewVoice, item.chewDelay, item.secondClip);
   int& counter = this->*item.counter;
   const int n = ++counter;
   if (n < 1 || n > 3) return;
@@ -516,7 +517,7 @@ void Eating::Movelv2eatbox3(NodeRef, NodeRef g2) {
   Take(kGloss);
   view->Get<Particles>("eatmouth_p2")->Play();
   view->VoSound("drink_juice");
-  Chew(Lv2Eat, "animation_panzi_smile", "laugh", 0.5f, "end2");
+  ChewSaying(Lv2Eat, "animation_panzi_smile", "laugh", 0.5f, "end2");
   const NodeRef node = view->Get(kGloss);
   RotateLocal(node, 90, 0.1f);
   const Vec3 at = g2->Position() + Vec3(1.2f, 1.2f, 0);
@@ -570,7 +571,7 @@ void Eating::Lift(const Palette& palette, NodeRef mouth, Vec2 offset, Action atM
 void Eating::EatPalette(const Palette& palette, NodeRef mouth) {
   Take(palette.node);
   const Ref<Rig> eater = EaterOf(palette.set);
-  Chew(eater, palette.firstClip, palette.chewVoice, 0.85f, palette.secondClip);
+  ChewSaying(eater, palette.firstClip, palette.chewVoice, 0.85f, palette.secondClip);
   int& counter = this->*palette.counter;
   ++counter;
   bool& topOnly = this->*palette.topOnly;

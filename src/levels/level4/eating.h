@@ -76,7 +76,7 @@ class Eating : public Step {
   void OpenSet(Set set);
   Ref<Rig> EaterOf(Set set) const;
   /// The eater's two clips, a voice between them, and back to idling.
-  void Chew(Ref<Rig> eater, const char* first, const char* voice, float delay, const char* second);
+  void ChewSaying(Ref<Rig> eater, const char* first, const char* voice, float delay, const char* second);
   /// The item's drag ends here: it is held by code until the bite is over.
   void Take(const char* item);
   void Free(const char* item);

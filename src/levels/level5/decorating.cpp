@@ -5,7 +5,6 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
-#include "engine/storage/preferences.h"
 #include "levels/common/eat_again_ending.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
@@ -14,13 +13,6 @@ namespace Level5 {
 namespace {
 
 constexpr int kFlavours = 15;
-
-/// For the makeup table, which shows the drink's choices as cosmetics.
-void Keep(int& carried, const char* key, int chosen) {
-  carried = chosen;
-  Preferences::SetInt(key, chosen);
-  Preferences::Save();
-}
 
 std::string Uptar() { return fmt::format("uptar{}", Random().Range(4, 6)); }
 
@@ -34,7 +26,7 @@ void Decorating::StartDec() {
 // Icon n brings the slot's display n - 1; the "none" icon brings the first look.
 void Decorating::OnChangeCup(NodeRef t) {
   const int cup = BeginPick(t);
-  Keep(CrossLevelState::Lv3BrushIndex, "Int_Lv3BrushIndex", onchangebrushIndex = cup);
+  KeepChoice(CrossLevelState::Lv3BrushIndex, "Int_Lv3BrushIndex", onchangebrushIndex = cup);
   if (cup == 0) {
     GiveBack();
     Treat()->Show("cup_0", 0);
@@ -55,8 +47,7 @@ Routine Decorating::OnChangeColor(NodeRef t) {
   const int color = BeginPick(t);
   const NodeRef flavours = Displays("color_0");
   for (int flavour = 0; flavour < kFlavours; ++flavour) Scale(flavours->Child(flavour), 0.0f, 0.01f);
-  Keep(CrossLevelState::Lv3PlateIndex, "Int_Lv3PlateIndex", onchangecolorIndex = color);
-  Keep(CrossLevelState::Lv3BlusheIndex, "Int_Lv3BlusheIndex", color);
+  KeepBlushColour(onchangecolorIndex = color);
   view->iconD->Get<DisplaySpriteFrames>()->displayIndex = color;
   if (color == 0) {
     GiveBack();
@@ -77,7 +68,7 @@ Routine Decorating::OnChangeColor(NodeRef t) {
 void Decorating::OnChangeStraw(NodeRef t) {
   Log("OnChangeBrush");
   const int straw = BeginPick(t);
-  Keep(CrossLevelState::Lv1BrushIndex, "Int_Lv1BrushIndex", onchangebrushIndex = straw);
+  KeepChoice(CrossLevelState::Lv1BrushIndex, "Int_Lv1BrushIndex", onchangebrushIndex = straw);
   if (straw == 0) {
     GiveBack();
     Treat()->Show("straw_0", 0);

@@ -3,7 +3,11 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
+#include "levels/level6/color_plate.h"
+#include "levels/level6/cream_plate.h"
+#include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
+#include "levels/level6/piping_bags.h"
 #include "levels/level6/scoop_cream.h"
 
 namespace Level6 {
@@ -18,10 +22,15 @@ void GameViewController::StartGame() { StartRoutine(Go()); }
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
+  co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
+  co_await RunStep("MakeDrawPipingbag", Sibling<PipingBags>()->MakeDrawPipingbag());
   co_await RunStep("MakeScoopCream", Sibling<ScoopCream>()->MakeScoopCream());
+  co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}
 

@@ -44,12 +44,12 @@ struct ScoopCream::Reaction {
 };
 
 /// One bag. Its parts are named after it: "1" and "2" the open bag's front and nozzle, "_cream" the cream in
-/// it, "_1" the tied bag, "_2" the bow on it, and "move…_2" the bow that the child brings.
+/// it, "_1" the shut bag, "_2" the clip on it, and "move…_2" the clip that the child brings.
 struct ScoopCream::Bag {
   const char* name;
   const char* glass;
   Reaction pressedIn;  ///< Its tween has taken it to the bottom of the glass, which answers.
-  Reaction tied;       ///< Its bow has reached it, and the bag answers.
+  Reaction tied;       ///< Its clip has reached it, and the bag answers.
 };
 
 /// A scoop that carries three portions from its bowl, one into each bag of its batch.
@@ -72,7 +72,7 @@ struct ScoopCream::Batch {
   const char* scoopVoice;
   float pauseAfterScoopVoice;
   const char* filled;
-  float pauseBetweenBows;
+  float pauseBetweenClips;
 };
 
 namespace {
@@ -177,7 +177,8 @@ void ScoopCream::PressedIn(const Bag& bag) {
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
   OnUpcups1_1bagpink(bag.name);
-  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the bow.
+  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
+  // clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
   Answer(*view, bag.glass, bag.pressedIn.motion);
   view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
@@ -285,37 +286,36 @@ Routine ScoopCream::Land(const Scoop& scoop, int glass, NodeRef portion) {
   view->PlayRandomSmallParticle(cream);
 }
 
-// ---- The bows
+// ---- The clips
 
 Routine ScoopCream::TieBags(const Batch& batch) {
   for (int glass = 0; glass < 3; ++glass) {
     const Bag& bag = BagOf(batch.scoop, glass);
-    const std::string bow = fmt::format("move{}_2", bag.name);
-    co_await view->ObsDomoveInAndWait(bow);
+    const std::string clip = fmt::format("move{}_2", bag.name);
+    co_await view->ObsDomoveInAndWait(clip);
     co_await Seconds(0.2f);
     view->SetCollider(bag.name, true);
-    view->OfferDrag(bow, bag.name).OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) {
-      Tied(bag, dragged);
-    }));
+    view->OfferDrag(clip, bag.name)
+        .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
     co_await view->CanGo();
-    if (glass < 2) co_await Seconds(batch.pauseBetweenBows);
+    if (glass < 2) co_await Seconds(batch.pauseBetweenClips);
   }
 }
 
-void ScoopCream::Tied(const Bag& bag, NodeRef bow) {
-  view->TakeFromHand(bow);
-  StartRoutine(Tie(bag, bow));
+void ScoopCream::Tied(const Bag& bag, NodeRef clip) {
+  view->TakeFromHand(clip);
+  StartRoutine(Tie(bag, clip));
 }
 
-Routine ScoopCream::Tie(const Bag& bag, NodeRef bow) {
-  const std::string tiedBow = Named(bag.name, "_2");
-  co_await Move(bow, view->Get(tiedBow)->Position(), 0.2f);
+Routine ScoopCream::Tie(const Bag& bag, NodeRef clip) {
+  const std::string shut = Named(bag.name, "_2");
+  co_await Move(clip, view->Get(shut)->Position(), 0.2f);
   view->VoSound("bow");
   view->VoSound("drop_bow");
   Answer(*view, bag.name, bag.tied.motion);
   view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
-  bow->SetActive(false);
-  view->Get(tiedBow, true);
+  clip->SetActive(false);
+  view->Get(shut, true);
 
   Fade(view->Get<Sprite>(Named(bag.name, "_1")), 1, 0.3f);
   for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(Named(bag.name, open)), 0, 0.5f);
@@ -380,7 +380,7 @@ COMPONENT(ScoopCream, Component) {
   for (const ScoopCream::Bag& bag : kBags) {
     wiring.Method(bag.pressedIn.handler, [&bag](ScoopCream& step) { step.PressedIn(bag); });
     wiring.Method(bag.tied.handler,
-                  [&bag](ScoopCream& step, NodeRef bow, NodeRef /*bag*/) { step.Tied(bag, bow); });
+                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { step.Tied(bag, clip); });
   }
   for (const ScoopCream::Scoop& scoop : kScoops) {
     wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {

@@ -8,8 +8,8 @@
 namespace Level6 {
 
 /// Three glasses slide in and the striped bags stand in them, three at a time. The child holds each bag
-/// down into its glass, scoops cream from a bowl into the bags one after another, and ties each bag shut with
-/// its bow. The first three leave, the second three do the same, and all six hop in their stand.
+/// down into its glass, scoops cream from a bowl into the bags one after another, and clips each bag shut
+/// with its clip. The first three leave, the second three do the same, and all six hop in their stand.
 class ScoopCream : public Step {
  public:
   struct Motion;
@@ -28,8 +28,8 @@ class ScoopCream : public Step {
   void PressedIn(const Bag& bag);
   /// A scoop has reached its bowl or one of its bags ("Movecreamscoop1", "Movecreamscoop2").
   void Scooped(const Scoop& scoop, NodeRef tool, NodeRef target);
-  /// A bow has reached its bag ("Movemovecups1_1bagpink_2" and its five twins).
-  void Tied(const Bag& bag, NodeRef bow);
+  /// A clip has reached its bag ("Movemovecups1_1bagpink_2" and its five twins).
+  void Tied(const Bag& bag, NodeRef clip);
 
  private:
   Routine PressBagsIn(const Batch& batch);
@@ -41,7 +41,7 @@ class ScoopCream : public Step {
   Routine Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call);
   Routine Pour(const Scoop& scoop, NodeRef tool, int pour);
   Routine Land(const Scoop& scoop, int pour, NodeRef portion);
-  Routine Tie(const Bag& bag, NodeRef bow);
+  Routine Tie(const Bag& bag, NodeRef clip);
 
   int& CallsOf(const Scoop& scoop);
 

@@ -73,7 +73,8 @@ void MapPageViewController::OnCreate() {
   OfferLevels(kLevelsInIntro, false);
   if (Preferences::GetInt("bool_isFnishilv4_istrue", 2) == 1) isFnishilv4 = true;
   if (Preferences::GetInt("bool_isOvenLevel_isfalse", 2) == 0) isOvenLevel = true;
-  if (FnishiLvs == 3) {
+  // Some levels count two returns, or one a serving, so the count can pass 3 without stopping at it.
+  if (FnishiLvs >= 3) {
     FnishiLvs = 0;
     BasePopUp::Show("RateUsPopUp");
   }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/physics/body.h"
 #include "engine/physics/queries.h"
 #include "support/engine_fixture.h"
@@ -76,6 +78,42 @@ TEST_F(PhysicsTest, ABodyFallsIsResizedIsCarriedAndTurnsStatic) {
   bowl->Get<Collider>()->SetEnabled(false);
   RunSeconds(1);
   EXPECT_NEAR(grape->Position().y, 5.15f, 0.03);
+}
+
+// A body at rest sleeps; whatever code does to what it lies on, or to the body itself, wakes it.
+TEST_F(PhysicsTest, ABodyAtRestWakesWhenCodeMovesWhatHoldsIt) {
+  struct Case {
+    const char* name;
+    const char* moved;  ///< The node that code moves, to a place and a scale.
+    Vec2 place, scale;
+    std::optional<float> restsAt;  ///< The grape's height at rest again, or none if it falls.
+  };
+  const Case cases[] = {
+      {"the floor drops away", "floor", {0, -3}, {1, 1}, -2.5f},
+      {"the floor shrinks", "floor", {0, 0}, {0.1f, 1}, {}},
+      {"the floor rises", "floor", {0, 1}, {1, 1}, 1.5f},
+      {"the grape is pushed aside", "grape", {3, 0.5f}, {1, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NodeRef floor = Load(R"(
+- floor: {BoxCollider: {size: [4, 1], offset: [0, -0.5]}}
+- grape: {at: [1, 0.5], Body: {}, CircleCollider: 0.5}
+)");
+    const NodeRef grape = At("grape");
+    RunSeconds(2);
+    At(c.moved)->SetPositionXY(c.place);
+    At(c.moved)->SetLocalScale(c.scale);
+    RunSeconds(2);
+    if (c.restsAt) {
+      EXPECT_NEAR(grape->Position().y, *c.restsAt, 0.05f);
+    } else {
+      EXPECT_LT(grape->Position().y, -1);
+    }
+    Destroy(floor);
+    Destroy(grape);
+    RunFrames();
+  }
 }
 
 TEST_F(PhysicsTest, AChainSwingsFromItsAnchorAndFallsWhenThatGoes) {

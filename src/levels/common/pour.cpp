@@ -1,0 +1,46 @@
+#include "levels/common/pour.h"
+
+namespace {
+
+Vec3 Where(const StepController& view, const Place& place) {
+  if (!place.node) return place.point;
+  const NodeRef node = view.Get(*place.node);
+  return node ? node->Position() : place.point;
+}
+
+}  // namespace
+
+Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Action poured) {
+  view.TakeFromHand(tool);
+  const Vec3 point = (row.from ? Where(view, *row.from) : target->Position()) + row.offset;
+  if (row.tilt) RotateLocal(tool, *row.tilt, row.travel);
+  co_await (row.aim == PourRow::Aim::World ? Move(tool, point, row.travel)
+                                           : MoveLocal(tool, point, row.travel));
+
+  const NodeRef stream = tool->Child(row.stream);
+  stream->SetActive(true);
+  for (const PourRow::Fill& fill : row.fills) {
+    const NodeRef grown = fill.node ? view.Get(fill.node) : target->Child(fill.targetChild);
+    if (grown) Scale(grown, fill.to, row.seconds);
+  }
+  if (row.emptied >= 0) Scale(tool->Child(row.emptied), 0, row.seconds);
+  if (row.fadesOut >= 0) Fade(tool->Child(row.fadesOut), 0, row.seconds);
+  for (const PourRow::Cue& cue : row.sounds) view.VoSound(cue.voice, cue.at);
+  co_await MoveLocal(tool, Vec2(tool->LocalPosition()) + row.sway, row.legSeconds).Yoyo(row.legs);
+
+  poured();
+  if (row.targetWobble != 0) view.RotateMa(target, row.targetWobble);
+  if (row.particle)
+    view.PlayBigParticle(row.particle, row.particleAt ? Where(view, *row.particleAt) : target->Position());
+  if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
+  stream->SetActive(false);
+  co_await RotateLocal(tool, 0, row.travel);
+
+  if (row.settles) {
+    view.RotateMa(tool, 5);
+    view.PlayRandomSmallParticle(tool);
+    co_await Seconds(0.725f);
+  }
+  if (row.raisesCanGo) view._canGo = true;
+  if (row.jumpsAway) view.ToolJumpAway(tool);
+}

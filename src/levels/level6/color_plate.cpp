@@ -1,0 +1,107 @@
+#include "levels/level6/color_plate.h"
+
+#include <algorithm>
+
+#include "engine/scene/wiring.h"
+#include "levels/common/pour.h"
+#include "shell/block_layer.h"
+
+namespace Level6 {
+namespace {
+
+using Colour = ColorPlate::Colour;
+
+// The cool colours come first, and the warm ones in the second group.
+constexpr Colour kCoolColours[]{
+    {"3green_2", {-0.15f, -0.79f, -0.3f}, "coloplate_green", "color_10"},
+    {"3blue_2", {1.21f, -0.82f, -0.3f}, "coloplate_blue", "color_11"},
+    {"3purple_2", {0.59f, -0.17f, -0.3f}, "coloplate_purple", "color_12"},
+};
+constexpr Colour kWarmColours[]{
+    {"3orange_2", {-0.61f, 0.51f, -0.3f}, "coloplate_orange", "color_8"},
+    {"3yellow_2", {-1.03f, -0.2f, -0.3f}, "coloplate_yellow", "color_9"},
+    {"3pink_2", {0.48f, 0.87f, -0.3f}, "coloplate_pink", "color_7"},
+};
+
+constexpr float kVoiceDelay = 1.7f;  ///< A bottle says its colour as its pour ends.
+
+/// Each bottle, tipped as it was taken, pours over its own well and fills it.
+PourRow PourOf(const Colour& colour) {
+  return {.from = colour.pourAt,
+          .fills = {{.node = colour.spot}},
+          .sounds = {{"add_cream"}, {"add_cream", 0.75f}},
+          .sparkleOver = colour.spot};
+}
+
+}  // namespace
+
+Routine ColorPlate::MakeColorPlate() {
+  colorList.clear();
+  for (const auto& colours : {std::span(kCoolColours), std::span(kWarmColours)}) {
+    for (const Colour& colour : colours) colorList.push_back(view->Get(colour.bottle));
+  }
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("coloplate");
+  view->VoSound("91");
+  co_await view->ObsDomoveInAndWait("colors1");
+  co_await Seconds(0.2f);
+  OfferBottles();
+  co_await Until([this] { return colorList.size() == 3; }, "the first three colours");
+
+  co_await Seconds(1.2f);
+  view->PlayBigParticle("11", Vec3(0, -1.5f, 0));
+  view->_canGo = false;
+  co_await Seconds(2.2f);
+  co_await view->ObsDomoveInAndWait("colors2");
+  view->VoSound("11_1");
+  OfferBottles();
+  co_await Until([this] { return colorList.empty(); }, "the last three colours");
+
+  view->_canGo = false;
+  co_await Seconds(2.3f);
+  view->VoSound("127");
+  view->StepEndAnimation2("coloplate", 1);
+  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
+  co_await Seconds(0.6f);
+  co_await view->NextTapped(Bind([this] {
+    view->AddADS();
+    view->StepEndAnimationOverDo("coloplate");
+    view->Hide({"colors2", "colors1"});
+  }));
+}
+
+void ColorPlate::OfferBottles() {
+  const NodeRef group = colorList.front()->Parent();
+  for (const NodeRef bottle : colorList) {
+    if (bottle->Parent() == group) view->OpenSpriteDragAndCollider(bottle);
+  }
+  view->ShowMoveHand(colorList.front(), "coloplate");
+}
+
+void ColorPlate::MovecolorList(NodeRef bottle, NodeRef plate) { PourFrom(kWarmColours, bottle, plate); }
+
+void ColorPlate::MovecolorList2(NodeRef bottle, NodeRef plate) { PourFrom(kCoolColours, bottle, plate); }
+
+void ColorPlate::PourFrom(std::span<const Colour> colours, NodeRef bottle, NodeRef plate) {
+  const auto colour =
+      std::ranges::find_if(colours, [&bottle](const Colour& each) { return bottle->name == each.bottle; });
+  if (colour == colours.end()) return LogError("no colour of this handler is poured from " + bottle->name);
+  BlockLayer::Show();
+  std::erase(colorList, bottle);
+  view->TakeFromHand(bottle);
+  bottle->Find("glow")->SetActive(false);
+  const int pour = ++movecolorlistIndex;
+  view->VoSound(colour->voice, kVoiceDelay);
+  StartRoutine(Pour(*view, bottle, plate, PourOf(*colour), Bind([this, plate, pour] {
+    BlockLayer::Remove();
+    if (pour % 2 == 1) {
+      view->JumpTwo(plate, 0.8f, 2, 0.6f);
+    } else {
+      view->RotateMa(plate, 8);
+    }
+  })));
+}
+
+COMPONENT(ColorPlate, Component) { METHOD(MovecolorList, MovecolorList2); }
+
+}  // namespace Level6

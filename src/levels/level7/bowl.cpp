@@ -1,0 +1,145 @@
+#include "levels/level7/bowl.h"
+
+#include <array>
+
+#include "engine/scene/wiring.h"
+#include "input/sprite_touch.h"
+#include "levels/common/held_stir.h"
+#include "levels/common/pour.h"
+
+namespace Level7 {
+
+namespace {
+
+constexpr const char* kBowl = "1bowl_2";
+
+// Each holds what it pours in child 0, and shows its stream, child 1, while it pours.
+PourRow Pouring(const char* from, Vec3 offset, float tilt, const char* poured, float seconds,
+                std::vector<PourRow::Cue> sounds, Vec2 sway, const char* particle) {
+  return {.from = from,
+          .offset = offset,
+          .tilt = tilt,
+          .stream = 1,
+          .fills = {{.node = poured}},
+          .emptied = 0,
+          .seconds = seconds,
+          .sounds = std::move(sounds),
+          .sway = sway,
+          .legSeconds = seconds / 3,
+          .targetWobble = 8,
+          .particle = particle,
+          .raisesCanGo = true};
+}
+
+const PourRow kAlmondMeal =
+    Pouring(kBowl, {-0.2f, 2.2f, -0.1f}, 105, "1almondmeal_5", 2.4f, {{"add_powder"}}, {1.5f, 0}, "uptar6");
+const PourRow kSugar = Pouring("1sugar_3", {0.6f, 1.2f, -0.1f}, 100, "1sugar_3", 1.8f,
+                               {{"add_sugar"}, {"add_sugar", 0.7f}}, {0, 0.5f}, "uptar5");
+const PourRow kEggWhites = Pouring("1eggwhite_2", {0.6f, 1.2f, -0.1f}, 95, "1eggwhite_2", 1.8f,
+                                   {{"pour_batter"}, {"pour_batter", 0.8f}}, {0, 0.5f}, "uptar4");
+
+// The stirs. Their handlers: MoveIn, Drop and MoveOut, followed by stir1mix, stir1mix2 and Sti2two.
+constexpr std::array kFirstStirring{"1sti_1", "1almondmeal_5", "1sugar_3"};
+constexpr std::array kEggStirring{"1sti_2", "1eggwhite_2"};
+constexpr std::array kSmoothing{"1sti_4"};
+const StirPhase kFirstStir{"stir1mix", kFirstStirring, "stir1mix_p"};
+const StirPhase kEggStir{"stir2mix", kEggStirring, "stir2mix_p"};
+const StirPhase kSmoothStir{"stir2mix", kSmoothing, "stir2mix_p", false};
+
+}  // namespace
+
+Routine Bowl::MakeBowl() {
+  view->ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(kBowl);
+  co_await Seconds(0.2f);
+
+  co_await view->ObsDomoveInAndWait("almondmeal_1");
+  view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
+  view->OpenSpriteTouchAndCollider("almondmeal_1door");
+  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(Bind(&Bowl::OnDownalmondmeal_1door));
+  co_await view->CanGo();
+  view->VoSound("101");
+  co_await Seconds(0.5f);
+  view->OfferDrag("almondmeal_1", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Movealmondmeal_1));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->VoSound("102");
+  co_await view->ObsDomoveInAndWait("sugart");
+  view->OfferDrag("sugart", kBowl, "sugart", "1sugar_3").OnHoverEnterEvent.Add(Bind(&Bowl::Movesugart));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->VoSound("104");
+  co_await view->ObsDomoveInAndWait("stir1mix");
+  HeldStir::Offer(*view, kFirstStir, kBowl, "stir1mix", "1sugar_3");
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->VoSound("103");
+  co_await view->ObsDomoveInAndWait("eggbowl");
+  view->OfferDrag("eggbowl", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Moveeggbowl));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  co_await view->ObsDomoveInAndWait("stir2mix");
+  HeldStir::Offer(*view, kEggStir, kBowl, "stir2mix", "1sugar_3");
+  view->VoSound("104");
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->RotateMa(kBowl, 5);
+  view->VoSound("130");
+  view->StepEndAnimation22(kBowl, 1);
+  view->PlayBigParticle("Ps", Vec3(0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase(kBowl);
+}
+
+void Bowl::OnDownalmondmeal_1door() { StartRoutine(OpenLid()); }
+
+Routine Bowl::OpenLid() {
+  const NodeRef lid = view->Get("almondmeal_1door");
+  view->VoSound("lid_turn");
+  view->HideMoveHand();
+  view->ClearSpriteTouchAndCollider(lid);
+  view->RotateMa(lid, 5);
+  co_await Seconds(0.6f);
+  co_await MoveLocalY(lid, 1.91f, 0.4f);
+  view->PlayRandomSmallParticle("almondmeal_1door");
+  co_await Seconds(0.65f);
+  view->_canGo = true;
+  co_await MoveLocalX(lid, 8, 1.2f);
+  lid->SetActive(false);
+}
+
+void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef bowl) { StartRoutine(Pour(*view, jar, bowl, kAlmondMeal)); }
+void Bowl::Movesugart(NodeRef sugar, NodeRef bowl) { StartRoutine(Pour(*view, sugar, bowl, kSugar)); }
+void Bowl::Moveeggbowl(NodeRef eggs, NodeRef bowl) { StartRoutine(Pour(*view, eggs, bowl, kEggWhites)); }
+
+void Bowl::Finishistir1mix() {
+  HeldStir::End(*view, kFirstStir);
+  StirDone("stir1mix");
+}
+
+void Bowl::Finishistir1mix22() { HeldStir::Switch(*view, kEggStir, kSmoothStir); }
+
+void Bowl::Finishistir1mix2() {
+  HeldStir::End(*view, kSmoothStir);
+  StirDone("stir2mix");
+}
+
+void Bowl::StirDone(const char* stirrer) {
+  view->ToolJumpAway(stirrer, {}, 0.3f, 0.4f);
+  view->JumpTwo(kBowl, 0.8f, 2, 0.6f);
+  view->_canGo = true;
+  view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+}
+
+COMPONENT(Bowl, Component) {
+  METHOD(OnDownalmondmeal_1door, Movealmondmeal_1, Movesugart, Moveeggbowl, Finishistir1mix,
+         Finishistir1mix22, Finishistir1mix2);
+}
+
+}  // namespace Level7

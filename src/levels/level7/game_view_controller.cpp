@@ -1,0 +1,27 @@
+#include "levels/level7/game_view_controller.h"
+
+#include "engine/scene/wiring.h"
+#include "level_framework/base_game_ui_controller.h"
+#include "levels/level7/bowl.h"
+
+namespace Level7 {
+
+void GameViewController::InitReference() {
+  FindProgressStarAndHandTip();
+  progress = ui->GetNode()->Find("progress1");
+}
+
+void GameViewController::StartGame() {
+  AllGo = true;
+  StartRoutine(Go());
+}
+
+Routine GameViewController::Go() {
+  co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
+  StartDec();
+  co_await Seconds(0.3f);
+}
+
+COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
+
+}  // namespace Level7

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level_framework/level_step.h"
+#include "levels/common/showcase_controller.h"
+
+namespace Level7 {
+
+/// Rainbow macarons: the order of the steps, and what they share.
+class GameViewController : public ShowcaseController {
+ public:
+  GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
+
+  bool AllGo = false;  ///< Raised as the level starts.
+
+  // What the later steps start from.
+  std::vector<NodeRef> bolwsList;        ///< The small bowls still waiting for base cream.
+  std::vector<NodeRef> juicesList;       ///< The bowls of the bottles on the table still waiting for juice.
+  float creambowl_creamfl = 1.0f;        ///< How much cream is left in the big bowl.
+  float bowlsfl = 1.0f;                  ///< How much cream is left in the scoop bowls.
+  std::vector<NodeRef> cakeList;         ///< The shells still to go onto the board.
+  std::vector<NodeRef> pipingcreamList;  ///< The shells still to be filled.
+  std::string bagui = "SauceDecToolUI";  ///< The sauce tool of the decorating.
+  std::vector<NodeRef> eatcakeList;      ///< The boxed macarons still to be eaten.
+
+  NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
+
+  void StartGame();
+
+ private:
+  void InitReference() override;
+
+  Routine Go();
+};
+
+using Step = LevelStep<GameViewController>;
+using Ad = ShowcaseController::Ad;
+
+}  // namespace Level7

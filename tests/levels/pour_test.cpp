@@ -1,0 +1,102 @@
+#include "levels/common/pour.h"
+
+#include "engine/audio/sound_record.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "input/sprite_drag.h"
+#include "shell/game_page_manager.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class PourPage : public GamePageManager {
+  void Init() override {}
+};
+
+/// A jug held over a bowl: the jug holds a stream (0) and its milk (1); the bowl its cream (0).
+class PourTest : public EngineTest {
+ protected:
+  PourTest() {
+    Load(R"(
+- include: level/skeleton
+  with: {page: PourPage, view: StepController, ui: BaseGameUIController}
+- +Make:
+    children:
+      - bowl:
+          tag: use
+          at: [1, -1]
+          children: [cream: {scale: 0, Sprite: {}}]
+      - jug:
+          tag: use
+          at: [-3, 0]
+          Sprite: {}
+          CircleCollider: {}
+          SpriteDrag: {}
+          children:
+            - stream: {active: false, Sprite: {}}
+            - milk: {Sprite: {}}
+      - sugar: {tag: use, at: [2, 2], scale: 0.2})");
+    view = FindComponent<StepController>();
+    RunFrames();
+  }
+
+  void Start(PourRow row, Action poured = {}) {
+    view->StartRoutine(Pour(*view, At("jug"), At("bowl"), std::move(row), std::move(poured)));
+  }
+
+  Ref<StepController> view;
+};
+
+TEST_F(PourTest, ATippedToolFillsItsTargetSwaysAndComesBackUprightBeforeItLeaves) {
+  int poured = 0;
+  Start({.offset = {0.5f, 2, -1},
+         .tilt = 40,
+         .fills = {{.targetChild = 0}, {.node = "sugar", .to = 0.7f}},
+         .emptied = 1,
+         .seconds = 2,
+         .sounds = {{"pour_batter"}, {"add_water", 1}},
+         .sway = {0, 0.5f},
+         .legSeconds = 0.7f,
+         .raisesCanGo = true},
+        Unowned([&poured] { ++poured; }));
+  EXPECT_FALSE(At("jug")->Get<SpriteDrag>()->IsEnabled()) << "taken from the hand at once";
+
+  RunSeconds(0.25f);
+  EXPECT_NEAR(At("jug")->Position().x, 1.5f, 1e-3f);
+  EXPECT_NEAR(At("jug")->LocalAngle(), 40, 0.5f);
+  EXPECT_TRUE(At("stream")->IsActive());
+  EXPECT_TRUE(Sounds().heard.contains("vocal/pour_batter"));
+  EXPECT_FALSE(Sounds().heard.contains("vocal/add_water")) << "not before its second";
+
+  RunSeconds(2.1f);
+  EXPECT_NEAR(At("cream")->LocalScale().x, 1, 1e-3f);
+  EXPECT_NEAR(At("sugar")->LocalScale().y, 0.7f, 1e-3f);
+  EXPECT_NEAR(At("milk")->LocalScale().x, 0, 1e-3f);
+  EXPECT_TRUE(Sounds().heard.contains("vocal/add_water"));
+  EXPECT_EQ(poured, 1);
+  EXPECT_NEAR(At("jug")->Position().y, 1.5f, 1e-3f) << "three legs end up high";
+  EXPECT_FALSE(At("stream")->IsActive());
+  EXPECT_FALSE(view->_canGo) << "until it is upright";
+
+  RunSeconds(0.25f);
+  EXPECT_NEAR(At("jug")->LocalAngle(), 0, 0.5f);
+  EXPECT_TRUE(view->_canGo);
+  RunSeconds(1);
+  EXPECT_FALSE(At("jug")->IsActive()) << "jumped away";
+}
+
+TEST_F(PourTest, APointOfTheWorldTakenAsLocalAndAToolThatStays) {
+  At("jug")->SetParent(At("bowl"));
+  Start({.from = Vec3(2, 0, 0), .aim = PourRow::Aim::Local, .legs = 2, .settles = true, .jumpsAway = false});
+  RunSeconds(0.25f);
+  EXPECT_NEAR(At("jug")->LocalPosition().x, 2, 1e-3f) << "in the bowl's space";
+  EXPECT_NEAR(At("jug")->Position().x, 3, 1e-3f);
+  RunSeconds(1 + 0.2f + 0.8f);
+  EXPECT_NEAR(At("jug")->LocalPosition().y, 0, 1e-3f) << "two legs end where they began";
+  EXPECT_TRUE(At("jug")->IsActive());
+  EXPECT_FALSE(view->_canGo);
+}
+
+}  // namespace
+
+COMPONENT(PourPage, GamePageManager) {}
