@@ -10,6 +10,7 @@
 #include "levels/level6/oven.h"
 #include "levels/level6/pan.h"
 #include "levels/level6/piping_bags.h"
+#include "levels/level6/scoop_cream.h"
 
 namespace Level6 {
 
@@ -25,6 +26,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
   co_await RunStep("MakeDrawPipingbag", Sibling<PipingBags>()->MakeDrawPipingbag());
+  co_await RunStep("MakeScoopCream", Sibling<ScoopCream>()->MakeScoopCream());
   co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
   co_await RunStep("MakeOvenCreamPlate", Sibling<Oven>()->MakeOvenCreamPlate());
   co_await RunStep("MakeEnd", Sibling<Pan>()->MakeEnd());
