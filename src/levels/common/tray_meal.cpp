@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/chew.h"
 #include "levels/common/decoration_pages.h"
 #include "levels/common/ending_chooser.h"
 #include "painting/render_texture_painter.h"
@@ -115,10 +116,7 @@ Routine TrayMeal::EndMeal() {
 }
 
 void TrayMeal::Chew(std::string_view eatClip, std::string_view endClip, Action reaction) {
-  PlayAnimation(eater, eatClip, Bind([this, reaction, endClip = std::string(endClip)] {
-                  reaction();
-                  PlayAnimation(eater, endClip, Bind([this] { PlayAnimation(eater, "standby", true); }));
-                }));
+  ::Chew(*this, eater, eatClip, endClip, std::move(reaction));
 }
 
 void TrayMeal::BiteOff(Ref<RenderTexturePainter> canvas, const NodeOrName& point, std::string_view voice) {

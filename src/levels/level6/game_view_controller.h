@@ -25,6 +25,8 @@ class GameViewController : public ShowcaseController {
   NodeRef progress1;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
+  /// A tap-to-eat picture has been eaten up: it goes, with its cup.
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void InitReference() override;
