@@ -1,18 +1,18 @@
 #include "levels/level6/eating.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/rig/rig.h"
 #include "engine/rig/slot.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/ui/button.h"
 #include "level_framework/base_view.h"
-#include "painting/rig_extensions.h"
 
 namespace Level6 {
-
-using GameUtils::SpineExtensions::GetSlot;
 
 namespace {
 
@@ -110,17 +110,20 @@ Routine Eating::MyEat() {
 
 void Eating::DressTreats() {
   const NodeRef decorated = view->Get("lv6dec");
-  const Ref<Rig> treat = decorated ? decorated->Get<Rig>() : Ref<Rig>{};
-  if (!treat) return Log("lv6dec has no rig to dress the meal from");
+  if (!decorated) return;
+  const std::vector<NodeRef> parts = decorated->Subtree();
+  const auto slot = [&parts](const std::string& name) -> Ref<Slot> {
+    const auto found = std::ranges::find(parts, name, [](const NodeRef& part) { return part->name; });
+    return found == parts.end() ? Ref<Slot>{} : (*found)->Get<Slot>();
+  };
   for (int drop = 1; drop <= kDrops; ++drop) {
     const NodeRef picture = view->Get(kCreamDrops[drop - 1].treat);
     const auto& look = *picture->Get<Renderer>();
-    Wear(GetSlot(treat, fmt::format("cookei{}_0", drop)), picture->Find("cookie"), look);
-    Wear(GetSlot(treat, fmt::format("sprinkle{}_0", drop)), picture->Find("sprinkle"), look);
+    Wear(slot(fmt::format("cookei{}_0", drop)), picture->Find("cookie"), look);
+    Wear(slot(fmt::format("sprinkle{}_0", drop)), picture->Find("sprinkle"), look);
   }
   const NodeRef juice = view->Get("eatPic99");
-  for (const auto& [slot, mount] : kJuiceSlots)
-    Wear(GetSlot(treat, slot), juice->Find(mount), *juice->Get<Renderer>());
+  for (const auto& [name, mount] : kJuiceSlots) Wear(slot(name), juice->Find(mount), *juice->Get<Renderer>());
 }
 
 void Eating::Moveeatcream(int drop, NodeRef g1, NodeRef g2) {
