@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/rig/slot.h"
 #include "engine/scene/scene.h"
@@ -54,10 +55,11 @@ const std::array<EatAgainEnding::Box, kDrops> kCreamDrops{{
 }};
 
 const EatAgainEnding::Bite kJuice{"lv4_eat", "giggle1", "lv4_end", "complete1"};
-/// The slots of the decorated treat that hold the juice, and the children of the juice in the glass that
-/// wear them.
-constexpr std::array<std::pair<const char*, const char*>, 4> kJuiceSlots{
-    {{"juice1_1", "juice1"}, {"juice2_1", "juice2"}, {"juice3_1", "juice3"}, {"juice4", "juice4"}}};
+/// The slots of the decorated treat that hold the chosen juice, its fruit and its straw, and the places in
+/// the glass that wear them. The juice itself sinks with "eatPic99" as she drinks. The glass, "juice4", is
+/// the same for every juice, and the meal has its own.
+constexpr std::array<std::pair<const char*, const char*>, 3> kJuiceSlots{
+    {{"juice1_1", "eatPic99"}, {"juice2_1", "fruit"}, {"juice3_1", "straw"}}};
 
 const Vec3 kGlassAtMouth(0.9f, 1.7f, 0);
 constexpr float kTipped = 115;
@@ -66,17 +68,22 @@ constexpr float kServedPictureScale = 0.9f;
 constexpr float kDropsOpenAfter = 1.3f;
 constexpr int kAwards = 7;
 
-/// `mount` shows a copy of what the slot shows, drawn in the order of `like`; nothing if the slot shows none.
-void Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like) {
+/// `mount`, which stands for the slot's parent, shows a copy of what the slot shows, as it sits there, drawn
+/// in the order of `like`. Gives whether the slot shows anything.
+bool Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like) {
   const NodeRef shown = slot ? slot->Display() : NodeRef{};
-  if (!shown || !mount) return;
+  if (!shown || !mount) return false;
+  const NodeRef place = slot->GetNode();
   const NodeRef worn = Clone(shown, mount);
-  worn->SetLocalPosition(Vec3(0));
+  worn->SetLocalPosition(place->LocalPosition() + shown->LocalPosition());
+  worn->SetLocalAngle(place->LocalAngle() + shown->LocalAngle());
+  worn->SetLocalScale(place->LocalScale() * shown->LocalScale());
   worn->SetActive(true);
   for (const Ref<Renderer>& renderer : worn->GetAllInChildren<Renderer>(true)) {
     renderer->sortingLayer = like.sortingLayer;
     renderer->sortingOrder = like.sortingOrder;
   }
+  return true;
 }
 
 }  // namespace
@@ -123,7 +130,12 @@ void Eating::DressTreats() {
     Wear(slot(fmt::format("sprinkle{}_0", drop)), picture->Find("sprinkle"), look);
   }
   const NodeRef juice = view->Get("eatPic99");
-  for (const auto& [name, mount] : kJuiceSlots) Wear(slot(name), juice->Find(mount), *juice->Get<Renderer>());
+  const auto ownJuice = juice->Get<Sprite>();
+  for (const auto& [name, place] : kJuiceSlots) {
+    const NodeRef mount = place == std::string_view("eatPic99") ? juice : juice->Parent()->Find(place);
+    // The juice chosen fills the glass in place of its own.
+    if (Wear(slot(name), mount, *ownJuice) && mount == juice) ownJuice->SetEnabled(false);
+  }
 }
 
 void Eating::Moveeatcream(int drop, NodeRef g1, NodeRef g2) {
