@@ -21,38 +21,16 @@ constexpr int kDrops = 6;
 
 /// The six drops, each in its paper case: the treat is the drop that the case holds. The drop of bag i wears
 /// the decorations of place i on the decorated treat.
+// clang-format off
 const std::array<EatAgainEnding::Box, kDrops> kCreamDrops{{
-    {"eatcream1box",
-     "eatPic11",
-     {1, 1, 0},
-     {"lv3_eat", "giggle1", "lv3_end", "complete1"},
-     "eatcream1boxpos0"},
-    {"eatcream2box",
-     "eatPic44",
-     {0.3f, 1, 0},
-     {"lv1_eat", "giggle2", "lv1_end", "complete2"},
-     "eatcream2boxpos0"},
-    {"eatcream3box",
-     "eatPic77",
-     {-0.5f, 1, 0},
-     {"lv5_eat", "giggle3", "lv5_end", "complete3"},
-     "eatcream3boxpos0"},
-    {"eatcream4box",
-     "eatPic55",
-     {0.8f, 0.3f, 0},
-     {"lv2_eat2", "giggle1", "lv2_end2", "complete2"},
-     "eatcream4boxpos0"},
-    {"eatcream5box",
-     "eatPic33",
-     {0.2f, 0.3f, 0},
-     {"lv6_eat", "giggle2", "lv6_end", "complete2"},
-     "eatcream5boxpos0"},
-    {"eatcream6box",
-     "eatPic22",
-     {-0.65f, 0.45f, 0},
-     {"lv5_eat", "giggle3", "lv5_end", "complete3"},
-     "eatcream6boxpos0"},
+    {"eatcream1box", "eatPic11", {1, 1, 0},         {"lv3_eat", "giggle1", "lv3_end", "complete1"},   "eatcream1boxpos0"},
+    {"eatcream2box", "eatPic44", {0.3f, 1, 0},      {"lv1_eat", "giggle2", "lv1_end", "complete2"},   "eatcream2boxpos0"},
+    {"eatcream3box", "eatPic77", {-0.5f, 1, 0},     {"lv5_eat", "giggle3", "lv5_end", "complete3"},   "eatcream3boxpos0"},
+    {"eatcream4box", "eatPic55", {0.8f, 0.3f, 0},   {"lv2_eat2", "giggle1", "lv2_end2", "complete2"}, "eatcream4boxpos0"},
+    {"eatcream5box", "eatPic33", {0.2f, 0.3f, 0},   {"lv6_eat", "giggle2", "lv6_end", "complete2"},   "eatcream5boxpos0"},
+    {"eatcream6box", "eatPic22", {-0.65f, 0.45f, 0}, {"lv5_eat", "giggle3", "lv5_end", "complete3"},  "eatcream6boxpos0"},
 }};
+// clang-format on
 
 const EatAgainEnding::Bite kJuice{"lv4_eat", "giggle1", "lv4_end", "complete1"};
 /// The slots of the decorated treat that hold the chosen juice, its fruit and its straw, and the places in
@@ -103,10 +81,8 @@ Routine Eating::MyEat() {
   DressTreats();
   co_await SetTheTable();
   view->Show({"eathjuicebox", "eatplatebox"});
-  for (const EatAgainEnding::Box& drop : kCreamDrops) {
-    view->Get(drop.box, true);
-    view->OpenSpriteDragAndCollider(drop.box);
-  }
+  for (const EatAgainEnding::Box& drop : kCreamDrops) view->Get(drop.box, true);
+  OpenDrops();
   for (int n = 1; n <= 9; ++n) view->Get(fmt::format("eatPic{}{}", n, n), true);
   view->OpenSpriteDragAndCollider("eathjuicebox");
   StartRoutine(BaseView::DelayCallBack(0.6f, Bind([this] { view->VoSound("eat8"); })));
@@ -138,10 +114,8 @@ void Eating::DressTreats() {
   }
 }
 
-void Eating::Moveeatcream(int drop, NodeRef g1, NodeRef g2) {
-  const EatAgainEnding::Box& row = kCreamDrops.at(drop - 1);
-  if (g1->name != row.box) Log(fmt::format("{} was bound to the handler of {}", g1->name, row.box));
-  EatBox(Lv6Eat, row, g2, "eat_icecream", Bind([this] {
+void Eating::Moveeatcream(int drop, NodeRef /*g1*/, NodeRef g2) {
+  EatBox(Lv6Eat, kCreamDrops.at(drop - 1), g2, "eat_icecream", Bind([this] {
            ++eatIndex;
            if (isrestart && eatIndex == kDrops) Moveeatplatebox();
          }));
@@ -199,10 +173,11 @@ void Eating::OnDownColorbtn() {
     for (int n = 1; n <= 5; ++n)
       view->MyDOScale(fmt::format("eatPic{}{}", n, n), kServedPictureScale, 0.6f, true);
   }));
-  StartRoutine(BaseView::DelayCallBack(kDropsOpenAfter, Bind([this] {
-                                         for (const EatAgainEnding::Box& drop : kCreamDrops)
-                                           view->OpenSpriteDragAndCollider(drop.box);
-                                       })));
+  StartRoutine(BaseView::DelayCallBack(kDropsOpenAfter, Bind(&Eating::OpenDrops)));
+}
+
+void Eating::OpenDrops() {
+  for (const EatAgainEnding::Box& drop : kCreamDrops) view->OpenSpriteDragAndCollider(drop.box);
 }
 
 void Eating::PlayEatAward() {

@@ -16,7 +16,7 @@ class Eating : public EatAgainEnding {
   Ref<Rig> Lv6Eat;  ///< The girl.
 
   Routine MyEat() override;
-  // `Moveeatcream1box` to `Moveeatcream6box` are bound by name, one to each row of the drops' table.
+  /// A drop has reached her mouth. Bound by name as `Moveeatcream1box` to `Moveeatcream6box`, one a drop.
   void Moveeatcream(int drop, NodeRef g1, NodeRef g2);
   /// The juice has reached her mouth: she drinks it up, and the glass goes.
   void Moveeathjuicebox(NodeRef g1, NodeRef g2);
@@ -37,6 +37,7 @@ class Eating : public EatAgainEnding {
   /// treat, and the juice the juice.
   void DressTreats();
   Routine DrinkUp(NodeRef glass, NodeRef mouth);
+  void OpenDrops();
 
   int eatsoundIndex = 0;
 };
