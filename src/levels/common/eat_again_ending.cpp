@@ -75,15 +75,16 @@ void EatAgainEnding::EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::
 
 void EatAgainEnding::TakeBite(Ref<Rig> eater, const Bite& bite, Action rested) {
   BlockLayer::Show();
-  Chew(*this, eater, bite.eatClip, bite.endClip, Bind([this, &bite] {
+  const Action swallowed = Bind([this, &bite] {
     PlayBigParticle();
     view->VoSound(bite.afterEat);
-  }),
-       Bind([this, &bite, rested] {
-         view->VoSound(bite.atEnd);
-         BlockLayer::Remove();
-         rested();
-       }));
+  });
+  const Action satisfied = Bind([this, &bite, rested] {
+    view->VoSound(bite.atEnd);
+    BlockLayer::Remove();
+    rested();
+  });
+  Chew(*this, eater, bite.eatClip, bite.endClip, swallowed, satisfied);
 }
 
 Routine EatAgainEnding::CarryToMouth(const Box& box, NodeRef mouth) {

@@ -44,6 +44,7 @@ class EatAgainEnding : public LevelStep<StepController> {
     const char* atEnd;
   };
   /// One box of the meal: its treat is eaten off it at the mouth, and it goes back to its marker, empty.
+  /// Rows, and the bites in them, belong to a table of the level's that outlives every bite.
   struct Box {
     const char* box;
     const char* treat;
