@@ -12,6 +12,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/ui/button.h"
 #include "level_framework/base_view.h"
+#include "painting/display_sprite_frames.h"
 
 namespace Level6 {
 
@@ -112,6 +113,10 @@ void Eating::DressTreats() {
     // The juice chosen fills the glass in place of its own.
     if (Wear(slot(name), mount, *ownJuice) && mount == juice) ownJuice->SetEnabled(false);
   }
+  // The button that pours the juice again shows the juice chosen, given a picture of each.
+  const auto face = view->Get("brushbtn_face")->Get<DisplaySpriteFrames>();
+  if (const Ref<Slot> chosen = slot(kJuiceSlots.front().first); face && chosen)
+    face->displayIndex = chosen->DisplayIndex();
 }
 
 void Eating::Moveeatcream(int drop, NodeRef /*g1*/, NodeRef g2) {
