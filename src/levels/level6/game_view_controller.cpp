@@ -21,6 +21,12 @@ void GameViewController::InitReference() {
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
+void GameViewController::Eating(Ref<RenderTexturePainter> /*completeName*/) {
+  Hide({"cup_back", "cup_0"});
+  if (const NodeRef tool = eatPic->Find("EatTool")) tool->SetActive(false);
+  eatPic->SetActive(false);
+}
+
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());

@@ -23,6 +23,8 @@ class GameViewController : public ShowcaseController {
 
   void StartGame();
   void StartDec() override;
+  /// A tap-to-eat picture has been eaten up: it goes, with its cup.
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void InitReference() override;
