@@ -1,12 +1,10 @@
 #include "levels/level7/scoop.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level7 {
@@ -121,7 +119,7 @@ Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
   co_await RotateLocal(scoop, -10, 0.2f);
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
-  co_await SendHome(scoop);
+  co_await view->SendHome(scoop);
   if (n == 2) {
     if (row.praise) view->VoSound(row.praise);
     if (&row == &kBowls[0]) view->bowlsfl = 1;
@@ -155,7 +153,7 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   co_await tipped;
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
-  co_await SendHome(scoop);
+  co_await view->SendHome(scoop);
   if (n != 2) {
     view->ShowMoveHand(scoop, row.bowl);
     view->OpenSpriteDragAndCollider(scoop);
@@ -164,14 +162,6 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   }
   if (&row == &kBowls.back()) view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
   view->_canGo = true;
-}
-
-Routine Scoop::SendHome(NodeRef scoop) {
-  const auto home = std::make_shared<bool>(false);
-  const Ref<SpriteDrag> drag = scoop->Get<SpriteDrag>();
-  drag->OnTweenBackActionOnce.Add(Bind([home] { *home = true; }));
-  drag->BackPosition();
-  co_await Until([home] { return *home; }, "the scoop to be home");
 }
 
 COMPONENT(Scoop, Component) { METHOD(Movecolorscoop); }

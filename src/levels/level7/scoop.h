@@ -38,8 +38,6 @@ class Scoop : public Step {
   Wait Offer(const Bowl& bowl);
   Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
   Routine PutDollop(NodeRef scoop);
-  /// The scoop goes back by its own drag-back, and is offered again only once it is home.
-  Routine SendHome(NodeRef scoop);
   void Cheer(const Bowl& row);
 };
 
