@@ -14,34 +14,22 @@ namespace {
 constexpr const char* kTray = "colorplate";
 constexpr const char* kScoop = "colorscoop";
 
+using Cheer = Scoop::Cheer;
+constexpr Cheer Wobble(float degrees, const char* particle) {
+  return {.wobble = degrees, .particle = particle, .rest = 0.9f};
+}
+constexpr Cheer Hops(const char* particle, bool shakes = false, float rest = 0.35f) {
+  return {.shakes = shakes, .hops = true, .particle = particle, .rest = rest};
+}
+
 // The bowls in the order they come. The pink bowl's cream makes the red shells.
 constexpr std::array<Scoop::Bowl, 6> kBowls{{
     {"pinkbowl", "scoop_pink", "colorplatered", "award5", {.rest = 0.35f}},
-    {"orangebowl",
-     "scoop_orange",
-     "colorplateorange",
-     "award6",
-     {.wobble = 8, .particle = "uptar4", .rest = 0.9f}},
-    {"yellowbowl",
-     "scoop_yellow",
-     "colorplateyellow",
-     "award7",
-     {.wobble = 10, .particle = "uptar5", .rest = 0.9f}},
-    {"greenbowl",
-     "scoop_green",
-     "colorplategreen",
-     nullptr,
-     {.hops = true, .particle = "uptar6", .rest = 0.35f}},
-    {"bluebowl",
-     "scoop_blue",
-     "colorplateblue",
-     "award8",
-     {.hops = true, .particle = "uptar5", .rest = 0.35f}},
-    {"purplebowl",
-     "scoop_purple",
-     "colorplatepurple",
-     "award9",
-     {.shakes = true, .hops = true, .particle = "uptar6", .rest = 0.7f}},
+    {"orangebowl", "scoop_orange", "colorplateorange", "award6", Wobble(8, "uptar4")},
+    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", Wobble(10, "uptar5")},
+    {"greenbowl", "scoop_green", "colorplategreen", nullptr, Hops("uptar6")},
+    {"bluebowl", "scoop_blue", "colorplateblue", "award8", Hops("uptar5")},
+    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", Hops("uptar6", true, 0.7f)},
 }};
 
 /// Where a dollop waits once it has been put down: it is never shown again.
@@ -68,7 +56,7 @@ Routine Scoop::MakeScoop() {
       co_await Seconds(0.15f);
     }
     co_await Offer(bowl);
-    Cheer(bowl);
+    CheerFor(bowl);
     co_await Seconds(bowl.cheer.rest);
   }
 
@@ -85,8 +73,8 @@ Wait Scoop::Offer(const Bowl& bowl) {
   return view->CanGo();
 }
 
-void Scoop::Cheer(const Bowl& row) {
-  const auto& cheer = row.cheer;
+void Scoop::CheerFor(const Bowl& row) {
+  const Cheer& cheer = row.cheer;
   if (cheer.wobble != 0) view->RotateMa(kTray, cheer.wobble);
   if (cheer.shakes) view->Shake(kTray);
   if (cheer.hops) view->JumpTwo(kTray, 0.5f, 2, 0.6f);

@@ -8,20 +8,21 @@ namespace Level7 {
 /// scoops, putting each dollop on its own place of the baking tray, twelve in all.
 class Scoop : public Step {
  public:
+  /// How the tray cheers once both dollops of a bowl lie on it, and how long the next bowl waits.
+  struct Cheer {
+    float wobble = 0;  ///< Degrees each way.
+    bool shakes = false;
+    bool hops = false;
+    const char* particle = nullptr;
+    float rest = 0;
+  };
   /// One bowl of cream, and where its two dollops go.
   struct Bowl {
     const char* bowl;    ///< Child 0 is its cream, which each scoop shrinks.
     const char* dollop;  ///< Followed by 1 or 2: the dollops on the scoop.
     const char* place;   ///< Followed by 1 or 2: their places on the tray.
     const char* praise;  ///< Said at its second scoop, if any.
-    /// How the tray cheers once both of its dollops lie there.
-    struct {
-      float wobble = 0;  ///< Degrees each way.
-      bool shakes = false;
-      bool hops = false;
-      const char* particle = nullptr;
-      float rest = 0;
-    } cheer;
+    Cheer cheer;
   };
 
   Routine MakeScoop();
@@ -38,7 +39,7 @@ class Scoop : public Step {
   Wait Offer(const Bowl& bowl);
   Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
   Routine PutDollop(NodeRef scoop);
-  void Cheer(const Bowl& row);
+  void CheerFor(const Bowl& row);
 };
 
 }  // namespace Level7
