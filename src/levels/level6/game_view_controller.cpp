@@ -8,6 +8,8 @@
 #include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
 #include "levels/level6/piping_bags.h"
+#include "levels/level6/oven.h"
+#include "levels/level6/pan.h"
 
 namespace Level6 {
 
@@ -24,6 +26,8 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
   co_await RunStep("MakeDrawPipingbag", Sibling<PipingBags>()->MakeDrawPipingbag());
   co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
+  co_await RunStep("MakeOvenCreamPlate", Sibling<Oven>()->MakeOvenCreamPlate());
+  co_await RunStep("MakeEnd", Sibling<Pan>()->MakeEnd());
   StartDec();
   co_await Seconds(0.3f);
 }
