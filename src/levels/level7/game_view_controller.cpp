@@ -3,6 +3,8 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
+#include "levels/level7/oven_tin.h"
+#include "levels/level7/scoop.h"
 #include "levels/level7/stove.h"
 
 namespace Level7 {
@@ -19,6 +21,8 @@ void GameViewController::StartGame() {
 
 Routine GameViewController::Go() {
   co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
+  co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
+  co_await RunStep("MakeOvenTin", Sibling<OvenTin>()->MakeOvenTin());
   co_await RunStep("MakeStove", Sibling<Stove>()->MakeStove());
   StartDec();
   co_await Seconds(0.3f);
