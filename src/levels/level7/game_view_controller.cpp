@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
+#include "levels/level7/decorating.h"
 
 namespace Level7 {
 
@@ -21,6 +22,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
