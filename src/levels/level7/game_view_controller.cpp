@@ -4,6 +4,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
 #include "levels/level7/decorating.h"
+#include "levels/level7/scoop.h"
 
 namespace Level7 {
 
@@ -19,6 +20,7 @@ void GameViewController::StartGame() {
 
 Routine GameViewController::Go() {
   co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
+  co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
   StartDec();
   co_await Seconds(0.3f);
 }
