@@ -4,6 +4,7 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
 #include "levels/level7/oven_tin.h"
+#include "levels/level7/decorating.h"
 #include "levels/level7/scoop.h"
 
 namespace Level7 {
@@ -25,6 +26,8 @@ Routine GameViewController::Go() {
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

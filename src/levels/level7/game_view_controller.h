@@ -28,6 +28,7 @@ class GameViewController : public ShowcaseController {
   NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
+  void StartDec() override;
 
  private:
   void InitReference() override;
