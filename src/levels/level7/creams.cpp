@@ -29,6 +29,8 @@ using Cream = Creams::Cream;
 constexpr const char* kBigBowl = "creambowl";
 constexpr const char* kWhisk = "creammix";
 constexpr const char* kProgressKey = "creammix";
+/// How long what has slid in bounces, before its tools can be taken without taking that pose home.
+constexpr float kBounce = 0.4f;
 
 // Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
 constexpr std::array<Cream, 6> kCreams{{
@@ -162,6 +164,7 @@ Routine Creams::MakeCreams() {
   co_await view->ObsDomoveInAndWait("juices1");
   view->VoSound("106");
   for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
+  co_await Seconds(kBounce);
   OfferBottles(*view, kFirstBottles);
   view->ShowMoveHand(kFirstBottles.front().bottle, kFirstBottles.front().bowl);
   co_await view->CanGo();
@@ -169,12 +172,14 @@ Routine Creams::MakeCreams() {
 
   // The second group has no hint hand: the bottles glow.
   co_await view->ObsDomoveInAndWait("juices2");
+  co_await Seconds(kBounce);
   OfferBottles(*view, kSecondBottles);
   co_await view->CanGo();
   co_await Seconds(0.5f);
 
   view->VoSound("107");
   co_await view->ObsDomoveInAndWait(kWhisk);
+  co_await Seconds(kBounce);
   OfferWhisk(kCreams.front());
   co_await view->CanGo();
   co_await Seconds(0.7f);
