@@ -65,7 +65,8 @@ const Level kLevels[] = {
       .offerDelay = 0.8f,
       .openedButtons = {"colorbtn", "brushbtn"},
       .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-      .showsEatPics = false}},
+      .showsEatPics = false,
+      .offerResetsCount = true}},
     {"Level7",
      {.passSize = 6,
       .countAfterPass = 7,
@@ -84,6 +85,7 @@ class MealTest : public EngineTest {
 - +Dec:
     children:
       - treat: {tag: use, active: false}
+      - stand: {tag: use}
       - for: {name: [pic1, pic2, pic3, pop]}
         do:
           - $name: {active: false}
@@ -169,6 +171,35 @@ TEST_P(MealOfLevelTest, TheFirstPassMakesTheSetOnceAndTheButtonsComeBackAfterEve
 
 INSTANTIATE_TEST_SUITE_P(Levels, MealOfLevelTest, testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MealTest, AMealThatCountsEachServingAgainMakesTheSetAfterEveryOneAndClearsItsPlateEachTime) {
+  const int returns = CrossLevelState::FnishiLvs;
+  Serve({.passSize = 6,
+         .offerDelay = 2,
+         .openedButtons = {"gillterbtn"},
+         .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
+         .plate = "stand",
+         .plateAwayX = -6.5f});
+  RunSeconds(0.3f);
+  for (int serving = 1; serving <= 3; ++serving) {
+    Preferences::DeleteKey("bool_isLv3_istrue");
+    meal->eatIndex = 6;
+    RunFrames(1);
+    EXPECT_EQ(meal->eatIndex, 0) << "serving " << serving;
+    EXPECT_EQ(Preferences::GetInt("bool_isLv3_istrue", 0), 1) << "serving " << serving;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(At("stand")->LocalPosition().x, -6.5f) << "serving " << serving;
+    At("stand")->SetLocalPosition(Vec3(0));
+    RunSeconds(1.9f);
+    EXPECT_TRUE(IsOpen("gillterbtn")) << "serving " << serving;
+    view->ClearNextBtn();
+    meal->CloseBtns();
+    RunSeconds(0.5f);
+  }
+  EXPECT_EQ(CrossLevelState::FnishiLvs, returns + 3);
+  EXPECT_EQ(meal->listened, 1);
+  TakeErrors();  // This scene has no words of its own to offer the buttons with.
+}
 
 TEST_F(MealTest, EachBiteHasTheNextWordsInACycleOfTenAndTheNextOfSixEffects) {
   Serve(kLevels[0].options);

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/rig/rig.h"
+#include "engine/scene/component.h"
 
-/// A bite as the eater shows it: her eating clip, then `between` (a voice, a burst of joy), then her end
-/// clip, and back to idling on "standby".
-void Chew(Ref<Rig> eater, std::string_view eatClip, std::string_view endClip, Action between);
+/// The girl plays the eating clip, then `reaction` runs and she plays the closing clip, and then she rests in
+/// "standby" and `rested` runs. Both callbacks die with `owner`.
+void Chew(const Component& owner, Ref<Rig> eater, std::string_view eatClip, std::string_view endClip,
+          Action reaction, Action rested = {});

@@ -122,7 +122,7 @@ Routine DipTable::Feed(NodeRef piece, NodeRef mouth) {
   if (eatfaceIndex == kMustard) Log("eatfaceIndex == 2eatfaceIndex == 2");
   ++moveeatpic1_1boxeatIndex;
   mouth->SetActive(false);
-  Chew(Meal()->eater, kSauces.at(eatfaceIndex).eatClip, kSauces.at(eatfaceIndex).endClip,
+  Chew(*this, Meal()->eater, kSauces.at(eatfaceIndex).eatClip, kSauces.at(eatfaceIndex).endClip,
        Bind(&DipTable::React));
   co_await Move(piece, mouth->Position() + Vec3(0, 0, -1), 0.2f);
 

@@ -1,11 +1,14 @@
 #include "levels/common/eat_again_ending.h"
 
+#include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/chew.h"
 #include "shell/assets/sprite_loader.h"
+#include "shell/block_layer.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ constexpr float kCloseSeconds = 0.4f;
 constexpr int kBigParticles = 6;
 constexpr int kWordsAfterBites = 8;
 constexpr int kWordsCycle = 10;
+constexpr int kMouthSparkles = 6;
+constexpr float kPlateSeconds = 0.8f;
+constexpr float kCarrySeconds = 0.1f;
 
 std::string Highlight(const char* button) { return std::string(button) + "_p"; }
 
@@ -50,6 +56,49 @@ void EatAgainEnding::VosoundEatOver() {
   ++vosoundEatOverIndex;
 }
 
+void EatAgainEnding::PlayeatmouseP() {
+  const NodeRef mouth = view->Get("eatmouth");
+  if (!mouth) return;
+  const int sparkle = Random().Range(0, std::min(kMouthSparkles, mouth->ChildCount()));
+  if (const auto particles = mouth->Child(sparkle)->Get<Particles>()) particles->Play();
+}
+
+void EatAgainEnding::EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice,
+                            Action rested) {
+  view->VoSound(voice);
+  PlayeatmouseP();
+  view->HideMoveHand();
+  view->ClearSpriteDragAndCollider(box.box);
+  TakeBite(eater, box.bite, std::move(rested));
+  StartRoutine(CarryToMouth(box, mouth));
+}
+
+void EatAgainEnding::TakeBite(Ref<Rig> eater, const Bite& bite, Action rested) {
+  BlockLayer::Show();
+  const Action swallowed = Bind([this, &bite] {
+    PlayBigParticle();
+    view->VoSound(bite.afterEat);
+  });
+  const Action satisfied = Bind([this, &bite, rested] {
+    view->VoSound(bite.atEnd);
+    BlockLayer::Remove();
+    rested();
+  });
+  Chew(*this, eater, bite.eatClip, bite.endClip, swallowed, satisfied);
+}
+
+Routine EatAgainEnding::CarryToMouth(const Box& box, NodeRef mouth) {
+  const NodeRef node = view->Get(box.box);
+  co_await Move(node, mouth->Position() + box.offset, kCarrySeconds);
+  const NodeRef treat = view->Get(box.treat, false);
+  Scale(treat, 0.0f, kCarrySeconds);
+  Move(node, view->Get(box.marker)->Position(), kCarrySeconds);
+}
+
+Tween EatAgainEnding::ClearPlate() {
+  return MoveLocalX(view->Get(options_.plate), options_.plateAwayX, kPlateSeconds);
+}
+
 void EatAgainEnding::Update() {
   if (eatIndex != options_.passSize) return;
   eatIndex = options_.countAfterPass;
@@ -60,6 +109,7 @@ void EatAgainEnding::Update() {
 }
 
 void EatAgainEnding::MyReStart() {
+  if (options_.plate) ClearPlate();
   OnFirstPassOver();
   Log(" lv3的MyReStart");
   ++CrossLevelState::FnishiLvs;
@@ -70,7 +120,7 @@ void EatAgainEnding::MyReStart() {
 Routine EatAgainEnding::OfferAfterFirstPass() {
   co_await Seconds(options_.offerDelay);
   view->ShowNextBtn(Bind(&EatAgainEnding::LeaveForMap));
-  ListenToButtons();
+  if (!std::exchange(listening_, true)) ListenToButtons();
   OpenEatBtns();
 }
 
@@ -85,6 +135,7 @@ void EatAgainEnding::OfferAgain() {
 }
 
 void EatAgainEnding::OpenEatBtns() {
+  if (options_.offerResetsCount) eatIndex = 0;
   Log("OpenEatBtns播放了eat_choose");
   view->VoSound("eat_choose", 0.5f);
   for (const char* button : options_.openedButtons) view->Get(Highlight(button), true);

@@ -6,10 +6,15 @@
 #include "level_framework/level_step.h"
 #include "levels/common/step_controller.h"
 
+class Rig;
+
 /// The ending in which the child drags the treat to the character's mouth, and may then serve it again, as
 /// often as she likes, until Next leads back to the map. The level lays out the meal in its own `MyEat`,
 /// which begins with `SetTheTable`, and raises `eatIndex` as the first pass is eaten. Once it has reached the
 /// level's count, the level's cosmetic set is made, and the buttons to serve again come with Next.
+///
+/// A meal of several boxes is a table of `Box` rows, one a box, eaten by `EatBox`; the boxes rest on a plate
+/// that leaves as the buttons come.
 class EatAgainEnding : public LevelStep<StepController> {
  public:
   /// What differs from one level's meal to another's.
@@ -23,6 +28,29 @@ class EatAgainEnding : public LevelStep<StepController> {
     std::vector<const char*> closedButtons;
     /// `eatPic`, `eatPic2` and `eatPic3` are part of the meal.
     bool showsEatPics = true;
+    /// Each offer of the buttons starts the count again, so a later helping never makes the set again.
+    bool offerResetsCount = false;
+    /// What the boxes rest on, which leaves to `plateAwayX` (local) as the buttons come.
+    const char* plate = nullptr;
+    float plateAwayX = 0;
+  };
+
+  /// What she does with one mouthful: her clip as it goes in, and her words once it has; her closing clip,
+  /// and her words as she rests again.
+  struct Bite {
+    const char* eatClip;
+    const char* afterEat;
+    const char* endClip;
+    const char* atEnd;
+  };
+  /// One box of the meal: its treat is eaten off it at the mouth, and it goes back to its marker, empty.
+  /// Rows, and the bites in them, belong to a table of the level's that outlives every bite.
+  struct Box {
+    const char* box;
+    const char* treat;
+    Vec3 offset;  ///< From the mouth, where the box stops.
+    Bite bite;
+    const char* marker;
   };
 
   std::string ImageUrl;    ///< A picture for `ColorEat` among the resources, or none.
@@ -46,6 +74,16 @@ class EatAgainEnding : public LevelStep<StepController> {
   /// A bite's big effect, with the next of the words that follow a bite.
   void PlayBigParticle();
   void VosoundEatOver();
+  /// A sparkle at the mouth, from one of the first six children of "eatmouth".
+  void PlayeatmouseP();
+
+  /// The box has reached the mouth: `voice`, and she eats its treat while it goes back to its marker.
+  /// Touches wait until she rests again, when `rested` runs.
+  void EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice, Action rested);
+  /// The clips and words of a mouthful, with a big effect between them. Touches wait until she rests again.
+  void TakeBite(Ref<Rig> eater, const Bite& bite, Action rested);
+  /// The plate leaves with the boxes on it.
+  Tween ClearPlate();
   /// After a later helping: the buttons again, and Next to the map.
   void OfferAgain();
 
@@ -61,7 +99,10 @@ class EatAgainEnding : public LevelStep<StepController> {
   Routine OfferAfterFirstPass();
   void LeaveForMap();
 
+  Routine CarryToMouth(const Box& box, NodeRef mouth);
+
   Options options_;
+  bool listening_ = false;
   int playbigIndex = 0;
   int vosoundEatOverIndex = 0;
 };

@@ -1,5 +1,7 @@
 #include "levels/common/step_controller.h"
 
+#include <memory>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
@@ -68,6 +70,18 @@ StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, con
 void StepController::TakeFromHand(const NodeOrName& tool) {
   HideMoveHand();
   ClearSpriteDragAndCollider(tool);
+}
+
+void StepController::SendHome(const NodeOrName& tool, Action home) {
+  const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
+  drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));
+  drag->BackPosition();
+}
+
+Wait StepController::SendHome(const NodeOrName& tool) {
+  const auto home = std::make_shared<bool>(false);
+  SendHome(tool, Bind([home] { *home = true; }));
+  return Until([home] { return *home; }, "a tool to be home");
 }
 
 void StepController::Nudge(const NodeOrName& node, float strength) {

@@ -46,6 +46,12 @@ class StepController : public BaseGameViewController {
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
 
+  /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
+  /// cannot be snatched on the way and keep that spot as its home.
+  void SendHome(const NodeOrName& tool, Action home);
+  /// The same, to wait for.
+  [[nodiscard]] Wait SendHome(const NodeOrName& tool);
+
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength);
 

@@ -61,7 +61,7 @@ void TrayMeal::Feed(int piece, NodeRef box, NodeRef mouth) {
 Routine TrayMeal::TakeBite(int piece, const Drop& drop, NodeRef box, NodeRef mouth) {
   // Tapping the treat away in mid-meal would start a second ending beside this one.
   view->eatPic->Find("EatTool")->SetActive(false);
-  Chew(eater, drop.eatClip, drop.endClip, Bind([this, &drop] { React(drop.reaction); }));
+  Chew(*this, eater, drop.eatClip, drop.endClip, Bind([this, &drop] { React(drop.reaction); }));
   TurnTo(box, drop.turn);
   co_await Move(box, mouth->Position() + drop.offset, kApproachSeconds);
   co_await Arrive(drop.arrival, piece == 0 ? firstCanvas : secondCanvas);

@@ -407,9 +407,9 @@ void Eating::OpenSet(Set set) {
 
 void Eating::ChewSaying(Ref<Rig> eater, const char* first, const char* voice, float delay,
                         const char* second) {
-  Chew(eater, first, second, Bind([this, voice, delay] {
-         if (voice) view->VoSound(voice, delay);
-       }));
+  Chew(*this, eater, first, second, Bind([this, voice, delay] {
+    if (voice) view->VoSound(voice, delay);
+  }));
 }
 
 void Eating::Take(const char* item) {

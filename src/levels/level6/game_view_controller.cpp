@@ -4,8 +4,13 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
 #include "levels/level6/color_plate.h"
+#include "levels/level6/cream_plate.h"
 #include "levels/level6/decorating.h"
 #include "levels/level6/eggs.h"
+#include "levels/level6/oven.h"
+#include "levels/level6/pan.h"
+#include "levels/level6/piping_bags.h"
+#include "levels/level6/scoop_cream.h"
 
 namespace Level6 {
 
@@ -16,10 +21,21 @@ void GameViewController::InitReference() {
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 
+void GameViewController::Eating(Ref<RenderTexturePainter> /*completeName*/) {
+  Hide({"cup_back", "cup_0"});
+  if (const NodeRef tool = eatPic->Find("EatTool")) tool->SetActive(false);
+  eatPic->SetActive(false);
+}
+
 Routine GameViewController::Go() {
   co_await RunStep("MakeKnifeEgg", Sibling<Eggs>()->MakeKnifeEgg());
   co_await RunStep("MakeBlender", Sibling<Blender>()->MakeBlender());
   co_await RunStep("MakeColorPlate", Sibling<ColorPlate>()->MakeColorPlate());
+  co_await RunStep("MakeDrawPipingbag", Sibling<PipingBags>()->MakeDrawPipingbag());
+  co_await RunStep("MakeScoopCream", Sibling<ScoopCream>()->MakeScoopCream());
+  co_await RunStep("MakeCreamPlate", Sibling<CreamPlate>()->MakeCreamPlate());
+  co_await RunStep("MakeOvenCreamPlate", Sibling<Oven>()->MakeOvenCreamPlate());
+  co_await RunStep("MakeEnd", Sibling<Pan>()->MakeEnd());
   StartDec();
   co_await Seconds(0.3f);
 }

@@ -14,17 +14,17 @@ class GameViewController : public ShowcaseController {
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
 
   // What the later steps start from.
-  float creamscale = 1.736f;              ///< The butter on the knife's blade; each pass takes some off.
   int timer2 = 60;                        ///< The oven clock's seconds.
   std::string bagui = "SauceDecToolUI";   ///< The sauce tool of the decorating.
   std::vector<NodeRef> egg1List;          ///< The eggs still in the egg bowl.
-  std::vector<NodeRef> pipingbagList;     ///< The bags still to be pressed into their cups.
   std::vector<NodeRef> endmoveplateList;  ///< The drops still to go into the pan.
 
   NodeRef progress1;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
   void StartDec() override;
+  /// A tap-to-eat picture has been eaten up: it goes, with its cup.
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:
   void InitReference() override;

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/pour.h"
 #include "shell/widgets/progress_indicator.h"
@@ -216,13 +215,9 @@ Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
   }));
   if (last) co_return;
 
-  // Home first, and only then offered again, so that a grab on the way cannot make that spot its home.
-  const Ref<SpriteDrag> drag = view->Get<SpriteDrag>(bowl);
-  drag->OnTweenBackActionOnce.Add(Bind([this, bowl](Ref<SpriteDrag>) {
-    view->ShowMoveHand(kBigBowl, view->bolwsList.front());
-    view->OpenSpriteDragAndCollider(bowl);
-  }));
-  drag->BackPosition();
+  co_await view->SendHome(bowl);
+  view->ShowMoveHand(kBigBowl, view->bolwsList.front());
+  view->OpenSpriteDragAndCollider(bowl);
 }
 
 void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
@@ -263,10 +258,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
     view->_canGo = true;
     return;
   }
-  // The next bowl is offered once the whisk is home.
-  const Ref<SpriteDrag> drag = view->Get<SpriteDrag>(kWhisk);
-  drag->OnTweenBackActionOnce.Add(Bind([this, next = &cream + 1](Ref<SpriteDrag>) { OfferWhisk(*next); }));
-  drag->BackPosition();
+  view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*next); }));
 }
 
 COMPONENT(Creams, Component) {

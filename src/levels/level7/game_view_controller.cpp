@@ -4,6 +4,8 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
 #include "levels/level7/creams.h"
+#include "levels/level7/oven_tin.h"
+#include "levels/level7/scoop.h"
 
 namespace Level7 {
 
@@ -20,6 +22,8 @@ void GameViewController::StartGame() {
 Routine GameViewController::Go() {
   co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
   co_await RunStep("MakeCreams", Sibling<Creams>()->MakeCreams());
+  co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
+  co_await RunStep("MakeOvenTin", Sibling<OvenTin>()->MakeOvenTin());
   StartDec();
   co_await Seconds(0.3f);
 }

@@ -1,0 +1,199 @@
+#include "levels/level6/cream_plate.h"
+
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
+
+namespace Level6 {
+namespace {
+
+constexpr const char* kTray = "ovencreamplate";
+constexpr const char* kKnife = "butterknife";
+constexpr const char* kPaper = "movepaper";
+
+/// Each stroke of butter by its number: where the knife stands to lay its patch, and what is said first.
+struct Stroke {
+  Vec3 knifeAt;
+  const char* praise;
+};
+constexpr std::array<Stroke, 4> kStrokes{{
+    {{-0.31f, 0.17f, -0.3f}, nullptr},
+    {{2.8f, 0.27f, -0.3f}, nullptr},
+    {{-0.45f, -0.67f, -0.3f}, "award4"},
+    {{3, -0.6f, -0.3f}, nullptr},
+}};
+constexpr float kButterPerStroke = 0.3f;
+// The blade lies on the tray, then eases back a little as it spreads.
+constexpr float kBladeDown = 119;
+constexpr float kBladeSpread = 109;
+
+std::string Patch(int stroke) { return fmt::format("ovenplatecream{}", stroke); }
+/// Marks the place of the patch to come.
+std::string PatchMark(int stroke) { return Patch(stroke) + "b"; }
+
+/// The bags in the order they come in, pink to purple.
+constexpr std::array<CreamPlate::Bag, 6> kBags{{
+    {"pipingbagpink", "4cream_1", 0.4f, nullptr, nullptr},
+    {"pipingbagorange", "4cream_2", 0.5f, "lovesome1", nullptr},
+    {"pipingbagyellow", "4cream_3", 1, nullptr, "award14"},
+    {"pipingbaggreen", "4cream_4", 0.2f, "lovesome4", nullptr},
+    {"pipingbagblue", "4cream_5", 0.7f, nullptr, nullptr},
+    {"pipingbagpurple", "4cream_6", 0.8f, nullptr, nullptr},
+}};
+
+/// Where a bag stands over its drop, a little in front of it, while it pipes; its own offset moves it right.
+constexpr Vec3 kAboveDrop{0, 1.35f, -0.2f};
+constexpr float kDropSize = 0.5f;
+constexpr float kPipingSeconds = 1.5f;
+
+}  // namespace
+
+Routine CreamPlate::MakeCreamPlate() {
+  view->ExChangeBG(0);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(kTray);
+  co_await Seconds(0.2f);
+  co_await Butter();
+  co_await LayPaper();
+  co_await PipeDrops();
+  co_await ShowOff();
+}
+
+Routine CreamPlate::Butter() {
+  view->VoSound("96");
+  co_await view->ObsDomoveInAndWait(kKnife);
+  co_await Seconds(0.2f);
+  view->OfferDrag(kKnife, kTray, kKnife, Patch(1)).OnHoverEnterEvent.Add(Bind(&CreamPlate::Movebutterknife));
+  co_await view->CanGo();
+  view->VoSound("award12");
+  co_await Seconds(1.2f);
+}
+
+Routine CreamPlate::LayPaper() {
+  co_await view->ObsDomoveInAndWait(kPaper);
+  co_await view->CanGo();
+  co_await Seconds(1.2f);
+}
+
+Routine CreamPlate::PipeDrops() {
+  for (std::size_t i = 0; i < kBags.size(); ++i) {
+    const Bag& bag = kBags[i];
+    co_await view->ObsDomoveInAndWait(bag.name);
+    if (i == 0) view->VoSound("97");
+    view->OfferDrag(bag.name, kTray, bag.name, bag.drop)
+        .OnHoverEnterEvent.Add(
+            Bind([this, &bag](NodeRef dragged, NodeRef /*tray*/) { Movepipingbag(dragged, bag); }));
+    co_await view->CanGo();
+
+    if (bag.hearts) {
+      view->RotateMa(kTray, 8);
+      view->PlayBigParticle(bag.hearts, Vec3(0));
+    }
+    if (bag.praise) view->VoSound(bag.praise);
+    if (i + 1 < kBags.size()) co_await Seconds(1.2f);
+  }
+}
+
+Routine CreamPlate::ShowOff() {
+  view->Shake(kTray);
+  view->JumpTwo(kTray, 1, 2, 0.6f);
+  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+  view->VoSound("129");
+  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTapped(Bind([this] { view->Get(kTray, false); }));
+}
+
+void CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
+  if (movebutterknifeIndex >= int(kStrokes.size())) return;
+  view->TakeFromHand(knife);
+  creamscale -= kButterPerStroke;
+  const int stroke = ++movebutterknifeIndex;
+  knifepos = kStrokes[stroke - 1].knifeAt;
+  if (const char* praise = kStrokes[stroke - 1].praise) view->VoSound(praise);
+  StartRoutine(Spread(knife, tray, stroke));
+}
+
+Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
+  co_await MoveLocal(knife, knifepos, 0.2f);
+  co_await RotateLocal(knife, kBladeDown, 0.2f);
+
+  const std::string patch = Patch(stroke);
+  view->VoSound("frosting");
+  view->PlayRandomSmallParticle(patch);
+  Scale(knife->Child(0), creamscale, 0.2f);
+  view->Get(patch, true);
+  view->Get(PatchMark(stroke), false);
+  view->Shake(patch);
+  co_await RotateLocal(knife, kBladeSpread, 0.2f);
+
+  if (stroke < int(kStrokes.size())) {
+    knife->Get<SpriteDrag>()->BackPosition();
+    co_await Seconds(0.4f);
+    view->Get(PatchMark(stroke + 1), true);
+    view->ShowMoveHand(knife, Patch(stroke + 1));
+    view->OpenSpriteDragAndCollider(knife);
+    co_return;
+  }
+  view->ToolJumpAway(knife);
+  co_await Seconds(0.4f);
+  view->Shake(tray);
+  view->JumpTwo(tray, 0.8f, 2, 0.6f);
+  view->PlayBigParticle("11", Vec3(0, -1.5f, 0));
+  view->_canGo = true;
+}
+
+void CreamPlate::OnDownmovepaper() {
+  view->VoSound("paper");
+  view->Get<SceneTween>(kPaper)->Play();
+}
+
+void CreamPlate::OnUpmovepaper() { view->Get<SceneTween>(kPaper)->Pause(); }
+
+void CreamPlate::Finishimovepaper() {
+  view->VoSound("paper_open");
+  OnUpmovepaper();
+  view->ClearSpriteTouchAndCollider(kPaper);
+  view->Get("movepaperclickp", false);
+  view->Shake(kTray);
+  view->JumpTwo(kTray, 0.6f, 2, 0.6f);
+  view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+  view->_canGo = true;
+}
+
+void CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {
+  view->TakeFromHand(bag);
+  StartRoutine(Squeeze(bag, row));
+}
+
+Routine CreamPlate::Squeeze(NodeRef bag, const Bag& row) {
+  const NodeRef drop = view->Get(row.drop);
+  // Wherever the bag came onto the tray, it pipes over its own circle.
+  co_await MoveLocal(bag, drop->Position() + kAboveDrop + Vec3(row.offsetX, 0, 0), 0.2f);
+
+  view->VoSound("squeeze");
+  view->VoSound("squeeze", 0.75f);
+  view->Get<SceneTween>(bag)->Play();
+  const NodeRef stream = bag->Child(0);
+  stream->SetActive(true);
+  Scale(drop, kDropSize, kPipingSeconds);
+  co_await MoveLocalY(bag, bag->LocalPosition().y + 0.6f, kPipingSeconds / 3).Yoyo(3);
+
+  view->Shake(drop);
+  view->PlayRandomSmallParticle(drop);
+  stream->SetActive(false);
+  view->ToolJumpAway(bag);
+  view->_canGo = true;
+}
+
+COMPONENT(CreamPlate, Component) {
+  METHOD(Movebutterknife, OnDownmovepaper, OnUpmovepaper, Finishimovepaper);
+  // "Movepipingbagpink" and so on, one for each bag.
+  for (const CreamPlate::Bag& bag : kBags) {
+    wiring.Method(
+        fmt::format("Move{}", bag.name),
+        [&bag](CreamPlate& step, NodeRef dragged, NodeRef /*tray*/) { step.Movepipingbag(dragged, bag); });
+  }
+}
+
+}  // namespace Level6

@@ -1,0 +1,165 @@
+#include "levels/level6/oven.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "engine/ui/text.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level6 {
+namespace {
+
+constexpr float kBakeSeconds = 4;
+/// Where the oven goes, and how big it grows, to show the baked tray inside.
+constexpr Vec3 kOvenClose{0, 0.9f, -0.2f};
+constexpr float kOvenCloseScale = 1.8f;
+/// Where the tray stops on its way out, in front of all.
+constexpr Vec3 kTrayOut{0, 0, -4};
+/// The clock ticks at most this often, and never twice in a frame.
+constexpr float kTickSeconds = 0.05f;
+
+/// What the clock shows at a count of seconds.
+std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
+
+}  // namespace
+
+Routine Oven::MakeOvenCreamPlate() {
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait("oven_1");
+  co_await Seconds(0.2f);
+  co_await view->WaitUITouchToolSet(Bind([this] { SwingDoor(true, "TapPart"); }), "4oven_door", true);
+  co_await Seconds(0.6f);
+
+  co_await view->ObsDomoveInAndWait("4in_12");
+  co_await Seconds(0.5f);
+  co_await view->WaitUITouchToolSet(Bind(&Oven::PutTrayIn), "4in_12", true);
+  // The tray is still on its way in.
+  co_await Seconds(0.8f);
+  co_await view->WaitUITouchToolSet(Bind(&Oven::ShutDoor), "4oven_door2", true);
+  co_await view->CanGo();
+  co_await Seconds(1);
+
+  view->VoSound("98");
+  view->Show({"4oven_btnp1", "4oven_btnp2"});
+  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+
+  co_await view->ObsDomoveInAndWait("timerclock");
+  co_await Seconds(0.3f);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+
+  co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
+  co_await view->CanGo();
+  view->VoSound("99");
+  view->StepEndAnimation22("4in_1", 1.4f);
+  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase("4in_1");
+}
+
+void Oven::SwingDoor(bool open, std::string_view burst) {
+  view->VoSound("oven_door");
+  view->Get("4oven_door", !open);
+  view->Get("4oven_door2", open);
+  view->Shake("oven_1", {}, 0.1f);
+  view->PlayBigParticle(burst, Vec3(0));
+}
+
+void Oven::PutTrayIn() {
+  view->VoSound("award7");
+  view->VoSound("drop_mould", 0.3f);
+  const NodeRef tray = view->Get("4in_12");
+  Scale(tray, 0.5f, 0.4f);
+  Move(tray, view->Get("4in_1")->Position(), 0.4f).OnComplete(Bind([this, tray] {
+    view->Show({"4in_1"});
+    tray->SetActive(false);
+    view->Shake("4in_1", {}, 0.1f);
+    view->PlayBigParticle("3play", Vec3(0));
+    PunchScale(view->Get("oven_1"), 0.1f, 0.3f, 1, 0.01f);
+  }));
+}
+
+void Oven::ShutDoor() {
+  SwingDoor(false, "TapPart1");
+  view->_canGo = true;
+}
+
+void Oven::Move4oven_btnp1(NodeRef grip, NodeRef mark) {
+  view->HideMoveHand();
+  view->Hide({grip->name});
+  view->VoSound("button_turn");
+  view->Hide({mark->name});
+  view->Get<Particles>("4oven_btn_p")->Play();
+  RotateLocal(view->Get("4oven_btn"), -90, 0.6f).Relative().OnComplete(Bind([this] { view->_canGo = true; }));
+}
+
+Routine Oven::Bake() {
+  view->VoSound("button_on");
+  view->PlayBigParticle("baokaibig", "timerclockbtn");
+  view->Get<DisplaySpriteFrames>("timerclockbtn")->displayIndex = 1;
+  view->Show({"oven_workaudio"});
+  istimerclock = true;
+  JiShuan->GetNode()->SetActive(true);
+  view->Get<SceneTween>("timerclock")->Play();
+  view->Get<Particles>("oven_1oveningp", true)->Play();
+  view->Get<Particles>("oven_1_p", true)->Play();
+  view->Get<SceneTween>("oven_1")->Play();
+  view->Get<SceneTween>("4oven_btn")->Play();
+  co_await Fade(view->Get<Sprite>("4in_4"), 1, kBakeSeconds);
+
+  view->Hide({"oven_workaudio"});
+  view->VoSound("oven_done");
+  view->Hide({"oven_1_p"});
+  view->Get<SceneTween>("timerclock")->Pause();
+  view->Hide({"oven_1oveningp"});
+  // The knob's own tween is left to run on.
+  const NodeRef oven = view->Get("oven_1");
+  oven->Get<SceneTween>()->Pause();
+  Scale(oven, kOvenCloseScale, 0.2f);
+  MoveLocal(oven, kOvenClose, 0.2f);
+  view->Shake("timerclock");
+  view->PlayRandomSmallParticle("timerclock");
+  co_await Seconds(1);
+  view->_canGo = true;
+  view->ObMoveAway("timerclock");
+}
+
+void Oven::TakeTrayOut() {
+  SwingDoor(true, "TapPart1");
+  view->_canGo = true;
+  // The tray stays behind as the oven leaves, and comes forward while the showcase hops it.
+  const NodeRef tray = view->Get("4in_1");
+  tray->SetParent(view->Get("MakeOven"));
+  view->ObMoveAway("oven_1");
+  StartRoutine(ComeForward(tray));
+}
+
+Routine Oven::ComeForward(NodeRef tray) {
+  co_await Seconds(0.4f);
+  Scale(tray, 1.25f, 0.2f);
+  Move(tray, kTrayOut, 0.2f);
+}
+
+void Oven::Update() {
+  if (!istimerclock) return;
+  timer1 += Clock::Delta();
+  if (timer1 < kTickSeconds) return;
+  timer1 = 0;
+  if (view->timer2 < 1) {
+    istimerclock = false;
+    return;
+  }
+  JiShuan->SetText(ClockText(--view->timer2));
+}
+
+COMPONENT(Oven, Component) {
+  FIELD(JiShuan);
+  METHOD(Move4oven_btnp1);
+}
+
+}  // namespace Level6

@@ -1,0 +1,392 @@
+#include "levels/level6/scoop_cream.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_drag.h"
+#include "input/sprite_touch.h"
+
+namespace Level6 {
+namespace {
+
+std::string Named(std::string_view node, std::string_view suffix) {
+  return fmt::format("{}{}", node, suffix);
+}
+
+}  // namespace
+
+/// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
+struct ScoopCream::Motion {
+  float squash = 0;
+  float hop = 0;
+  float hopSeconds = 0;
+  float wobble = 0;
+};
+
+namespace {
+
+void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
+  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
+  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
+  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
+}
+
+}  // namespace
+
+/// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
+struct ScoopCream::Reaction {
+  const char* handler;
+  Motion motion;
+  const char* particle;
+};
+
+/// One bag. Its parts are named after it: "1" and "2" the open bag's front and nozzle, "_cream" the cream in
+/// it, "_1" the shut bag, "_2" the clip on it, and "move…_2" the clip that the child brings.
+struct ScoopCream::Bag {
+  const char* name;
+  const char* glass;
+  Reaction pressedIn;  ///< Its tween has taken it to the bottom of the glass, which answers.
+  Reaction tied;       ///< Its clip has reached it, and the bag answers.
+};
+
+/// A scoop that carries three portions from its bowl, one into each bag of its batch.
+struct ScoopCream::Scoop {
+  const char* handler;
+  const char* tool;
+  const char* bowl;
+  int firstBag;                      ///< Its bags are this one of the table and the next two, in glass order.
+  std::array<float, 3> creamGrowth;  ///< How long the cream in each bag takes to rise.
+  bool landingSpeaks;                ///< The second portion says "drop_batter" as it lands, not as it tips.
+  bool bowlSlidesOut;                ///< After the third dip; otherwise it is carried off to the left.
+};
+
+/// Three bags, pressed in, filled and tied together.
+struct ScoopCream::Batch {
+  const Scoop& scoop;
+  const char* arrival;        ///< As the bags come in.
+  const char* beforeFilling;  ///< As the bowl is called for, if anything.
+  float pauseBeforeScoopVoice;
+  const char* scoopVoice;
+  float pauseAfterScoopVoice;
+  const char* filled;
+  float pauseBetweenClips;
+};
+
+namespace {
+
+// In glass order within each batch.
+const ScoopCream::Bag kBags[]{
+    {"cups1_1bagpink",
+     "cups1_1",
+     {"Finishicups1_1bagpink", {.squash = 0.15f}, "uptar4"},
+     {"Movemovecups1_1bagpink_2", {.wobble = 10}, "upStar_2"}},
+    {"cups1_2bagorange",
+     "cups1_2",
+     {"Finishicups1_2bagorange", {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar6"},
+     {"Movemovecmovecups1_2bagorange_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
+    {"cups1_3bagyellow",
+     "cups1_3",
+     {"Finishicups1_3bagyellow", {.squash = 0.15f}, "uptar5"},
+     {"Movemovecmovecups1_3bagyellow_2", {.wobble = 10}, "TapPart"}},
+    {"cups1_1baggreen",
+     "cups1_1",
+     {"Finishicups1_1baggreen", {.wobble = 8}, "uptar4"},
+     {"Movemovecups1_1baggreen_2", {.wobble = 10}, "upStar_2"}},
+    {"cups1_2bagblue",
+     "cups1_2",
+     {"Finishicups1_2bagblue", {.wobble = 11}, "uptar6"},
+     {"Movemovecmovecups1_2bagblue_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
+    {"cups1_3bagpurple",
+     "cups1_3",
+     {"Finishicups1_3bagypurple", {.squash = 0.15f}, "uptar5"},
+     {"Movemovecmovecups1_3bagpurple_2", {.wobble = 10}, "TapPart"}},
+};
+
+const ScoopCream::Scoop kScoops[]{
+    {"Movecreamscoop1", "creamscoop1", "creambowl1", 0, {0.4f, 0.4f, 0.4f}, true, false},
+    {"Movecreamscoop2", "creamscoop2", "creambowl2", 3, {0.8f, 0.8f, 0.5f}, false, true},
+};
+
+const ScoopCream::Batch kBatches[]{
+    {kScoops[0], "42", nullptr, 0.3f, "94", 0, "award9", 0.2f},
+    {kScoops[1], "11_1", "award10", 0, "94_1", 0.3f, "award11", 0.3f},
+};
+
+/// The cream left in the bowl after each dip, by the scoop's count of calls.
+constexpr std::array<std::pair<int, float>, 3> kDips{{{1, 1}, {3, 0.8f}, {5, 0.6f}}};
+
+/// The bag of the scoop's batch in glass `glass` (0 to 2).
+const ScoopCream::Bag& BagOf(const ScoopCream::Scoop& scoop, int glass) {
+  return kBags[scoop.firstBag + glass];
+}
+
+/// The portion on the scoop for its dip `dip` (1 to 3).
+std::string Portion(const ScoopCream::Scoop& scoop, int dip) {
+  return fmt::format("{}cream{}", scoop.tool, dip);
+}
+
+}  // namespace
+
+Routine ScoopCream::MakeScoopCream() {
+  co_await Seconds(0.5f);
+  MoveLocalX(view->Get("cups1", true), 0, 0.8f);
+  co_await Seconds(1);
+
+  co_await PressBagsIn(kBatches[0]);
+  co_await FillBags(kBatches[0]);
+  co_await TieBags(kBatches[0]);
+  co_await SendBagsAway(kBatches[0]);
+
+  co_await PressBagsIn(kBatches[1]);
+  co_await FillBags(kBatches[1]);
+  co_await TieBags(kBatches[1]);
+  co_await ShowOffBags(kBatches[1]);
+}
+
+// ---- Down into the glasses
+
+Routine ScoopCream::PressBagsIn(const Batch& batch) {
+  view->_canGo = false;
+  const NodeRef left = view->Get(BagOf(batch.scoop, 0).name);
+  const NodeRef middle = view->Get(BagOf(batch.scoop, 1).name);
+  const NodeRef right = view->Get(BagOf(batch.scoop, 2).name);
+  pipingbagList = {middle, left, right};
+
+  co_await view->ObsDomoveInAndWait(middle);
+  view->VoSound(batch.arrival);
+  view->ObsDomoveInAndWait(left);
+  co_await NextFrame();
+  co_await view->ObsDomoveInAndWait(right);
+  co_await Seconds(0.2f);
+  for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
+  co_await Seconds(0.2f);
+  for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
+  co_await Until([this] { return pipingbagList.empty(); }, "every bag to be held down into its glass");
+}
+
+void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Play(); }
+
+void ScoopCream::OnUpcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Pause(); }
+
+void ScoopCream::PressedIn(const Bag& bag) {
+  view->VoSound("drop_fruit");
+  const NodeRef node = view->Get(bag.name);
+  std::erase(pipingbagList, node);
+  node->Child(0)->SetActive(false);
+  OnUpcups1_1bagpink(bag.name);
+  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
+  // clip.
+  view->Get<SpriteTouch>(node)->SetEnabled(false);
+  Answer(*view, bag.glass, bag.pressedIn.motion);
+  view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
+}
+
+// ---- The scoop
+
+Routine ScoopCream::FillBags(const Batch& batch) {
+  const Scoop& scoop = batch.scoop;
+  if (batch.beforeFilling) view->VoSound(batch.beforeFilling);
+  view->_canGo = false;
+  co_await Seconds(0.3f);
+  co_await view->ObsDomoveInAndWait(scoop.bowl);
+  co_await Seconds(batch.pauseBeforeScoopVoice);
+  view->VoSound(batch.scoopVoice);
+  co_await Seconds(batch.pauseAfterScoopVoice);
+  co_await view->ObsDomoveInAndWait(scoop.tool);
+
+  view->OpenSpriteDragAndCollider(scoop.tool);
+  view->ShowMoveHand(scoop.tool, scoop.bowl);
+  co_await view->CanGo();
+  view->VoSound(batch.filled);
+  co_await Seconds(0.3f);
+}
+
+int& ScoopCream::CallsOf(const Scoop& scoop) {
+  return &scoop == &kScoops[0] ? movecreamscoopIndex : movecreamscoop2Index;
+}
+
+void ScoopCream::Scooped(const Scoop& scoop, NodeRef tool, NodeRef target) {
+  view->HideMoveHand();
+  const int call = ++CallsOf(scoop);
+  view->ClearSpriteDragAndCollider(tool);
+  view->SetCollider(target, false);
+  if (target->name == scoop.bowl) {
+    StartRoutine(Dip(scoop, tool, target, call));
+    return;
+  }
+  for (int glass = 0; glass < 3; ++glass) {
+    if (target->name == BagOf(scoop, glass).name) {
+      StartRoutine(Pour(scoop, tool, glass));
+      return;
+    }
+  }
+}
+
+Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call) {
+  // The bowl's parent stands at the origin, so its place in the world is the scoop's local one too.
+  co_await MoveLocal(tool, bowl->Position() + Vec3(0.8f, 0.7f, -4), 0.2f);
+  co_await RotateLocal(tool, -41, 0.2f);
+  view->VoSound("add_cream");
+  const auto dipped = std::ranges::find(kDips, call, &std::pair<int, float>::first);
+  if (dipped == kDips.end()) co_return;
+  const int dip = static_cast<int>(dipped - kDips.begin()) + 1;
+  Scale(view->Get(Named(scoop.bowl, "_cream")), dipped->second, 0.2f);
+  view->Get(Portion(scoop, dip), true);
+  co_await RotateLocal(tool, -64, 0.2f);
+
+  tool->Get<SpriteDrag>()->BackPosition();
+  co_await Seconds(0.2f);
+  if (dip == 3) {
+    if (scoop.bowlSlidesOut) {
+      view->ObMoveAway(scoop.bowl, 0.2f);
+    } else {
+      MoveLocalX(view->Get(scoop.bowl), -8, 1);
+    }
+  }
+  const char* bag = BagOf(scoop, dip - 1).name;
+  view->ShowMoveHand(tool, bag);
+  view->OpenSpriteDragAndCollider(tool);
+  view->AddSpriteDragToolTarget(tool, bag);
+}
+
+Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
+  const NodeRef bag = view->Get(BagOf(scoop, glass).name);
+  co_await Move(tool, bag->Position() + Vec3(1.3f, 2, -4), 0.15f);
+  co_await RotateLocal(tool, -37.606f, 0.2f);
+  if (!(scoop.landingSpeaks && glass == 1)) view->VoSound("drop_batter");
+  const NodeRef portion = view->Get(Portion(scoop, glass + 1));
+  Scale(portion, 1, 0.2f);
+  StartRoutine(Land(scoop, glass, portion));
+  co_await RotateLocal(tool, -62, 0.2f);
+
+  if (glass < 2) {
+    tool->Get<SpriteDrag>()->BackPosition();
+    co_await Seconds(0.35f);
+    view->ShowMoveHand(tool, scoop.bowl);
+    view->OpenSpriteDragAndCollider(tool);
+    view->SetCollider(scoop.bowl, true);
+    co_return;
+  }
+  co_await Seconds(0.15f);
+  view->_canGo = true;
+  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+}
+
+Routine ScoopCream::Land(const Scoop& scoop, int glass, NodeRef portion) {
+  const Bag& bag = BagOf(scoop, glass);
+  co_await Jump(portion, view->Get(bag.name)->Position(), 0.8f, 1, 0.2f);
+  if (scoop.landingSpeaks && glass == 1) view->VoSound("drop_batter");
+  PunchScale(view->Get(bag.glass), 0.1f, 0.3f, 1, 0.01f);
+  portion->SetActive(false);
+  const std::string cream = Named(bag.name, "_cream");
+  co_await Scale(view->Get(cream), 1, scoop.creamGrowth[glass]);
+  view->PlayRandomSmallParticle(cream);
+}
+
+// ---- The clips
+
+Routine ScoopCream::TieBags(const Batch& batch) {
+  for (int glass = 0; glass < 3; ++glass) {
+    const Bag& bag = BagOf(batch.scoop, glass);
+    const std::string clip = fmt::format("move{}_2", bag.name);
+    co_await view->ObsDomoveInAndWait(clip);
+    co_await Seconds(0.2f);
+    view->SetCollider(bag.name, true);
+    view->OfferDrag(clip, bag.name)
+        .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
+    co_await view->CanGo();
+    if (glass < 2) co_await Seconds(batch.pauseBetweenClips);
+  }
+}
+
+void ScoopCream::Tied(const Bag& bag, NodeRef clip) {
+  view->TakeFromHand(clip);
+  StartRoutine(Tie(bag, clip));
+}
+
+Routine ScoopCream::Tie(const Bag& bag, NodeRef clip) {
+  const std::string shut = Named(bag.name, "_2");
+  co_await Move(clip, view->Get(shut)->Position(), 0.2f);
+  view->VoSound("bow");
+  view->VoSound("drop_bow");
+  Answer(*view, bag.name, bag.tied.motion);
+  view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
+  clip->SetActive(false);
+  view->Get(shut, true);
+
+  Fade(view->Get<Sprite>(Named(bag.name, "_1")), 1, 0.3f);
+  for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(Named(bag.name, open)), 0, 0.5f);
+  co_await Fade(view->Get<Sprite>(bag.name), 0, 0.5f);
+  view->_canGo = true;
+}
+
+// ---- Away, and the show
+
+Routine ScoopCream::SendBagsAway(const Batch& batch) {
+  view->VoSound("award2");
+  view->_canGo = false;
+  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+  std::array<NodeRef, 3> bags;
+  for (int glass = 0; glass < 3; ++glass) bags[glass] = view->Get(BagOf(batch.scoop, glass).name);
+
+  Tween lifted;
+  for (const NodeRef& bag : bags) lifted = MoveLocalY(bag, 3, 0.6f);
+  co_await lifted;
+  for (const NodeRef& bag : bags) view->RotateMa(bag, 10);
+  co_await Seconds(0.7f);
+  Tween gone;
+  for (const NodeRef& bag : bags) gone = MoveLocalX(bag, 7, 1);
+  co_await gone;
+  for (const NodeRef& bag : bags) bag->SetActive(false);
+}
+
+Routine ScoopCream::ShowOffBags(const Batch& batch) {
+  view->VoSound("award1");
+  std::vector<NodeRef> hoppers;
+  for (int glass = 0; glass < 3; ++glass) {
+    const NodeRef bag = view->Get(BagOf(batch.scoop, glass).name);
+    MoveY(bag, 2, 0.4f);
+    bag->SetParent(view->Get("MakeScoopCream"));
+    hoppers.push_back(bag);
+  }
+  co_await Seconds(0.4f);
+  for (const char* glass : {"cups1_1", "cups1_2", "cups1_3"}) view->ObMoveAway(glass, 0.2f);
+  co_await Seconds(0.6f);
+
+  view->VoSound("bounce1");
+  MoveLocalX(view->Get("endpipingbags", true), 7, 0.6f);
+  for (int n = 1; n <= 3; ++n) hoppers.push_back(view->Get(fmt::format("endpipingbags_{}", n)));
+  for (const NodeRef& bag : hoppers) {
+    view->JumpTwo(bag, 0.3f, 2, 0.6f);
+    view->Shake(bag);
+    if (bag == hoppers[2]) view->VoSound("95");
+    if (bag != hoppers.back()) co_await Seconds(0.4f);
+  }
+
+  view->_canGo = false;
+  view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
+  co_await Seconds(1);
+  co_await view->NextTapped(Bind([this] {
+    view->AddADS();
+    view->Hide({"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"});
+  }));
+}
+
+COMPONENT(ScoopCream, Component) {
+  METHOD(OnDowmcups1_1bagpink, OnUpcups1_1bagpink);
+  for (const ScoopCream::Bag& bag : kBags) {
+    wiring.Method(bag.pressedIn.handler, [&bag](ScoopCream& step) { step.PressedIn(bag); });
+    wiring.Method(bag.tied.handler,
+                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { step.Tied(bag, clip); });
+  }
+  for (const ScoopCream::Scoop& scoop : kScoops) {
+    wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {
+      step.Scooped(scoop, tool, target);
+    });
+  }
+}
+
+}  // namespace Level6

@@ -1,0 +1,127 @@
+#include "levels/level7/oven_tin.h"
+
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
+#include "shell/widgets/progress_indicator.h"
+
+namespace Level7 {
+namespace {
+
+constexpr const char* kOven = "ovenmachine";
+constexpr const char* kTray = "ovenplate";
+constexpr float kBakeSeconds = 4;
+/// Where the tray stops on its way out: in front of the open door.
+constexpr Vec3 kTrayOut{0, -0.65f, -1.15f};
+
+}  // namespace
+
+Routine OvenTin::MakeOvenTin() {
+  view->ExChangeBG(0, -1);
+  view->_canGo = false;
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(kOven);
+  view->VoSound("60");
+  co_await Seconds(0.2f);
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
+
+  view->_canGo = false;
+  co_await Seconds(0.8f);
+  co_await view->ObsDomoveInAndWait("moveovenplate");
+  co_await Seconds(0.2f);
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::PutTrayIn), "moveovenplate", true);
+  // Long enough for the tray to land inside.
+  co_await Seconds(1.5f);
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::ShutDoor), "ovendoor2", true);
+  co_await Seconds(0.6f);
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::TurnKnob), "ovenbtn", true);
+  co_await Seconds(0.7f);
+  StartRoutine(Bake());
+  co_await view->CanGo();
+
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
+  co_await Seconds(0.8f);
+  StartRoutine(TakeTrayOut());
+  co_await view->CanGo();
+
+  view->VoSound("109");
+  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  // The oven had no showcase of its own: it is hidden in the pose that the latest one began from.
+  co_await view->NextTappedAfterShowcase(kOven, Ad::Requested);
+}
+
+void OvenTin::OnDownovendoor1() {
+  OpenDoor();
+  view->_canGo = true;
+}
+
+void OvenTin::OpenDoor() {
+  view->Get("ovendoor1", false);
+  view->Get("ovendoor2", true);
+  view->Shake(kOven);
+  view->PlayBigParticle("TapPart1", "ovendoor1");
+}
+
+void OvenTin::PutTrayIn() {
+  view->VoSound("award5");
+  const NodeRef tray = view->Get("moveovenplate");
+  Scale(tray, 0.85f, 0.3f);
+  Jump(tray, view->Get(kTray)->Position(), 0.6f, 1, 0.3f).OnComplete(Bind([this, tray] {
+    tray->SetActive(false);
+    view->PlayBigParticle("Tool_Small", kTray);
+    view->Get(kTray, true);
+    view->Shake(kTray);
+  }));
+}
+
+void OvenTin::ShutDoor() {
+  view->Get("ovendoor2", false);
+  view->Get("ovendoor1", true);
+  view->JumpTwo(kOven, 0.5f, 2, 0.6f);
+  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+}
+
+void OvenTin::TurnKnob() {
+  view->VoSound("button_turn");
+  const NodeRef knob = view->Get("ovenbtn");
+  knob->Child(0)->Get<Particles>()->Play();
+  RotateLocal(knob, -180, 0.6f);
+}
+
+Routine OvenTin::Bake() {
+  view->Get("ovening_p", true);
+  view->Get<SceneTween>(kOven)->Play();
+  view->Get("oven_p", true);
+  view->indicator->showProgress(kOven);
+  view->indicator->progressFromTo(0, 1, kBakeSeconds);
+  // The knob winds back as the shells bake, stopping just short of upright.
+  RotateLocal(view->Get("ovenbtn"), -1, kBakeSeconds);
+  Fade(view->Get<Sprite>("1in_3"), 0, kBakeSeconds);
+  // The shells being baked, not the bar being full, ends the bake.
+  co_await Fade(view->Get<Sprite>("ovenplate1"), 1, kBakeSeconds);
+
+  view->VoSound("oven_done");
+  view->Get("ovening_p", false);
+  view->RotateMa(kOven, 5);
+  view->Get("oven_p", false);
+  view->Get<SceneTween>(kOven)->Pause();
+  view->_canGo = true;
+}
+
+Routine OvenTin::TakeTrayOut() {
+  const NodeRef tray = view->Get(kTray);
+  Scale(tray, 0.9f, 0.5f);
+  co_await MoveLocal(tray, kTrayOut, 0.5f);
+  view->Shake(tray);
+  view->JumpTwo(tray, 0.8f, 2, 0.6f);
+  co_await Seconds(0.8f);
+  view->_canGo = true;
+  view->Shake("ovenplate1");
+  view->JumpTwo("ovenplate1", 0.5f, 2, 1.2f);
+}
+
+COMPONENT(OvenTin, Component) { METHOD(OnDownovendoor1); }
+
+}  // namespace Level7

@@ -1,0 +1,157 @@
+#include "levels/level7/scoop.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/wiring.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level7 {
+
+namespace {
+
+constexpr const char* kTray = "colorplate";
+constexpr const char* kScoop = "colorscoop";
+
+using Cheer = Scoop::Cheer;
+constexpr Cheer Wobble(float degrees, const char* particle) {
+  return {.wobble = degrees, .particle = particle, .rest = 0.9f};
+}
+constexpr Cheer Hops(const char* particle, bool shakes = false, float rest = 0.35f) {
+  return {.shakes = shakes, .hops = true, .particle = particle, .rest = rest};
+}
+
+// The bowls in the order they come. The pink bowl's cream makes the red shells.
+constexpr std::array<Scoop::Bowl, 6> kBowls{{
+    {"pinkbowl", "scoop_pink", "colorplatered", "award5", {.rest = 0.35f}},
+    {"orangebowl", "scoop_orange", "colorplateorange", "award6", Wobble(8, "uptar4")},
+    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", Wobble(10, "uptar5")},
+    {"greenbowl", "scoop_green", "colorplategreen", nullptr, Hops("uptar6")},
+    {"bluebowl", "scoop_blue", "colorplateblue", "award8", Hops("uptar5")},
+    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", Hops("uptar6", true, 0.7f)},
+}};
+
+/// Where a dollop waits once it has been put down: it is never shown again.
+constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
+
+std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+}  // namespace
+
+Routine Scoop::MakeScoop() {
+  view->ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+  co_await view->ObsDomoveInAndWait(kTray);
+  co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
+  co_await view->ObsDomoveInAndWait(kScoop);
+  view->VoSound("108");
+  co_await Seconds(0.35f);
+
+  for (const Scoop::Bowl& bowl : kBowls) {
+    if (&bowl != &kBowls[0]) {
+      co_await view->ObsDomoveInAndWait(bowl.bowl);
+      view->bowlsfl = 1;
+      movepinkbowl = 0;
+      co_await Seconds(0.15f);
+    }
+    co_await Offer(bowl);
+    CheerFor(bowl);
+    co_await Seconds(bowl.cheer.rest);
+  }
+
+  view->VoSound("132");
+  view->StepEndAnimation2(kTray, 1.65f);
+  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase(kTray);
+}
+
+Wait Scoop::Offer(const Bowl& bowl) {
+  view->OpenSpriteDragAndCollider(kScoop);
+  view->ShowMoveHand(kScoop, bowl.bowl);
+  return view->CanGo();
+}
+
+void Scoop::CheerFor(const Bowl& row) {
+  const Cheer& cheer = row.cheer;
+  if (cheer.wobble != 0) view->RotateMa(kTray, cheer.wobble);
+  if (cheer.shakes) view->Shake(kTray);
+  if (cheer.hops) view->JumpTwo(kTray, 0.5f, 2, 0.6f);
+  if (cheer.particle) view->PlayBigParticle(cheer.particle, kTray);
+}
+
+void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {
+  view->TakeFromHand(scoop);
+  view->SetCollider(target, false);
+  if (target->name == kTray) {
+    StartRoutine(PutDollop(scoop));
+    return;
+  }
+  for (const Bowl& row : kBowls) {
+    if (target->name == row.bowl) StartRoutine(TakeDollop(scoop, target, row));
+  }
+}
+
+Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
+  ++movepinkbowl;
+  view->bowlsfl -= 0.1f;
+  Log("bowlsfl=== >" + std::to_string(view->bowlsfl));
+  const int n = movepinkbowl;
+
+  co_await Move(scoop, bowl->Position() + Vec3(0.6f, 0.8f, -0.1f), 0.2f);
+  co_await RotateLocal(scoop, 18, 0.3f);
+  Scale(bowl->Child(0), view->bowlsfl, 0.4f);
+  view->VoSound("scoop");
+  view->Get(Numbered(row.dollop, n), true);
+  co_await RotateLocal(scoop, -10, 0.2f);
+
+  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  co_await view->SendHome(scoop);
+  if (n == 2) {
+    if (row.praise) view->VoSound(row.praise);
+    if (&row == &kBowls[0]) view->bowlsfl = 1;
+    view->ObMoveAway(bowl, 0.2f);
+  }
+  view->ShowMoveHand(scoop, Numbered(row.place, n));
+  view->OpenSpriteDragAndCollider(scoop);
+  view->SetCollider(kTray, true);
+}
+
+Routine Scoop::PutDollop(NodeRef scoop) {
+  // The count of dollops on the tray, not the bowl, says whose place this is.
+  const int index = ++moveplateIndex;
+  if (index < 1 || index > static_cast<int>(kBowls.size()) * 2) co_return;
+  const Bowl& row = kBowls[(index - 1) / 2];
+  const int n = movepinkbowl;
+  const NodeRef place = view->Get(Numbered(row.place, n));
+  const NodeRef dollop = view->Get(Numbered(row.dollop, n));
+
+  co_await Move(scoop, place->Position() + Vec3(1.2f, 1.5f, -0.1f), 0.2f);
+  co_await RotateLocal(scoop, 18, 0.2f);
+  view->VoSound("scoop");
+  const Tween tipped = RotateLocal(scoop, -10, 0.35f);
+  co_await Jump(dollop, place->Position(), 0.8f, 1, 0.2f);
+  view->VoSound("add_cream");
+  view->PlayRandomSmallParticle(place);
+  dollop->SetActive(false);
+  dollop->SetPosition(kDollopParking);
+  place->SetActive(true);
+  view->Shake(place);
+  co_await tipped;
+
+  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  co_await view->SendHome(scoop);
+  if (n != 2) {
+    view->ShowMoveHand(scoop, row.bowl);
+    view->OpenSpriteDragAndCollider(scoop);
+    view->SetCollider(row.bowl, true);
+    co_return;
+  }
+  if (&row == &kBowls.back()) view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+COMPONENT(Scoop, Component) { METHOD(Movecolorscoop); }
+
+}  // namespace Level7

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "levels/level7/game_view_controller.h"
+
+namespace Level7 {
+
+/// The shells: six bowls of coloured cream come in one after another, and from each the child takes two
+/// scoops, putting each dollop on its own place of the baking tray, twelve in all.
+class Scoop : public Step {
+ public:
+  /// How the tray cheers once both dollops of a bowl lie on it, and how long the next bowl waits.
+  struct Cheer {
+    float wobble = 0;  ///< Degrees each way.
+    bool shakes = false;
+    bool hops = false;
+    const char* particle = nullptr;
+    float rest = 0;
+  };
+  /// One bowl of cream, and where its two dollops go.
+  struct Bowl {
+    const char* bowl;    ///< Child 0 is its cream, which each scoop shrinks.
+    const char* dollop;  ///< Followed by 1 or 2: the dollops on the scoop.
+    const char* place;   ///< Followed by 1 or 2: their places on the tray.
+    const char* praise;  ///< Said at its second scoop, if any.
+    Cheer cheer;
+  };
+
+  Routine MakeScoop();
+
+  /// The scoop has reached a bowl, which it takes a dollop from, or the tray, which it puts it on.
+  void Movecolorscoop(NodeRef scoop, NodeRef target);
+
+  int movepinkbowl = 0;  ///< Scoops taken from the bowl on the table: the number of the dollop on the scoop.
+  int moveplateIndex = 0;  ///< Dollops on the tray so far; it alone says whose place the next one takes.
+
+ private:
+  /// Opens the scoop and shows it the way to the bowl; waits until both of the bowl's dollops lie on the
+  /// tray.
+  Wait Offer(const Bowl& bowl);
+  Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
+  Routine PutDollop(NodeRef scoop);
+  void CheerFor(const Bowl& row);
+};
+
+}  // namespace Level7
