@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
+#include "levels/level7/creams.h"
 #include "levels/level7/oven_tin.h"
 #include "levels/level7/decorating.h"
 #include "levels/level7/scoop.h"
@@ -21,6 +22,7 @@ void GameViewController::StartGame() {
 
 Routine GameViewController::Go() {
   co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
+  co_await RunStep("MakeCreams", Sibling<Creams>()->MakeCreams());
   co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
   co_await RunStep("MakeOvenTin", Sibling<OvenTin>()->MakeOvenTin());
   StartDec();
