@@ -29,6 +29,8 @@ class GameViewController : public ShowcaseController {
 
   void StartGame();
   void StartDec() override;
+  /// No Level 7 meal is bitten by taps, so nothing calls it.
+  void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}
 
  private:
   void InitReference() override;
