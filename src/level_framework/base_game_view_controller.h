@@ -187,7 +187,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   /// Wobbles to either side twice, and ends upright. `timer` is the time of each of the five legs.
   void RotateMaTimer(const NodeOrName& t, float degrees, float timer);
   void RotateMa(const NodeOrName& t, float degrees) { RotateMaTimer(t, degrees, 0.1f); }
-  /// Hops `jumps` times.
+  /// Hops `jumps` times where it stands. A node still in the air from an earlier hop lands first.
   void JumpTwo(const NodeOrName& t, float power, int jumps, float time);
   /// Dabs the tool onto `targetPos` and back.
   void ToolDoStinMove(const NodeOrName& t, const Place& targetPos, Action callback = {});
@@ -421,6 +421,11 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
     Vec2 restScale;
     Tween tween;
   };
+  struct RunningHop {
+    NodeRef node;
+    Vec3 landing;
+    Tween tween;
+  };
 
   void InitAllUseComponentDictionary();
   void GetAllUseComponent(NodeRef father);
@@ -432,6 +437,8 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   void SlideInOneByOne(const std::vector<NodeRef>& nodes, Action callback);
   /// Puts a shaking node back to the scale that it had before. With `stop`, the shaking ends there.
   void Unsquash(NodeRef node, bool stop);
+  /// Ends the hops of `JumpTwo` that the node is still making, on the ground where they would land.
+  void Land(NodeRef node);
   void HideHands();
   Action PutAwayThen(NodeRef tool, Action function);
   void ShowCaptureOnWave();
@@ -447,6 +454,7 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
 
   std::unordered_map<std::string, Entry> CD;  ///< The registry.
   std::vector<RunningShake> shakes_;
+  std::vector<RunningHop> hops_;
   int voIndexer = 0;     ///< The next word of praise.
   int awardIndexer = 0;  ///< Requests for praise so far.
   int vo2Indexer = 0;    ///< Requests for an eating voice so far.

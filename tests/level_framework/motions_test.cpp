@@ -40,6 +40,25 @@ TEST_F(ControllerMotionsTest, AWobbleEndsUpright) {
   }
 }
 
+TEST_F(ControllerMotionsTest, AHopBegunInTheAirLandsFirstAndEndsOnTheGround) {
+  view->JumpTwo("left", 0.2f, 2, 0.6f);
+  RunSeconds(0.1f);
+  ASSERT_GT(At("left")->Position().y, 1.05f) << "in the air";
+  view->JumpTwo("left", 0.5f, 2, 0.6f);
+  EXPECT_THAT(At("left"), IsAt(-2, 1)) << "landed at once";
+  RunSeconds(0.15f);
+  EXPECT_GT(At("left")->Position().y, 1.2f) << "and hops again";
+  RunSeconds(0.6f);
+  EXPECT_THAT(At("left"), IsAt(-2, 1));
+
+  view->JumpTwo("left", 0.5f, 2, 0.6f);
+  RunSeconds(1);
+  At("left")->SetPosition({0, 0, 0});
+  view->JumpTwo("left", 0.5f, 2, 0.6f);
+  RunSeconds(1);
+  EXPECT_THAT(At("left"), IsAt(0, 0)) << "a hop that is over is not landed again";
+}
+
 TEST_F(ControllerMotionsTest, AnUnregisteredNameIsLoggedAndTheCallerGoesOn) {
   view->Shake("typo", Counted());
   EXPECT_FALSE(view->MyDoMoveX("typo", 1, 1));

@@ -2,9 +2,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/sauce_tool.h"
 #include "levels/level3/decorating.h"
 #include "levels/level3/game_view_controller.h"
-#include "levels/level3/sauce_tool.h"
 #include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 
@@ -22,7 +22,7 @@ class Level3DecoratingTest : public EngineTest {
     Load(R"(
 - include: level/skeleton
   with: {page: Level3Page, view: Level3.GameViewController, ui: Level3.GameUIController}
-- +GameView: {Level3.Decorating: {}, Level3.SauceTool: {}}
+- +GameView: {Level3.Decorating: {}, SauceTool: {}}
 - +Dec:
     children:
       - lv3dec:
@@ -112,10 +112,25 @@ TEST_F(Level3DecoratingTest, AnAreaHoldsFiftyStickersAndNoneClearsItAtOnce) {
 
 TEST_F(Level3DecoratingTest, SauceThatEndsAfterTheLastPageWasTurnedOffersNoNext) {
   level->bi = Level3::Decorating::kPages;
-  const auto tool = level->Sibling<Level3::SauceTool>();
+  const auto tool = level->Sibling<SauceTool>();
   tool->StartRoutine(tool->OnSauceDecToolUIHover({}));
   RunSeconds(2.5f);
   EXPECT_FALSE(Shown("NextBtn")) << "its tap would turn to a page that is not there";
+  TakeErrors();
+}
+
+TEST_F(Level3DecoratingTest, ASauceThatStaysLeavesItsBottleUprightAtTheTreatAndOffersNoNext) {
+  const auto tool = level->Sibling<SauceTool>();
+  tool->isSyrupBule = true;
+  tool->StartRoutine(tool->OnSauceDecToolUIHover({}));
+  RunSeconds(3);
+  const NodeRef bottle = At("SauceDecToolUI");
+  EXPECT_TRUE(bottle->IsActive());
+  EXPECT_EQ(bottle->LocalScale(), Vec2(1));
+  EXPECT_FLOAT_EQ(bottle->LocalAngle(), 0);
+  EXPECT_NEAR(bottle->Position().y, At("CreamDec")->Position().y + 0.8f, 1e-3f);
+  EXPECT_FALSE(Shown("NextBtn"));
+  EXPECT_EQ(pages->OnClickDecIndex, 0) << "nothing was counted";
   TakeErrors();
 }
 
@@ -131,7 +146,7 @@ class SauceTest : public Level3DecoratingTest, public testing::WithParamInterfac
 
 TEST_P(SauceTest, TheSauceRunsDownOnceAndNextComesWhenTheBottleHasGone) {
   pages->OnClickDecIndex = GetParam().picksBefore;
-  const auto tool = level->Sibling<Level3::SauceTool>();
+  const auto tool = level->Sibling<SauceTool>();
   tool->StartRoutine(tool->OnSauceDecToolUIHover({}));
   const NodeRef sauce = At("CreamDec"), bottle = At("SauceDecToolUI");
   EXPECT_EQ(sauce->LocalScale(), Vec2(0.8f, 0));

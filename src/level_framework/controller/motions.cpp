@@ -43,7 +43,19 @@ void BaseGameViewController::RotateMaTimer(const NodeOrName& t, float degrees, f
 }
 
 void BaseGameViewController::JumpTwo(const NodeOrName& t, float power, int jumps, float time) {
-  if (const NodeRef node = Get(t)) Jump(node, node->Position(), power, jumps, time);
+  const NodeRef node = Get(t);
+  if (!node) return;
+  Land(node);
+  hops_.push_back({node, node->Position(), Jump(node, node->Position(), power, jumps, time)});
+}
+
+void BaseGameViewController::Land(NodeRef node) {
+  std::erase_if(hops_, [](const RunningHop& hop) { return hop.tween.IsOver(); });
+  for (const RunningHop& hop : hops_) {
+    if (hop.node != node) continue;
+    hop.tween.Kill();
+    node->SetPosition(hop.landing);
+  }
 }
 
 void BaseGameViewController::ToolDoStinMove(const NodeOrName& t, const Place& targetPos, Action callback) {

@@ -112,6 +112,8 @@ class DecorationPages : public LevelStep<> {
   /// Shows `display` on all six, and pops it up pair by pair, each piece squashed as it has grown. `grown`
   /// hears the number of each slot then. Ends when the last has grown.
   Routine PopSixSlots(SixSlots slots, int display, Callback<int> grown = {});
+  /// Display `display` of slot number `slot`.
+  NodeRef SlotPiece(const SixSlots& slots, int slot, int display) const;
 
   /// Keeps a choice for the makeup table: for the rest of the run, and saved.
   static void KeepChoice(int& carried, const char* key, int chosen);
@@ -125,7 +127,6 @@ class DecorationPages : public LevelStep<> {
   void Leave();
   void StartEnding();
   Routine PopPair(SixSlots slots, SixSlots::Pair pair, int display, Callback<int> grown);
-  NodeRef SlotPiece(const SixSlots& slots, int slot, int display) const;
 
   Options options_;
   std::string treat_;

@@ -1,6 +1,9 @@
 #include "levels/common/eat_again_ending.h"
 
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/rig/slot.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -93,6 +96,27 @@ Routine EatAgainEnding::CarryToMouth(const Box& box, NodeRef mouth) {
   const NodeRef treat = view->Get(box.treat, false);
   Scale(treat, 0.0f, kCarrySeconds);
   Move(node, view->Get(box.marker)->Position(), kCarrySeconds);
+}
+
+bool EatAgainEnding::Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like, Stands stands) {
+  const NodeRef shown = slot ? slot->Display() : NodeRef{};
+  if (!shown || !mount) return false;
+  const NodeRef worn = Clone(shown, mount);
+  worn->SetLocalPosition(shown->LocalPosition());
+  worn->SetLocalAngle(shown->LocalAngle());
+  worn->SetLocalScale(shown->LocalScale());
+  if (stands == Stands::ForParent) {
+    const NodeRef place = slot->GetNode();
+    worn->SetLocalPosition(place->LocalPosition() + shown->LocalPosition());
+    worn->SetLocalAngle(place->LocalAngle() + shown->LocalAngle());
+    worn->SetLocalScale(place->LocalScale() * shown->LocalScale());
+  }
+  worn->SetActive(true);
+  for (const Ref<Renderer>& renderer : worn->GetAllInChildren<Renderer>(true)) {
+    renderer->sortingLayer = like.sortingLayer;
+    renderer->sortingOrder = like.sortingOrder;
+  }
+  return true;
 }
 
 Tween EatAgainEnding::ClearPlate() {

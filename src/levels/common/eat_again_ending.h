@@ -6,7 +6,9 @@
 #include "level_framework/level_step.h"
 #include "levels/common/step_controller.h"
 
+class Renderer;
 class Rig;
+class Slot;
 
 /// The ending in which the child drags the treat to the character's mouth, and may then serve it again, as
 /// often as she likes, until Next leads back to the map. The level lays out the meal in its own `MyEat`,
@@ -82,6 +84,15 @@ class EatAgainEnding : public LevelStep<StepController> {
   void EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice, Action rested);
   /// The clips and words of a mouthful, with a big effect between them. Touches wait until she rests again.
   void TakeBite(Ref<Rig> eater, const Bite& bite, Action rested);
+  /// Where a copy of what a slot of the decorated treat shows is put on a picture of the meal.
+  enum class Stands {
+    ForParent,  ///< The picture stands for the slot's parent: the copy sits where the slot does.
+    ForSlot,    ///< The picture stands for the slot itself: the copy sits on it.
+  };
+  /// `mount` shows a copy of what `slot` shows, drawn in the order of `like`. Gives whether the slot shows
+  /// anything.
+  static bool Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like, Stands stands = Stands::ForParent);
+
   /// The plate leaves with the boxes on it.
   Tween ClearPlate();
   /// After a later helping: the buttons again, and Next to the map.

@@ -10,10 +10,9 @@ namespace {
 
 void Bind(StepController& view, DragEvents& events, const StirPhase& phase) {
   StepController* const controller = &view;
-  const StirPhase* const row = &phase;
-  events.OnHoverInEvent.Add(view.Bind([controller, row](NodeRef, NodeRef) { Work(*controller, *row); }));
-  events.OnDropEvent.Add(view.Bind([controller, row](NodeRef) { Rest(*controller, *row); }));
-  events.OnHoverExitEvent.Add(view.Bind([controller, row](NodeRef, NodeRef) { Rest(*controller, *row); }));
+  events.OnHoverInEvent.Add(view.Bind([controller, phase](NodeRef, NodeRef) { Work(*controller, phase); }));
+  events.OnDropEvent.Add(view.Bind([controller, phase](NodeRef) { Rest(*controller, phase); }));
+  events.OnHoverExitEvent.Add(view.Bind([controller, phase](NodeRef, NodeRef) { Rest(*controller, phase); }));
 }
 
 void ShowFrame(StepController& view, const StirPhase& phase, int frame) {

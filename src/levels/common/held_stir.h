@@ -7,7 +7,8 @@
 /// One phase of a stir that goes on only while the child holds the stirrer over its bowl. A level keeps a
 /// table of these, a row a phase. The phase's scene tweens show the work: they play on every frame over the
 /// bowl and pause when the stirrer leaves it or is let go, to resume where they stopped. One of them is
-/// finite, the longest, and calls the phase's finish handler, which the scene binds by name.
+/// finite, the longest, and calls the phase's finish handler, which the scene binds by name. The handlers
+/// keep a copy of the row, but not of the names that it points to.
 struct StirPhase {
   /// Shows frame 1 of its `DisplaySpriteFrames` while it works and 0 otherwise, and plays its own sound once
   /// it starts, unless that is still playing.

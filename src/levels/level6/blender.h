@@ -13,6 +13,8 @@ class Blender : public Step {
 
   /// The head's handle has reached the mark above it: the head tilts open.
   void Move2blender_4headp1(NodeRef handle, NodeRef mark);
+  /// Times the head was opened.
+  int HeadOpenings() const { return move2blender_4headp1Index; }
   /// The open head's handle has reached the mark below it: the head shuts on the bowl.
   void Move2blender_4headp12(NodeRef handle, NodeRef mark);
   // A sugar spoon has reached the bowl. Each pours the sugar of its own blend.
@@ -28,7 +30,7 @@ class Blender : public Step {
   /// Shows the handle and its mark, and lets the handle be dragged there.
   SpriteDragHoverListener::HoveCallBack& OfferHandle(const char* handle, const char* mark);
 
-  int move2blender_4headp1Index = 0;  ///< Times the head was opened.
+  int move2blender_4headp1Index = 0;
 };
 
 }  // namespace Level6

@@ -47,24 +47,6 @@ constexpr float kServedPictureScale = 0.9f;
 constexpr float kDropsOpenAfter = 1.3f;
 constexpr int kAwards = 7;
 
-/// `mount`, which stands for the slot's parent, shows a copy of what the slot shows, as it sits there, drawn
-/// in the order of `like`. Gives whether the slot shows anything.
-bool Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like) {
-  const NodeRef shown = slot ? slot->Display() : NodeRef{};
-  if (!shown || !mount) return false;
-  const NodeRef place = slot->GetNode();
-  const NodeRef worn = Clone(shown, mount);
-  worn->SetLocalPosition(place->LocalPosition() + shown->LocalPosition());
-  worn->SetLocalAngle(place->LocalAngle() + shown->LocalAngle());
-  worn->SetLocalScale(place->LocalScale() * shown->LocalScale());
-  worn->SetActive(true);
-  for (const Ref<Renderer>& renderer : worn->GetAllInChildren<Renderer>(true)) {
-    renderer->sortingLayer = like.sortingLayer;
-    renderer->sortingOrder = like.sortingOrder;
-  }
-  return true;
-}
-
 }  // namespace
 
 Eating::Eating()

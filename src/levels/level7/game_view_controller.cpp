@@ -3,7 +3,9 @@
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
+#include "levels/level7/creams.h"
 #include "levels/level7/oven_tin.h"
+#include "levels/level7/decorating.h"
 #include "levels/level7/scoop.h"
 #include "levels/level7/stove.h"
 
@@ -21,12 +23,15 @@ void GameViewController::StartGame() {
 
 Routine GameViewController::Go() {
   co_await RunStep("MakeBowl", Sibling<Bowl>()->MakeBowl());
+  co_await RunStep("MakeCreams", Sibling<Creams>()->MakeCreams());
   co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
   co_await RunStep("MakeOvenTin", Sibling<OvenTin>()->MakeOvenTin());
   co_await RunStep("MakeStove", Sibling<Stove>()->MakeStove());
   StartDec();
   co_await Seconds(0.3f);
 }
+
+void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

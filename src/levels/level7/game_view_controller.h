@@ -28,6 +28,9 @@ class GameViewController : public ShowcaseController {
   NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
+  void StartDec() override;
+  /// No Level 7 meal is bitten by taps, so nothing calls it.
+  void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}
 
  private:
   void InitReference() override;

@@ -1,14 +1,12 @@
-#include "levels/level3/sauce_tool.h"
+#include "levels/common/sauce_tool.h"
 
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "levels/level3/decorating.h"
+#include "levels/common/decoration_pages.h"
 #include "shell/assets/sprite_loader.h"
 #include "shell/audio_manager.h"
 #include "tools/collision_trigger_tool.h"
-
-namespace Level3 {
 
 Routine SauceTool::OnSauceDecToolUIHover(Ref<CollisionTriggerTool> /*c*/) {
   view->HideMoveHand();
@@ -32,22 +30,21 @@ Routine SauceTool::OnSauceDecToolUIHover(Ref<CollisionTriggerTool> /*c*/) {
   view->Get(bagui + "_p", false);
   co_await RotateLocal(tool, 0, 0.2f);
   tool->SetLocalScale(1);
+  if (isSyrupBule) co_return;
   bool gone = false;
   view->ToolJumpAway(bagui, Bind([&gone] { gone = true; }), 0.2f, 0.4f);
   co_await Until([&gone] { return gone; }, "the sauce to jump away");
 
   view->PlayRandomSmallParticle("CreamDec");
-  const Ref<Decorating> pages = Sibling<Decorating>();
+  const Ref<DecorationPages> pages = Sibling<DecorationPages>();
   // The child may have turned the last page while the sauce ran: past it there is no page to turn to.
-  if (view->bi < DecorationPages::kPages) view->ShowNextBtn(pages->Bind(&Decorating::NexBtnFun));
+  if (view->bi < DecorationPages::kPages) view->ShowNextBtn(pages->Bind(&DecorationPages::NexBtnFun));
   KillTweens(tool);
   tool->SetLocalScale({0.8f, 0.8f});
   if (++pages->OnClickDecIndex % 2 == 0) view->VoSound(fmt::format("eat{}", Random().Range(1, 6)));
 }
 
 COMPONENT(SauceTool, Component) {
-  FIELD(bagui, tempUrl);
+  FIELD(bagui, tempUrl, isSyrupBule);
   METHOD(OnSauceDecToolUIHover);
 }
-
-}  // namespace Level3

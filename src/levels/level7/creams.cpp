@@ -1,0 +1,273 @@
+#include "levels/level7/creams.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "engine/scene/wiring.h"
+#include "levels/common/held_stir.h"
+#include "levels/common/pour.h"
+#include "shell/widgets/progress_indicator.h"
+
+namespace Level7 {
+
+struct Creams::Cream {
+  const char* bowl;
+  std::array<const char*, 2> whisking;  ///< The scene tween of each phase, on a node of the bowl.
+  std::array<const char*, 2> finishes;  ///< What the scene calls as each of them ends.
+  const char* star;                     ///< Shown for a moment once the bowl is done,
+  float starSeconds;                    ///< for this long.
+  float progress;                       ///< Of the bar, once it is done.
+  const char* praise;                   ///< If any.
+};
+
+namespace {
+
+using Cream = Creams::Cream;
+
+constexpr const char* kBigBowl = "creambowl";
+constexpr const char* kWhisk = "creammix";
+constexpr const char* kProgressKey = "creammix";
+/// How long what has slid in bounces, before its tools can be taken without taking that pose home.
+constexpr float kBounce = 0.4f;
+
+// Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
+constexpr std::array<Cream, 6> kCreams{{
+    {"redbowl1",
+     {"redbowl_stir1", "redbowl_stir2"},
+     {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},
+     "redbowl1star",
+     0.8f,
+     0.2f,
+     nullptr},
+    {"orangebowl1",
+     {"orangebowl_stir1", "orangebowl_stir2"},
+     {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},
+     "orangebowl1star",
+     0.8f,
+     0.4f,
+     "award2"},
+    {"yellowbowl1",
+     {"yellowbowl_stir1", "yellowbowl_stir2"},
+     {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},
+     "yellowbowl1star",
+     0.8f,
+     0.5f,
+     nullptr},
+    {"greenbowl1",
+     {"greenbowl_stir1", "greenbowl_stir2"},
+     {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},
+     "greenbowl1star",
+     0.8f,
+     0.65f,
+     "award3"},
+    {"bluebowl1",
+     {"bluebowl_stir1", "bluebowl_stir2"},
+     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},
+     "bluebowl1star",
+     0.8f,
+     0.85f,
+     nullptr},
+    {"purplebowl1",
+     {"purplebowl_stir1", "purplebowl_stir2"},
+     {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"},
+     "purplebowl1star",
+     0.5f,
+     1.0f,
+     "award4"},
+}};
+
+/// Each bottle pours into its own bowl, and says its colour as it begins. They come three at a time.
+struct Bottle {
+  const char* bottle;
+  const char* bowl;
+  const char* voice;
+};
+constexpr std::array<Bottle, 6> kBottles{{
+    {"redjuice", "redbowl1", "fruit7"},
+    {"orangejuice", "orangebowl1", "fruit_8"},
+    {"yellowjuice", "yellowbowl1", "fruit_4"},
+    {"greenjuice", "greenbowl1", "fruit_9"},
+    {"bluejuice", "bluebowl1", "fruit_5"},
+    {"purplejuice", "purplebowl1", "fruit_3"},
+}};
+const std::span kFirstBottles = std::span(kBottles).first<3>();
+const std::span kSecondBottles = std::span(kBottles).last<3>();
+
+// The big bowl tips its cream from its left rim, its stream (child 0), into the small bowl's cream (child 0),
+// which grows as the big bowl's own shrinks by a tenth a pour.
+const PourRow kBaseCream{.offset = {1, 1, -0.1f},
+                         .tilt = 30,
+                         .stream = 0,
+                         .fills = {{.node = "creambowl_cream"}, {.targetChild = 0}},
+                         .seconds = 1.5f,
+                         .sounds = {{"pour_batter"}},
+                         .sway = {0, 0.65f},
+                         .legSeconds = 0.5f};
+
+// A bottle is turned upside down over its bowl: its stream (child 0) runs, its juice (child 1) runs out, and
+// the bowl's colour (child 1) grows.
+const PourRow kJuice{.offset = {0, 1, -0.1f},
+                     .tilt = -180,
+                     .stream = 0,
+                     .fills = {{.targetChild = 1}},
+                     .fadesOut = 1,
+                     .seconds = 1.5f,
+                     .sounds = {{"pour_batter"}},
+                     .sway = {0, 0.4f},
+                     .legSeconds = 0.5f};
+
+/// A phase of the whisking of a bowl. The whisk plays its own tween whenever it works, and shows its sparkle
+/// from the first stroke until the bowl is done.
+StirPhase Whisking(const Cream& cream, int phase) {
+  return {.stirrer = kWhisk,
+          .tweens = std::span(&cream.whisking[phase], 1),
+          .highlight = "creammix_p",
+          .hidesHint = phase == 0,
+          .playsStirrerTween = true};
+}
+
+/// Lists the bowls of a group of bottles that has slid in, and only then opens the bottles, glowing.
+void OfferBottles(GameViewController& view, std::span<const Bottle> bottles) {
+  for (const Bottle& bottle : bottles) view.juicesList.push_back(view.Get(bottle.bowl));
+  for (const Bottle& bottle : bottles) {
+    view.OpenSpriteDragAndCollider(bottle.bottle);
+    view.Get(bottle.bottle)->Find("glow")->SetActive(true);
+  }
+}
+
+}  // namespace
+
+Routine Creams::MakeCreams() {
+  view->ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+  view->VoSound("105");
+  co_await view->ObsDomoveInAndWait("bowls1");
+  co_await view->ObsDomoveInAndWait("bowls2");
+  co_await view->ObsDomoveInAndWait(kBigBowl);
+  co_await Seconds(0.6f);
+
+  for (const Cream& cream : kCreams) view->bolwsList.push_back(view->Get(cream.bowl));
+  view->OpenSpriteDragAndCollider(kBigBowl);
+  view->ShowMoveHand(kBigBowl, view->bolwsList.front());
+  co_await view->CanGo();
+
+  view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
+  for (const Cream& cream : kCreams) {
+    view->Shake(cream.bowl, {}, 0.15f, 1);
+    view->JumpTwo(cream.bowl, 0.5f, 2, 0.6f);
+    co_await Seconds(0.4f);
+  }
+  co_await Seconds(0.35f);
+
+  co_await view->ObsDomoveInAndWait("juices1");
+  view->VoSound("106");
+  for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
+  co_await Seconds(kBounce);
+  OfferBottles(*view, kFirstBottles);
+  view->ShowMoveHand(kFirstBottles.front().bottle, kFirstBottles.front().bowl);
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  // The second group has no hint hand: the bottles glow.
+  co_await view->ObsDomoveInAndWait("juices2");
+  co_await Seconds(kBounce);
+  OfferBottles(*view, kSecondBottles);
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  view->VoSound("107");
+  co_await view->ObsDomoveInAndWait(kWhisk);
+  co_await Seconds(kBounce);
+  OfferWhisk(kCreams.front());
+  co_await view->CanGo();
+  co_await Seconds(0.7f);
+
+  view->VoSound("131");
+  view->StepEndAnimation2("bowlss", 1);
+  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase("bowlss", Ad::Requested);
+}
+
+void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }
+
+Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
+  const int pour = ++movebowlIndex;
+  std::erase(view->bolwsList, small);
+  view->creambowl_creamfl -= 0.1f;
+  const bool last = view->bolwsList.empty();
+  PourRow row = kBaseCream;
+  row.fills.front().to = view->creambowl_creamfl;
+  row.raisesCanGo = row.jumpsAway = last;
+  co_await Pour(*view, bowl, small, std::move(row), Bind([this, small, pour] {
+    if (pour == 3) view->VoSound("award16");
+    if (pour == 5) view->VoSound("award17");
+    view->PlayRandomSmallParticle(small->name);
+    // The odd pours end with a wobble of the bowl, the even ones with a hop.
+    if (pour % 2 == 1) {
+      view->RotateMa(small, 8);
+    } else {
+      view->JumpTwo(small, 0.2f, 2, 0.6f);
+      view->Shake(small);
+    }
+    view->SetCollider(small, false);
+  }));
+  if (last) co_return;
+
+  co_await view->SendHome(bowl);
+  view->ShowMoveHand(kBigBowl, view->bolwsList.front());
+  view->OpenSpriteDragAndCollider(bowl);
+}
+
+void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
+  PourRow row = kJuice;
+  const auto own = std::ranges::find(kBottles, bottle->name, &Bottle::bottle);
+  if (own != kBottles.end()) row.sounds.insert(row.sounds.begin(), {own->voice});
+  if (const NodeRef glow = bottle->Find("glow")) glow->SetActive(false);
+  StartRoutine(Pour(*view, bottle, small, std::move(row), Bind([this, small] {
+    std::erase(view->juicesList, small);
+    view->Shake(small);
+    view->JumpTwo(small, 0.2f, 2, 0.6f);
+    view->PlayRandomSmallParticle(small->name);
+    if (view->juicesList.empty()) view->_canGo = true;
+  })));
+}
+
+void Creams::Movecreammix(NodeRef /*whisk*/, NodeRef /*small*/) { view->HideMoveHand(); }
+
+void Creams::OfferWhisk(const Cream& cream) {
+  HeldStir::Offer(*view, Whisking(cream, 0), cream.bowl, kWhisk, cream.bowl);
+}
+
+void Creams::Whisked(const Cream& cream, int phase) {
+  if (phase == 0) return HeldStir::Switch(*view, Whisking(cream, 0), Whisking(cream, 1));
+
+  const NodeRef star = view->Get(cream.star, true);
+  StartRoutine(view->DelayCallBack(cream.starSeconds, Bind([star] { star->SetActive(false); })));
+  view->indicator->showProgress(kProgressKey);
+  view->indicator->setProgress(kProgressKey, cream.progress);
+  if (cream.praise) view->VoSound(cream.praise);
+  HeldStir::End(*view, Whisking(cream, 1));
+  view->SetCollider(cream.bowl, false);
+  view->RotateMa(cream.bowl, 8);
+  view->PlayRandomSmallParticle(cream.bowl);
+
+  if (&cream == &kCreams.back()) {
+    view->ToolJumpAway(kWhisk);
+    view->_canGo = true;
+    return;
+  }
+  view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*next); }));
+}
+
+COMPONENT(Creams, Component) {
+  METHOD(MoveBowlsList, Movejuicesred, Movecreammix);
+  for (const Cream& cream : kCreams) {
+    for (int phase : {0, 1}) {
+      wiring.Method(cream.finishes[phase], [&cream, phase](Creams& step) { step.Whisked(cream, phase); });
+    }
+  }
+}
+
+}  // namespace Level7

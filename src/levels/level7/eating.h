@@ -1,0 +1,35 @@
+#pragma once
+
+#include "levels/common/eat_again_ending.h"
+
+class Rig;
+
+namespace Level7 {
+
+/// The girl eats the six macarons, each in its own box on the stand, dragged one by one to her mouth. They
+/// wear the shells and topping that the child chose. Once all six are eaten the stand slides away, and the
+/// sparkling button serves six more, as often as the child likes, until Next leads back to the map.
+class Eating : public EatAgainEnding {
+ public:
+  Eating();
+
+  Ref<Rig> Lv7Eat;  ///< The girl.
+
+  Routine MyEat() override;
+  /// A box has reached her mouth. Bound by name as `Moveeatcake1box` to `Moveeatcake6box`, one a box.
+  void Moveeatcake(int box, NodeRef g1, NodeRef g2);
+  /// Six more macarons: the stand comes back with a full box each.
+  void OnDownGillterbtn();
+
+  void PauseGillterp();
+  void PauseGillterp2() {}
+
+ private:
+  /// What is eaten wears what was chosen: each macaron the shell of its place on the stand, and the topping.
+  void DressTreats();
+  /// The boxes of the first serving open, each macaron listed for the hand that shows the way.
+  void ServeFirst();
+  void OpenBoxes();
+};
+
+}  // namespace Level7
