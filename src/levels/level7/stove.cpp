@@ -1,0 +1,264 @@
+#include "levels/level7/stove.h"
+
+#include <array>
+
+#include "engine/render/particles.h"
+#include "engine/scene/wiring.h"
+#include "input/sprite_touch.h"
+#include "levels/common/held_stir.h"
+#include "levels/common/pour.h"
+#include "painting/display_sprite_frames.h"
+
+namespace Level7 {
+
+namespace {
+
+constexpr const char* kPot = "2pot";
+constexpr const char* kKnob = "stovenbtn";
+constexpr const char* kBag = "creampipingbag";
+/// Where the pot stands once it is off the stove, to cool.
+constexpr Vec3 kTable{0, -1.34f, -1.8f};
+
+// Each is tilted over what it fills and bobs above it, its stream (child 0) hanging from its lip; the
+// chocolate and the pot run out of what they hold (child 1). Their parents stand at the origin.
+PourRow Pouring(Vec3 offset, std::vector<PourRow::Fill> fills, int emptied, std::vector<PourRow::Cue> sounds,
+                const char* particle) {
+  return {.offset = offset,
+          .aim = PourRow::Aim::Local,
+          .tilt = 40,
+          .stream = 0,
+          .fills = std::move(fills),
+          .emptied = emptied,
+          .seconds = 2,
+          .sounds = std::move(sounds),
+          .sway = {0, 0.5f},
+          .legSeconds = 0.7f,
+          .particle = particle,
+          .particleAt = Vec3(0),
+          .settles = true,
+          .raisesCanGo = true};
+}
+
+const PourRow kMilk = Pouring({1.2f, 1.7f, -3}, {{.node = "2milk_2", .to = 0.71f}}, -1,
+                              {{"add_water"}, {"add_water", 1}}, "heartLinePar");
+const PourRow kChocolate = Pouring({1.3f, 2, -3}, {{.node = "2chocolate_4", .to = 0.71f}}, 1,
+                                   {{"drop_candy"},
+                                    {"drop_candy", 0.4f},
+                                    {"drop_candy", 0.8f},
+                                    {"drop_candy", 1.2f},
+                                    {"drop_candy", 1.6f},
+                                    {"drop_candy", 2}},
+                                   nullptr);
+// The bag fills up as it is poured into, and its closed picture then hides the filling.
+const PourRow kFilling =
+    Pouring({1.2f, 2, 0}, {{.targetChild = 0}}, 1, {{"pour_batter"}, {"pour_batter", 1}}, "heartLinePar");
+
+// The two stages of the stir: the chocolate melts into the milk, and then the whole goes smooth.
+constexpr std::array kMeltingTweens{"2stir_2", "2chocolate_4"};
+constexpr std::array kSmoothingTweens{"2stir_3"};
+const StirPhase kMelting{"shovemix", kMeltingTweens, "shovemix_p"};
+const StirPhase kSmoothing{"shovemix", kSmoothingTweens, "shovemix_p"};
+
+constexpr std::array kFanTweens{"2fan_21", "2fan_2"};
+
+}  // namespace
+
+Routine Stove::MakeStove() {
+  view->ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+  co_await Heat();
+  co_await Stir();
+  co_await TakeOff();
+  co_await Cool();
+  co_await Fill();
+  co_await ShowOff();
+}
+
+// ---- Milk and chocolate, and the fire
+
+Routine Stove::Heat() {
+  co_await view->ObsDomoveInAndWait("stove");
+  co_await Seconds(0.2f);
+  co_await view->ObsDomoveInAndWait("2milk_1");
+  co_await Seconds(0.2f);
+  view->OfferDrag("2milk_1", kPot, "2milk_1", "stove").OnHoverEnterEvent.Add(Bind(&Stove::Move2milk_1));
+  co_await view->CanGo();
+  co_await Seconds(0.5f);
+
+  co_await view->ObsDomoveInAndWait("2chocolate_2");
+  view->VoSound("110");
+  co_await Seconds(0.2f);
+  view->OfferDrag("2chocolate_2", kPot, "2chocolate_2", "stove")
+      .OnHoverEnterEvent.Add(Bind(&Stove::Move2chocolate_2));
+  co_await view->CanGo();
+  view->Shake("stove", {}, 0.15f, 1);
+  co_await Seconds(0.7f);
+
+  view->VoSound("111");
+  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(LightFire()); }), kKnob, true);
+  co_await view->CanGo();
+}
+
+void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
+void Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) {
+  StartRoutine(Pour(*view, chocolate, pot, kChocolate));
+}
+
+Routine Stove::LightFire() {
+  view->VoSound("button_turn");
+  const NodeRef knob = view->Get(kKnob);
+  co_await RotateLocal(knob, knob->LocalAngle() + 180, 0.4f, Turn::Beyond360);
+  view->Show({"boilaudio", "stovefire"});
+  view->_canGo = true;
+}
+
+Routine Stove::PutFireOut() {
+  view->PlayBigParticle("par165", Vec3(3.67f, -0.24f, 0));
+  co_await RotateLocal(view->Get(kKnob), -90, 0.4f);
+  view->Hide({"boilaudio", "stovefire"});
+}
+
+// ---- Stirring, while the spatula is held in the pot
+
+Routine Stove::Stir() {
+  co_await Seconds(0.3f);
+  co_await view->ObsDomoveInAndWait("shovemix");
+  view->VoSound("112");
+  co_await Seconds(0.3f);
+  HeldStir::Offer(*view, kMelting, kPot, "shovemix", "stove");
+  co_await view->CanGo();
+
+  view->VoSound("award11");
+  view->PlayBigParticle("TapPart", Vec3(0));
+  co_await Seconds(0.35f);
+  // The step goes on as the knob turns back.
+  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(PutFireOut()); }), kKnob, true);
+  co_await Seconds(1.3f);
+}
+
+void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
+
+void Stove::Finishi2stir_3() {
+  HeldStir::End(*view, kSmoothing);
+  view->ToolJumpAway("shovemix", {}, 0.3f, 0.4f);
+  view->_canGo = true;
+}
+
+// ---- Off the stove
+
+Routine Stove::TakeOff() {
+  view->Show({"stovep1", "stovep2"});
+  view->OfferDrag("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
+  co_await view->CanGo();
+  co_await Seconds(1.5f);
+}
+
+void Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
+  // Once only: the mitt is gone from the hand with its place.
+  view->TakeFromHand(mitt);
+  view->Get(kPot)->SetParent(view->Get("MakeStove"));
+  view->Hide({"stovep1", "stovep2"});
+  StartRoutine(LiftPotOff());
+}
+
+Routine Stove::LiftPotOff() {
+  MoveX(view->Get("stove"), 8, 1).OnComplete(Bind([this] {
+    view->Get("stove", false);
+    view->_canGo = true;
+  }));
+  co_await Seconds(0.42f);
+  view->Shake(kPot, {}, 0.15f, 1);
+  co_await Jump(view->Get(kPot), kTable, 0.5f, 1, 0.3f);
+  view->VoSound("award22");
+  view->PlayBigParticle("upStar_1", Vec3(0, -1.5f, 0));
+}
+
+// ---- The fan
+
+Routine Stove::Cool() {
+  view->VoSound("113");
+  co_await view->ObsDomoveInAndWait("2fan_2");
+  co_await Seconds(0.5f);
+  co_await view->WaitUITouchToolSet(Bind(&Stove::BlowFan), "fanbtn", true);
+  co_await view->CanGo();
+  co_await Seconds(2);
+}
+
+void Stove::BlowFan() {
+  view->Get("magic_windaudio", true);
+  for (const float at : {0.0f, 1.0f, 2.0f}) view->VoSound("fan", at);
+  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 1;
+  view->PlayBigParticle("baokaibig", "fanbtn");
+  view->PlayTweens(kFanTweens);
+  view->Get("2pot_p", true)->Get<Particles>()->Play();
+  view->Get("2fan_2_p", true);
+  StartRoutine(view->DelayCallBack(3, Bind(&Stove::StopFan)));
+}
+
+void Stove::StopFan() {
+  view->Get("magic_windaudio", false);
+  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
+  view->ObMoveAway("2fan_2", 0.2f);
+  view->Get("2fan_2_p", false);
+  view->Shake(kPot, {}, 0.07f, 1);
+  view->JumpTwo(kPot, 0.6f, 2, 0.6f);
+  view->PauseTweens(kFanTweens);
+  view->Get("2pot_p", false);
+  view->_canGo = true;
+  view->VoSound("award12");
+  view->PlayBigParticle("uptar5", kPot);
+}
+
+// ---- Into the piping bag
+
+Routine Stove::Fill() {
+  Jump(view->Get(kPot), view->Get("movepot")->Position(), 0.5f, 1, 0.3f).OnComplete(Bind([this] {
+    view->Get("movepot", true);
+    view->Shake("movepot", {}, 0.15f, 1);
+    view->Get(kPot, false);
+  }));
+  co_await Seconds(0.6f);
+  co_await view->ObsDomoveInAndWait(kBag);
+  co_await Seconds(0.2f);
+  // The bag takes the pour only now that it has arrived, and a tap only once it is full.
+  view->SetCollider(kBag, true);
+  view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(Bind(&Stove::Movemovepot));
+  co_await view->CanGo();
+  co_await Seconds(1.2f);
+
+  view->ShowClickHand(kBag);
+  view->OpenSpriteTouchAndCollider(kBag);
+  view->Get<SpriteTouch>(kBag)->onDown.Add(Bind(&Stove::OnDowncreampipingbag));
+  co_await view->CanGo();
+  co_await Seconds(1.8f);
+}
+
+void Stove::Movemovepot(NodeRef pot, NodeRef bag) { StartRoutine(Pour(*view, pot, bag, kFilling)); }
+
+void Stove::OnDowncreampipingbag() {
+  view->HideClickHand();
+  view->Get("creampipingbag_p", true);
+  view->VoSound("magic7");
+  Fade(view->Get(kBag), 0, 1.6f);
+  Fade(view->Get("creampipingbag1"), 0, 1.6f).OnComplete(Bind([this] {
+    view->Get("creampipingbag_p", false);
+  }));
+  Fade(view->Get("creampipingbag2"), 1, 1.2f);
+  view->ClearSpriteTouchAndCollider(kBag);
+  view->_canGo = true;
+}
+
+Routine Stove::ShowOff() {
+  view->VoSound("award13");
+  view->StepEndAnimation2(kBag, 1.25f);
+  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
+  co_await Seconds(1);
+  co_await view->NextTappedAfterShowcase(kBag);
+}
+
+COMPONENT(Stove, Component) {
+  METHOD(Move2milk_1, Move2chocolate_2, FInishi2stir_2, Finishi2stir_3, Movestovep1, Movemovepot,
+         OnDowncreampipingbag);
+}
+
+}  // namespace Level7

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "levels/level7/game_view_controller.h"
+
+namespace Level7 {
+
+/// The chocolate filling: the child pours milk and chocolate into the pot on the stove, lights the fire and
+/// stirs until it melts, puts the fire out and takes the pot off, cools it with the fan, pours the filling
+/// into the piping bag and taps the bag shut.
+class Stove : public Step {
+ public:
+  Routine MakeStove();
+
+  // Each pours as soon as it reaches the pot.
+  void Move2milk_1(NodeRef milk, NodeRef pot);
+  void Move2chocolate_2(NodeRef chocolate, NodeRef pot);
+
+  // The stir tweens have run to their ends: the chocolate has melted into the milk, and then gone smooth.
+  void FInishi2stir_2();
+  void Finishi2stir_3();
+
+  /// The mitt has carried the pot's handle to the table.
+  void Movestovep1(NodeRef mitt, NodeRef place);
+  /// The pot has reached the piping bag: the filling pours in.
+  void Movemovepot(NodeRef pot, NodeRef bag);
+  /// The filled bag is tapped: it closes.
+  void OnDowncreampipingbag();
+
+ private:
+  Routine Heat();
+  Routine Stir();
+  Routine TakeOff();
+  Routine Cool();
+  Routine Fill();
+  Routine ShowOff();
+
+  Routine LightFire();
+  Routine PutFireOut();
+  void BlowFan();
+  void StopFan();
+  Routine LiftPotOff();
+};
+
+}  // namespace Level7
