@@ -163,7 +163,8 @@ void Tintage::OfferShells(const char* prefix) {
 }
 
 Wait Tintage::HintToBoard() {
-  view->ShowMoveHand(view->cakeList.front(), kBoard);
+  // A quick child may have laid them all while the voice spoke.
+  if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
   return view->CanGo();
 }
 
