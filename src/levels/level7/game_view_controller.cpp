@@ -8,6 +8,7 @@
 #include "levels/level7/decorating.h"
 #include "levels/level7/scoop.h"
 #include "levels/level7/stove.h"
+#include "levels/level7/tintage.h"
 
 namespace Level7 {
 
@@ -27,6 +28,7 @@ Routine GameViewController::Go() {
   co_await RunStep("MakeScoop", Sibling<Scoop>()->MakeScoop());
   co_await RunStep("MakeOvenTin", Sibling<OvenTin>()->MakeOvenTin());
   co_await RunStep("MakeStove", Sibling<Stove>()->MakeStove());
+  co_await RunStep("MakeTintage", Sibling<Tintage>()->MakeTintage());
   StartDec();
   co_await Seconds(0.3f);
 }

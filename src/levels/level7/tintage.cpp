@@ -1,0 +1,318 @@
+#include "levels/level7/tintage.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/wiring.h"
+#include "input/sprite_drag.h"
+#include "painting/display_sprite_frames.h"
+#include "shell/block_layer.h"
+
+namespace Level7 {
+
+namespace {
+
+constexpr const char* kBoard = "2choppingboard_1";
+constexpr const char* kStand = "3sand_1";
+constexpr int kShellsOnAPlate = 3;
+
+constexpr const char* kFirstPlate = "movecolorcakeplate";
+constexpr const char* kSecondPlate = "movecolorcakeplate1_2";
+constexpr const char* kFirstBag = "2pipingbag_3";
+constexpr const char* kSecondBag = "2pipingbag_31";
+// The bottom shells on the board, of either batch.
+constexpr const char* kFirstBatch = "2cookei_1_";
+constexpr const char* kSecondBatch = "2cookei_2_";
+
+// Where a bag stands, over the shell that it fills: its nozzle just above the middle.
+constexpr Vec3 kOverShell{0.6f, 1.7f, -0.5f};
+
+/// The board's four turns, in the order in which they come.
+constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
+    {"MoveCakeList1",
+     "movecolorcakeplate",
+     kFirstBatch,
+     nullptr,
+     nullptr,
+     {.particle = "uptar5", .at = {0, -1, 0}}},
+    {"MoveCakeList2",
+     "movecolorcakeplate_",
+     kFirstBatch,
+     "2cookei1_",
+     "drop_cookie",
+     {.plateAway = kFirstPlate, .particle = "uptar5", .at = {0, 0, 0}}},
+    {"MoveCakeList1_2",
+     "movecolorcakeplate2",
+     kSecondBatch,
+     nullptr,
+     "drop_cookie",
+     {.particle = "uptar4", .at = {0, -1, 0}}},
+    {"MoveCakeList2_2",
+     "movecolorcakeplate2_",
+     kSecondBatch,
+     kSecondBatch,
+     nullptr,
+     {.plateAway = kSecondPlate, .boardFull = true, .particle = "uptar6", .at = {0, 0, 0}}},
+}};
+
+/// Praise for each shell filled, over both batches; the last has none.
+constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
+                                                 "award4",  "award5",  nullptr};
+
+std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+}  // namespace
+
+std::optional<int> Tintage::NumberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  int n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+Routine Tintage::MakeTintage() {
+  view->ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+
+  // The first three: bottoms, chocolate, tops.
+  co_await view->ObsDomoveInAndWait(kBoard);
+  co_await Seconds(0.2f);
+  co_await view->ObsDomoveInAndWait(kFirstPlate);
+  OfferShells(kTurns[0].prefix);
+  view->VoSound("114");
+  co_await Seconds(0.2f);
+  co_await HintToBoard();
+  movecakeIndex = 0;
+  co_await Seconds(0.5f);
+
+  view->VoSound("115");
+  co_await view->ObsDomoveInAndWait(kFirstBag);
+  co_await Seconds(0.2f);
+  co_await OfferBag(kFirstBag, kFirstBatch);
+  co_await Seconds(0.5f);
+
+  OfferShells(kTurns[1].prefix);
+  co_await Seconds(0.6f);
+  view->VoSound("116", 0.8f);
+  co_await HintToBoard();
+  co_await Seconds(0.6f);
+  co_await Bounce(kFirstBatch, "bounce2");
+  co_await Seconds(1);
+
+  // The second three.
+  co_await view->ObsDomoveInAndWait(kSecondPlate);
+  view->VoSound("11_1");
+  OfferShells(kTurns[2].prefix);
+  co_await Seconds(0.2f);
+  co_await HintToBoard();
+  co_await Seconds(0.5f);
+
+  view->VoSound("115");
+  co_await view->ObsDomoveInAndWait(kSecondBag);
+  co_await Seconds(0.2f);
+  co_await OfferBag(kSecondBag, kSecondBatch);
+  co_await Seconds(0.5f);
+
+  OfferShells(kTurns[3].prefix);
+  co_await Seconds(0.2f);
+  view->VoSound("116");
+  co_await HintToBoard();
+  view->VoSound("135");
+  view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
+  co_await Seconds(0.55f);
+  co_await Bounce(kSecondBatch, "bounce");
+  co_await Seconds(1.4f);
+
+  // Onto the stand, from either batch in turn.
+  co_await view->ObsDomoveInAndWait(kStand);
+  view->VoSound("100");
+  co_await Seconds(0.2f);
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    for (const char* batch : {kFirstBatch, kSecondBatch}) {
+      const NodeRef macaron = view->Get(Numbered(batch, n));
+      view->cakeList.push_back(macaron);
+      view->OpenSpriteDragAndCollider(macaron);
+    }
+  }
+  view->ShowMoveHand(view->cakeList.front(), kStand);
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+
+  Move(view->Get(kStand), Vec3(0, 0, -3), 0.5f);
+  co_await Seconds(0.6f);
+  view->VoSound("133");
+  view->StepEndAnimation2(kStand, 1.05f);
+  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
+  co_await Seconds(1);
+  co_await view->NextTappedAfterShowcase(kStand, Ad::Requested);
+}
+
+void Tintage::OfferShells(const char* prefix) {
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    const NodeRef shell = view->Get(Numbered(prefix, n));
+    view->cakeList.push_back(shell);
+    view->OpenSpriteDragAndCollider(shell);
+  }
+}
+
+Wait Tintage::HintToBoard() {
+  // A quick child may have laid them all while the voice spoke.
+  if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
+  return view->CanGo();
+}
+
+Wait Tintage::OfferBag(const char* bag, const char* bottom) {
+  for (int n = 1; n <= kShellsOnAPlate; ++n) view->pipingcreamList.push_back(view->Get(Numbered(bottom, n)));
+  // Locked until it stands still: a bag caught while it slides in would make that spot its home.
+  view->OpenSpriteDragAndCollider(bag);
+  view->ShowMoveHand(bag, view->pipingcreamList.front());
+  return view->CanGo();
+}
+
+Routine Tintage::Bounce(const char* bottom, const char* voice) {
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    const std::string macaron = Numbered(bottom, n);
+    view->VoSound(voice);
+    view->Shake(macaron);
+    view->JumpTwo(macaron, 0.5f, 2, 0.6f);
+    co_await Seconds(0.4f);
+  }
+}
+
+void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
+  // A plate's shell is named after it: "movecolorcakeplate2" is the first plate's second bottom, not one of
+  // the second plate's, so the number is read after this turn's own prefix.
+  const std::optional<int> n = NumberAfter(shell->name, turn.prefix);
+  if (!n || *n < 1 || *n > kShellsOnAPlate) {
+    Log("not a shell of " + std::string(turn.handler) + ": " + shell->name);
+    return;
+  }
+  StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, *n));
+}
+
+Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
+  BlockLayer::Show();
+  view->HideMoveHand();
+  std::erase(view->cakeList, shell);
+  movecakeIndex = n;
+  view->ClearSpriteDragAndCollider(shell);
+
+  const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
+  const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
+  co_await Move(shell, landing->Position(), 0.2f);
+
+  if (turn.lid) {
+    // The chocolate spreads to the rim under its lid.
+    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    Log(board->name);
+  }
+  view->Shake(bottom, {}, 0.07f, 1);
+  shell->SetActive(false);
+  if (turn.voice) view->VoSound(turn.voice);
+  landing->SetActive(true);
+  view->PlayRandomSmallParticle(bottom);
+  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
+
+  if (!view->cakeList.empty()) {
+    co_await Seconds(0.2f);
+    BlockLayer::Remove();
+    view->ShowMoveHand(view->cakeList.front(), kBoard);
+    co_return;
+  }
+  if (turn.last.boardFull) view->SetCollider(board, false);
+  if (turn.last.plateAway) view->ObMoveAway(turn.last.plateAway, 0.2f);
+  BlockLayer::Remove();
+  view->_canGo = true;
+  view->RotateMa(board, 8);
+  view->PlayBigParticle(turn.last.particle, turn.last.at);
+}
+
+void Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) { StartRoutine(Pipe(bag, shell)); }
+
+Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
+  view->HideMoveHand();
+  ++movepipiangbagIndex;
+  view->SetCollider(shell, false);
+  view->ClearSpriteDragAndCollider(bag);
+  std::erase(view->pipingcreamList, shell);
+
+  co_await Move(bag, shell->Position() + kOverShell, 0.2f);
+  const NodeRef stream = bag->Child(0);
+  Scale(shell->Child(0), 1, 1.5f);
+  stream->SetActive(true);
+  for (float at : {0.0f, 0.6f, 1.2f}) view->VoSound("frosting", at);
+  co_await MoveLocalX(bag, bag->LocalPosition().x + 0.65f, 0.5f).Yoyo(3);
+
+  const int fill = movepipiangbagIndex;
+  if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
+    view->VoSound(kFillPraise[fill - 1]);
+  }
+  view->JumpTwo(shell, 0.6f, 2, 0.6f);
+  view->Shake(shell);
+  view->PlayRandomSmallParticle(shell);
+  stream->SetActive(false);
+
+  if (view->pipingcreamList.empty()) {
+    view->_canGo = true;
+    view->ToolJumpAway(bag, {}, 0.3f, 0.4f);
+    co_return;
+  }
+  co_await Seconds(0.2f);
+  co_await SendHome(bag);
+  view->OpenSpriteDragAndCollider(bag);
+  view->ShowMoveHand(bag, view->pipingcreamList.front());
+}
+
+Routine Tintage::SendHome(NodeRef bag) {
+  const auto home = std::make_shared<bool>(false);
+  const Ref<SpriteDrag> drag = bag->Get<SpriteDrag>();
+  drag->OnTweenBackActionOnce.Add(Bind([home] { *home = true; }));
+  drag->BackPosition();
+  co_await Until([home] { return *home; }, "the bag to be home");
+}
+
+void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
+  // Its place on the stand is named after it.
+  const NodeRef place = view->Get(macaron->name + "_");
+  if (!place) return;
+  StartRoutine(PutOnStand(macaron, place));
+}
+
+Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
+  view->HideMoveHand();
+  BlockLayer::Show();
+  std::erase(view->cakeList, macaron);
+  view->ClearSpriteDragAndCollider(macaron);
+  co_await Move(macaron, place->Position(), 0.2f);
+
+  BlockLayer::Remove();
+  macaron->SetActive(false);
+  place->SetActive(true);
+  view->Shake(place);
+  view->PlayRandomSmallParticle(place->Position());
+  if (!view->cakeList.empty()) {
+    view->ShowMoveHand(view->cakeList.front(), kStand);
+    co_return;
+  }
+  view->ObMoveAway(kBoard, 0.2f);
+  view->_canGo = true;
+}
+
+COMPONENT(Tintage, Component) {
+  METHOD(Move2pipingbag_3, MoveEndCakeList);
+  // "MoveCakeList1" and the three others, one for each turn of shells.
+  for (const Tintage::ShellTurn& turn : kTurns) {
+    wiring.Method(turn.handler, [&turn](Tintage& step, NodeRef shell, NodeRef /*board*/) {
+      step.MoveCakeList(shell, turn);
+    });
+  }
+}
+
+}  // namespace Level7

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "levels/level7/game_view_controller.h"
+
+namespace Level7 {
+
+/// Filling and closing the macarons, three at a time: the child lays three bottom shells on the board, pipes
+/// chocolate onto each, and closes them with their top shells; then a second plate of three. At last the six
+/// macarons go up onto the stand, which is shown off.
+class Tintage : public Step {
+ public:
+  /// A plate's shells of one kind, bottoms or tops, and what the board does as each lands.
+  struct ShellTurn {
+    const char* handler;  ///< The name that the shells' listeners call.
+    const char* prefix;   ///< The shells on the plate are this and their number.
+    const char* bottom;   ///< The bottom shells on the board are this and their number.
+    /// For top shells, where they close the macaron on the board: this, their number and "_2". None for
+    /// bottoms.
+    const char* lid;
+    const char* voice;  ///< Said as each lands, if any.
+    /// What follows the last of them.
+    struct {
+      const char* plateAway = nullptr;  ///< The emptied plate slides out.
+      bool boardFull = false;           ///< The board takes no more shells.
+      const char* particle;
+      Vec3 at;
+    } last;
+  };
+
+  Routine MakeTintage();
+
+  /// A shell from a plate has reached the board. Bound under the names of the turns' `handler`.
+  void MoveCakeList(NodeRef shell, const ShellTurn& turn);
+  /// A piping bag has reached a bottom shell of its batch.
+  void Move2pipingbag_3(NodeRef bag, NodeRef shell);
+  /// A macaron from the board has reached the stand.
+  void MoveEndCakeList(NodeRef macaron, NodeRef stand);
+
+  int movecakeIndex = 0;        ///< The number of the shell that landed last, in this turn.
+  int movepipiangbagIndex = 0;  ///< Shells filled so far, over both batches: it picks the praise.
+
+  /// The number after `prefix` in `name`, if that is all that follows it.
+  static std::optional<int> NumberAfter(std::string_view name, std::string_view prefix);
+
+ private:
+  /// Opens the plate's three shells of a kind.
+  void OfferShells(const char* prefix);
+  /// Shows the way from the first shell still waiting to the board; waits until none is left.
+  Wait HintToBoard();
+  /// Opens the bag and hints the way to the first of the three shells; waits until all are filled.
+  Wait OfferBag(const char* bag, const char* bottom);
+  /// The three closed macarons of a batch bounce on the board.
+  Routine Bounce(const char* bottom, const char* voice);
+
+  Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
+  Routine Pipe(NodeRef bag, NodeRef shell);
+  Routine PutOnStand(NodeRef macaron, NodeRef place);
+  /// The bag goes back by its own drag-back, and can be taken again only once it is home.
+  Routine SendHome(NodeRef bag);
+};
+
+}  // namespace Level7
