@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -61,8 +62,6 @@ constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
 /// Praise for each shell filled, over both batches; the last has none.
 constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
                                                  "award4",  "award5",  nullptr};
-
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
 
