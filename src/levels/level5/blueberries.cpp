@@ -4,6 +4,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/gestures/pointer_followers.h"
 #include "input/ugui_drag.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -21,7 +22,6 @@ constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 /// Where the wash leaves the berries, whichever way the rub last rocked them.
 constexpr float kWashRest = -0.55f;
 
-std::string Numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
 std::string GroundBerry(int n) { return Numbered("landblueberry", n); }
 std::string BasketSlot(int n) { return Numbered("1basket_1_", n); }
 std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }

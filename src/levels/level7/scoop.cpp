@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level7 {
@@ -34,8 +35,6 @@ constexpr std::array<Scoop::Bowl, 6> kBowls{{
 
 /// Where a dollop waits once it has been put down: it is never shown again.
 constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
-
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
 

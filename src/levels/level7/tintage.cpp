@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -63,8 +62,6 @@ constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
 /// Praise for each shell filled, over both batches; the last has none.
 constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
                                                  "award4",  "award5",  nullptr};
-
-std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 }  // namespace
 
@@ -265,17 +262,9 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
     co_return;
   }
   co_await Seconds(0.2f);
-  co_await SendHome(bag);
+  co_await view->SendHome(bag);
   view->OpenSpriteDragAndCollider(bag);
   view->ShowMoveHand(bag, view->pipingcreamList.front());
-}
-
-Routine Tintage::SendHome(NodeRef bag) {
-  const auto home = std::make_shared<bool>(false);
-  const Ref<SpriteDrag> drag = bag->Get<SpriteDrag>();
-  drag->OnTweenBackActionOnce.Add(Bind([home] { *home = true; }));
-  drag->BackPosition();
-  co_await Until([home] { return *home; }, "the bag to be home");
 }
 
 void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {

@@ -58,8 +58,6 @@ class Tintage : public Step {
   Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
   Routine Pipe(NodeRef bag, NodeRef shell);
   Routine PutOnStand(NodeRef macaron, NodeRef place);
-  /// The bag goes back by its own drag-back, and can be taken again only once it is home.
-  Routine SendHome(NodeRef bag);
 };
 
 }  // namespace Level7
