@@ -27,11 +27,15 @@ class MonkeyRun {
       : options_(options), stage_(stage), toddler_(stage, seed) {}
 
   void Play() {
-    const Condition goal = ParseCondition({"scene", options_.goal});
-    const auto isAtGoal = [&] { return goal().obstacle.empty(); };
     stage_.Start(options_.scene);
-    while (isAtGoal()) MakeGesture();
-    while (!isAtGoal()) MakeGesture();
+    if (options_.goal.empty()) {
+      while (!IsTimeUp()) MakeGesture();
+    } else {
+      const Condition goal = ParseCondition({"scene", options_.goal});
+      const auto isAtGoal = [&] { return goal().obstacle.empty(); };
+      while (isAtGoal()) MakeGesture();
+      while (!isAtGoal()) MakeGesture();
+    }
     fmt::print("{} gestures, {}% begun while something moved\n", gestures_, 100 * hasty_ / gestures_);
   }
 
@@ -46,9 +50,11 @@ class MonkeyRun {
     toddler_.Dawdle();
   }
 
+  bool IsTimeUp() const { return stage_.Seconds() >= options_.minutes * 60; }
+
   void ThrowIfOver() const {
     if (IsQuitRequested()) throw PlayFailure("the game quit");
-    if (stage_.Seconds() < options_.minutes * 60) return;
+    if (!IsTimeUp()) return;
     throw PlayFailure(
         fmt::format("stalled: {} did not come up in {} minutes", options_.goal, options_.minutes));
   }

@@ -14,6 +14,6 @@ struct MonkeyOptions {
 };
 
 /// Plays the scene as a toddler does, knowing nothing of any level, until it arrives at the goal
-/// scene from another.
-/// Throws `PlayFailure` on an error, or when the time is up.
+/// scene from another. With no goal, it wanders wherever the game leads until the time is up.
+/// Throws `PlayFailure` on an error, or when the time is up before the goal.
 void RunMonkey(const MonkeyOptions& options, std::uint64_t seed, Stage& stage);

@@ -31,8 +31,9 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   if (options_.application.dataFolder.empty()) options_.application.dataFolder = emptyData_.Path();
   SetScriptedRun(true);
   application_.emplace(options_.application);
-  // The timings are to be those of the game as it is shipped.
-  if (!options_.stats) KeepFreedBlocks();
+  watch_.emplace(options_.watch, options_.application.dataFolder / "preferences.txt");
+  // The timings and the memory are to be those of the game as it is shipped.
+  if (!options_.stats && !watch_->IsWatchingMemory()) KeepFreedBlocks();
 }
 
 Stage::~Stage() {
@@ -50,6 +51,7 @@ void Stage::Step(int frames) {
   for (int i = 0; i < frames && !IsQuitRequested(); ++i) {
     ++frames_;
     options_.stats ? RunTimedFrame() : application_->Step();
+    watch_->AfterFrame(Seconds());
     ThrowIfFaulty();
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/storage/temporary_folder.h"
 #include "playtest/shot_writer.h"
 #include "playtest/stats.h"
+#include "playtest/watch.h"
 
 struct StageOptions {
   /// With no data folder, the run gets an empty one that is removed afterwards.
@@ -18,6 +19,7 @@ struct StageOptions {
   /// folder.
   std::filesystem::path shots;
   bool stats = false;
+  Watch::Options watch;
 };
 
 int FramesIn(float seconds);
@@ -55,6 +57,7 @@ class Stage {
   std::optional<Application> application_;
   ShotWriter shotWriter_;
   Stats stats_;
+  std::optional<Watch> watch_;
   int frames_ = 0;
   std::string firstError_;
 };

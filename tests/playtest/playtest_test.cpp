@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/pixels.h"
 #include "engine/storage/temporary_folder.h"
@@ -8,6 +10,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -88,6 +91,32 @@ TEST_F(PlaytestTest, TheMonkeyReportsAStall) {
   const ProgramResult result = Run("--monkey PlayroomUnwinnable --goal PlayroomWon --minutes 10");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.output, AllOf(HasSubstr("stalled"), HasSubstr("the win")));
+}
+
+TEST_F(PlaytestTest, TheMonkeyWithoutAGoalWandersUntilTheTimeIsUpAndReportsScenesAndMemory) {
+  const ProgramResult result = Run("--monkey PlayroomUnwinnable --goal '' --minutes 1.5 --memory-every 60");
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, ContainsRegex("^scene 0\\.0 PlayroomUnwinnable\n"
+                                           "memory 0\\.0 [0-9.]+\n"
+                                           "memory 60\\.0 [0-9.]+\n"
+                                           "(.*\n)*game time: [0-9.]+ s\n$"));
+}
+
+TEST_F(PlaytestTest, PreferencesAreReadAsTheGameWould) {
+  const fs::path file = folder.Path() / "preferences.txt";
+  const std::vector<std::tuple<std::string, int, std::string>> cases = {
+      {"int \"audio\" \"1\"\nstring \"a key\" \"x\"\nend\n", 0, "a key\taudio\n"},
+      {"end\n", 0, "\n"},
+      {"int \"audio\" \"1\"\n", 1, "does not load"},
+      {"", 1, "does not load"},
+  };
+  for (const auto& [text, exitCode, output] : cases) {
+    std::ofstream(file) << text;
+    const ProgramResult result = RunProgram(fmt::format("playtest --read-preferences '{}'", file.string()));
+    EXPECT_EQ(result.exitCode, exitCode) << text;
+    EXPECT_THAT(result.output, HasSubstr(output)) << text;
+  }
+  EXPECT_EQ(RunProgram("playtest --read-preferences /nowhere/preferences.txt").exitCode, 1);
 }
 
 }  // namespace
