@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -155,13 +156,17 @@ Data LoadFile(const Data& name) {
   return Data::Load(path);
 }
 
+/// A clip of a later source stands in for an earlier one of the same name, in its place.
 Data Gather(const Data& sources) {
   Data all{.kind = Data::Kind::Map};
   for (const Data& source : sources.Elements()) {
     const Data clips = source.IsScalar() ? LoadFile(source) : source;
     for (const Data& clip : clips.Members()) {
-      if (all.Find(clip.key)) clip.Fail(fmt::format("there is already a clip \"{}\"", clip.key));
-      all.items.push_back(clip);
+      const auto earlier = std::ranges::find(all.items, clip.key, &Data::key);
+      if (earlier == all.items.end())
+        all.items.push_back(clip);
+      else
+        *earlier = clip;
     }
   }
   return all;

@@ -21,7 +21,8 @@ struct Clip {
   std::vector<ClipEvent> events;  ///< By rising time.
 };
 
-/// A map of clips by name, the path of a file that holds one, or a list of either. Only while a scene is
-/// being built: the tracks are tied to the nodes below the one being read.
+/// A map of clips by name, the path of a file that holds one, or a list of either, where a later clip stands
+/// in for an earlier one of the same name. Only while a scene is being built: the tracks are tied to the
+/// nodes below the one being read.
 void Read(const Data& data, std::vector<Clip>& clips);
 void Retarget(Clip& clip, const CloneMap& clones);

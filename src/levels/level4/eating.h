@@ -9,6 +9,10 @@ namespace Level4 {
 
 /// A girl eats the set that was opened, bite by bite, each bite wearing away the picture that the table
 /// saved. Afterwards any part can be eaten again, or the child goes back to the table or on to the map.
+///
+/// eating.cpp opens a set and bites the items, eating_palettes.cpp eats the two palettes and their tops, and
+/// eating_again.cpp runs the choose-again buttons and the way back to the table. The rows of every item and
+/// palette, and the nodes of each set, are in eating_tables.h and eating_tables.cpp.
 class Eating : public Step {
  public:
   Ref<Rig> Lv1Eat, Lv2Eat, Lv3Eat;  ///< The three girls, one for each set.
@@ -31,7 +35,7 @@ class Eating : public Step {
   void MyEatLv2();
   void MyEatLv3();
 
-  // An item has reached the mouth.
+  // An item has reached the mouth. The palettes' two are in eating_palettes.cpp.
   void MoveEatLv1box1(NodeRef g1, NodeRef g2);
   void MoveEatLv1box2(NodeRef g1, NodeRef g2);
   void Movelv2eatbox1(NodeRef g1, NodeRef g2);
@@ -41,6 +45,7 @@ class Eating : public Step {
   void Movelv3eatbox2(NodeRef g1, NodeRef g2);
 
   void PlayEatAward();
+  // From here on, the choose-again loop: eating_again.cpp.
   void ShowBeforNextBtns();
 
   void MyRestartLv1() { MyRestart(Set::EyeShadow); }
@@ -67,12 +72,12 @@ class Eating : public Step {
   /// Back to the table, where any set can be opened again.
   void BeforScenes();
 
+  // The rows of eating_tables.h.
   struct Item;
   struct Palette;
 
  private:
-  void Update() override;
-
+  // Opening a set, and the bites of the items: eating.cpp.
   void OpenSet(Set set);
   Ref<Rig> EaterOf(Set set) const;
   /// The eater's two clips, a voice between them, and back to idling.
@@ -84,18 +89,23 @@ class Eating : public Step {
   void Bite(const Item& item, NodeRef mouth);
   void EndItem(const char* item, Set set, float delay, const char* next, const char* eatOver, int* counter,
                int counterAfter);
+  int& DoneCount(Set set);
+
+  // The palettes: eating_palettes.cpp.
   void EatPalette(const Palette& palette, NodeRef mouth);
   void EatTop(const Palette& palette, NodeRef mouth, bool alone);
   void Lift(const Palette& palette, NodeRef mouth, Vec2 offset, Action atMouth);
   /// "paper_1p" sweeps over the top while it shrinks away.
   void Sweep(const char* top, float seconds);
+
+  // The choose-again loop: eating_again.cpp.
+  void Update() override;
   void MyRestart(Set set);
   void OpenButtons(Set set);
   void CloseButtons(Set set);
   /// A choose-again button brings its item back, grown and ready to be dragged.
   void Again(Set set, const char* item);
   void ResetPicture(const char* picture);
-  int& DoneCount(Set set);
 };
 
 }  // namespace Level4

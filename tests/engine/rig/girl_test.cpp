@@ -22,6 +22,24 @@ TEST_F(GirlTest, EveryMouthfulIsOverBeforeTheNextIsOffered) {
   }
 }
 
+// Level 6's girl drinks her juice through its straw, never chewing it, and rests only once the glass has left
+// her lips, in time for the next mouthful.
+TEST_F(GirlTest, SipsHerJuiceForAsLongAsTheGlassIsThere) {
+  const auto rig =
+      Load("- girl: {from: Girl, Rig: {clips: [character/girl_clips, level6/juice_clips]}}")->Get<Rig>();
+  const Ref<Slot> mouth = rig->FindSlot("mouth");
+  rig->Play("lv4_eat");
+  rig->Queue("lv4_end");
+  for (float time = 0; time < 2.2f; time += 0.1f) {
+    RunSeconds(0.1f);
+    EXPECT_TRUE(rig->IsPlaying()) << time;
+    EXPECT_NE(mouth->Display()->name, "chew") << time;
+    EXPECT_NE(mouth->Display()->name, "munch") << time;
+  }
+  RunSeconds(1.3f);
+  EXPECT_FALSE(rig->IsPlaying());
+}
+
 // The paint canvas is laid over her lids at a fixed place.
 TEST_F(GirlTest, ComesToRestWithHerEyesClosed) {
   const NodeRef girl = Instantiate("MakeupGirl");

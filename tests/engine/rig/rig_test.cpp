@@ -190,6 +190,31 @@ TEST_F(RigTest, ColoursMultiplyAndSurviveAFadeToNothing) {
   EXPECT_EQ(open->GetColor(), (Color{1, 0.5f, 1, 0.25f}));
 }
 
+// A level gives a shared rig a few clips of its own: they take the place of the shared ones of their names,
+// and may lay the shared ones beneath them.
+TEST_F(RigTest, ALaterSourceStandsInForAClipOfTheSameName) {
+  const NodeRef root = Load(R"(
+- r:
+    children: [bone]
+    Rig:
+      clips:
+        - {sip: {bone: {x: {1: 1}}}, rest: {bone: {y: {1: 2}}}, sway: {loop: true, bone: {rotate: {0.5: 10, 1.5: 10}}}}
+        - {sip: {with: [sway], length: 2, bone: {x: {1: 3}}}}
+)");
+  const auto own = root->Get<Rig>();
+  ASSERT_EQ(own->clips.size(), 3);
+  EXPECT_EQ(own->clips[0].name, "sip");
+  EXPECT_EQ(own->FindClip("sip")->length, 2);
+  own->Play("sip");
+  RunSeconds(1.2f);
+  const NodeRef bone = root->Find("bone");
+  EXPECT_NEAR(bone->LocalPosition().x, 3, 1e-3);
+  EXPECT_NEAR(bone->LocalAngle(), 10, 1e-2);
+  own->Play("rest");
+  RunSeconds(1.1f);
+  EXPECT_NEAR(bone->LocalPosition().y, 2, 1e-3);
+}
+
 TEST_F(RigTest, FaultyClipsAreRefusedWithTheirLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"{leg: {x: 1}}", "no node \"leg\""},

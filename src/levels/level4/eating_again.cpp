@@ -1,0 +1,189 @@
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "input/sprite_touch.h"
+#include "level_framework/cross_level_state.h"
+#include "levels/level4/eating_tables.h"
+#include "painting/paint_complete_checker.h"
+#include "painting/render_texture_painter.h"
+
+namespace Level4 {
+
+using State = CrossLevelState;
+
+void Eating::Update() {
+  if (lv3eatIndex == 2) {
+    lv3eatIndex = 3;
+    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv3(); })));
+  }
+  if (lv1eatIndex == 2) {
+    lv1eatIndex = 3;
+    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv1(); })));
+  }
+  if (lv2eatIndex == 3) {
+    lv2eatIndex = 4;
+    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv2(); })));
+  }
+}
+
+void Eating::ShowBeforNextBtns() {
+  view->ShowNextBtn(Bind([this] { view->Restart(); }));
+  view->ShowBeforeBtn(Bind([this] {
+    view->ClearNextBtn();
+    view->ClearBerforeBtn();
+    BeforScenes();
+  }));
+}
+
+void Eating::MyRestart(Set set) {
+  eatlv2box1Index = eatlv2box3Index = eatlv1box2Index = 0;
+  ShowBeforNextBtns();
+  switch (set) {
+    case Set::EyeShadow:
+      State::isLv1 = true;
+      break;
+    case Set::Lipstick:
+      State::isLv2 = true;
+      break;
+    case Set::Blush:
+      State::isLv3 = true;
+      break;
+  }
+  isrestart = true;
+  OpenButtons(set);
+}
+
+void Eating::OpenButtons(Set set) {
+  view->VoSound("eat_choose");
+  const SetNodes& nodes = NodesOf(set);
+  for (const char* button : nodes.buttons) view->Get(std::string(button) + "_p", true);
+  for (int i = 0; i < 3; ++i) {
+    const NodeRef node = view->Get(nodes.buttons[i], true);
+    RotateLocal(node, -360, 0.8f, Turn::Beyond360).Relative();
+    const Tween grow = Scale(node, 1.15f, 0.8f);
+    if (i == 2) {
+      grow.OnComplete(Bind([this, &nodes] {
+        for (const char* button : nodes.buttons) {
+          view->Get(std::string(button) + "_p", false);
+          view->Get<Button>(button)->interactable = true;
+        }
+      }));
+    }
+  }
+}
+
+void Eating::CloseButtons(Set set) {
+  const SetNodes& nodes = NodesOf(set);
+  for (const char* button : nodes.buttons) view->Get<Button>(button)->interactable = false;
+  for (int i = 0; i < 3; ++i) {
+    const NodeRef node = view->Get(nodes.buttons[i], true);
+    RotateLocal(node, -360, 0.4f, Turn::Beyond360).Relative();
+    const Tween shrink = Scale(node, 0, 0.4f);
+    if (i == 2) {
+      shrink.OnComplete(Bind([this, &nodes] {
+        for (const char* button : nodes.buttons) view->Get(button, false);
+      }));
+    }
+  }
+}
+
+void Eating::ResetPicture(const char* picture) {
+  view->Get(picture, true)->Get<RenderTexturePainter>()->ResetCanvas();
+}
+
+void Eating::Again(Set set, const char* item) {
+  view->ClearNextBtn();
+  view->ClearBerforeBtn();
+  CloseButtons(set);
+  const NodeRef node = view->Get(item, true);
+  Scale(node, 1, 0.8f).OnComplete(Bind([this, item] { Free(item); }));
+}
+
+void Eating::Onlv1platebtn() {
+  eatlv1box2Index = 1;
+  view->Get("lv1eatPic1_1", false);
+  ResetPicture("lv1eatPic1");
+  Scale(view->Get("lv1eatPic1_1"), 1, 0.5f);
+  Again(Set::EyeShadow, "lv1eatbox1");
+}
+
+void Eating::Onlv1brushbtn() {
+  view->eatPic2->Get<PaintCompleteChecker>()->Reset();
+  view->eatPic2->Get<RenderTexturePainter>()->ResetCanvas();
+  view->eatPic2->SetActive(true);
+  Again(Set::EyeShadow, "lv1eatbox2");
+}
+
+void Eating::Onlv1glitterbtn() {
+  isOnDownlv1glitterbtn = true;
+  for (const NodeRef& picture : {view->eatPic, view->eatPic3}) {
+    picture->Get<PaintCompleteChecker>()->Reset();
+    picture->Get<RenderTexturePainter>()->ResetCanvas();
+    picture->SetActive(true);
+  }
+  Scale(view->Get("lv1eatPic1_1"), 1, 0.8f);
+  Again(Set::EyeShadow, "lv1eatbox1");
+}
+
+void Eating::Onlv2cakebtn() {
+  ResetPicture("lv2eatPic2");
+  Again(Set::Lipstick, "lv2eatbox2");
+}
+
+void Eating::OnLv2lipstickbtn() {
+  ResetPicture("lv2eatPic1");
+  Again(Set::Lipstick, "lv2eatbox1");
+}
+
+void Eating::Onlv2lipglazebtn() {
+  ResetPicture("lv2eatPic3");
+  Again(Set::Lipstick, "lv2eatbox3");
+}
+
+void Eating::Onlv3boxbtn() {
+  eatlv3box1Index = 1;
+  view->Get("lv3eatPic1", false);
+  ResetPicture("lv3eatPic2");
+  Again(Set::Blush, "lv3eatbox1");
+}
+
+void Eating::Onlv3glitterbtn() {
+  onDownlv3glitterbtn = true;
+  Scale(view->Get("lv3eatPic1"), 1, 0.8f);
+  ResetPicture("lv3eatPic2");
+  ResetPicture("lv3eatPic1");
+  Again(Set::Blush, "lv3eatbox1");
+}
+
+void Eating::Onlv3brushbtn() {
+  ResetPicture("lv3eatPic3");
+  Again(Set::Blush, "lv3eatbox2");
+}
+
+void Eating::BeforScenes() {
+  for (const char* set : {"shaihongpan", "YanYingPan", "kouhongguan"}) view->SetCollider(set, false);
+  for (const Set set : {Set::Blush, Set::EyeShadow, Set::Lipstick}) {
+    const char* main = set == Set::Blush       ? "shaihongpan"
+                       : set == Set::EyeShadow ? "YanYingPan"
+                                               : "kouhongguan";
+    if (view->Get(main)->IsActiveSelf()) view->Get<SpriteTouch>(NodesOf(set).shelf)->SetEnabled(true);
+  }
+  for (const char* eater : {"lv3eat", "lv2eat", "lv1eat"}) view->Get(eater, false);
+  view->dec->SetActive(false);
+  view->make->SetActive(true);
+  view->Get("lv3_p", false);
+  isrestart = false;
+  lv3eatIndex = 0;
+  onDownlv3glitterbtn = false;
+  eatlv3box1Index = 0;
+  CloseLv1Btns();
+  CloseLv2Btns();
+  CloseLv3Btns();
+  view->Get("lv1_p", false);
+  lv1eatIndex = 0;
+  isOnDownlv1glitterbtn = false;
+  eatlv1box2Index = 0;
+  view->Get("lv2_p", false);
+  lv2eatIndex = eatlv2box1Index = eatlv2box3Index = 0;
+}
+
+}  // namespace Level4
