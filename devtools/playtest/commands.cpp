@@ -69,6 +69,11 @@ constexpr Command kCommands[] = {
     {"expect CONDITION WHAT [VALUE]",
      [](const Words& w) { return Calling(&Player::Expect, ConditionIn(w)); }},
     {"shot NAME", [](const Words& w) { return Calling(&Player::Shot, w[1]); }},
+    {"forget sounds",
+     [](const Words& w) {
+       if (w[1] != "sounds") throw PlayFailure("the only thing to forget is: sounds");
+       return Calling(&Player::ForgetSounds);
+     }},
 };
 
 Deed Parse(const Words& words) {

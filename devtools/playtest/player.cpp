@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include "engine/audio/sound_record.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/node.h"
 #include "playtest/sight.h"
@@ -49,6 +50,12 @@ void Player::Strike(Key key) {
   InputFeed::PressKey(key);
   stage_.Step();
   InputFeed::ReleaseKey(key);
+  stage_.Step();
+}
+
+void Player::ForgetSounds() {
+  Sounds().heard.clear();
+  // What is still playing is heard again on the next frame.
   stage_.Step();
 }
 

@@ -19,6 +19,7 @@ class Player {
   void Start(const std::string& scene) { stage_.Start(scene); }
   void Wait(float seconds) { stage_.Wait(seconds); }
   void Shot(const std::string& name) { stage_.Shot(name); }
+  void ForgetSounds();
 
   void Down(const Target& target);
   void Move(const Target& to);

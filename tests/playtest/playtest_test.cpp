@@ -54,6 +54,7 @@ TEST_F(PlaytestTest, AScriptThatIsFaultyOrDoesNotHoldFailsAtItsLine) {
       {"expect hidden goal", "it is shown"},
       {"expect heard vocal/4", "not been played"},
       {"expect pref clicks 1", "not set"},
+      {"forget everything", "forget is: sounds"},
       {"tap HomeBtn", "the referee saw a fault"},
   };
   for (const auto& [line, complaint] : cases) {
@@ -73,6 +74,17 @@ TEST_F(PlaytestTest, PreferencesLastOnlyInADataFolder) {
   EXPECT_EQ(Play("start Playroom\nkey escape\n", data).exitCode, 0);
   EXPECT_EQ(Play(secondEscape, data).exitCode, 0);
   EXPECT_THAT(Play(secondEscape).output, HasSubstr("it is \"1\""));
+}
+
+TEST_F(PlaytestTest, AForgottenSoundIsHeardOnlyOnceItPlaysAgain) {
+  const std::string heardTheButton = "start\ntap logo\nuntil heard button\nwait 2\nforget sounds\n";
+  const ProgramResult forgotten = Play(heardTheButton + "expect heard button\n");
+  EXPECT_EQ(forgotten.exitCode, 1);
+  EXPECT_THAT(forgotten.output, AllOf(HasSubstr("script.play:6"), HasSubstr("not been played")));
+  // The music still plays, and the button sounds again when it is pressed.
+  const ProgramResult again =
+      Play(heardTheButton + "expect heard music/home\ntap logo\nexpect heard button\n");
+  EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
 TEST_F(PlaytestTest, StatsEndTheOutput) {
