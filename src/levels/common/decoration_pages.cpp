@@ -58,6 +58,26 @@ Routine DecorationPages::PutPiece(const Piece& page, NodeRef icon, int number) {
   }
 }
 
+Routine DecorationPages::PutTopper(int topper) {
+  KeepChoice(CrossLevelState::Lv3BrushIndex, "Int_Lv3BrushIndex",
+             topper != 0 ? topper : CrossLevelState::Lv3BrushIndex);
+  const Ref<Rig> treat = Treat();
+  if (topper == 0) {
+    GiveBack();
+    treat->Show("topper_1", Slot::kNone);
+    co_return;
+  }
+  for (const char* hand : {"hand_1", "hand_2"}) view->Get(hand, true);
+  treat->Show("topper_1", topper - 1);
+  co_await Animate("animation");
+  view->VoSound("drop_fruit");
+  for (const char* hand : {"hand_1", "hand_2"}) view->Get(hand, false);
+  view->PlayRandomSmallParticle("topper_1");
+  RotateLocal(view->Get("topper_1")->Child(topper - 1), -360, 0.6f, Turn::Beyond360).Relative();
+  treat->Stop();
+  EndPick(topper);
+}
+
 Routine DecorationPages::Fly(NodeRef piece, NodeRef icon) {
   bool landed = false;
   view->ReplaceIcon2(piece, Bind([&landed] { landed = true; }), icon, piece->WorldScale().x);

@@ -98,6 +98,10 @@ class DecorationPages : public LevelStep<> {
 
   /// Flies the picked piece onto the treat, or takes the slot's piece away for none. Ends the pick.
   Routine PutPiece(const Piece& page, NodeRef icon, int number);
+  /// Puts topper number `topper` (from 1) of the slot "topper_1" on the treat, which the hands "hand_1" and
+  /// "hand_2" bring in its clip "animation", or takes the topper off for none. It is kept for the makeup
+  /// table's brush, and none keeps the one chosen before. Ends the pick.
+  Routine PutTopper(int topper);
   /// Flies `iconD`, looking like the piece, from the icon onto the piece, growing to its size.
   Routine Fly(NodeRef piece, NodeRef icon);
   /// Plays one of the treat's clips to its end.

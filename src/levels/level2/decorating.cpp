@@ -5,7 +5,6 @@
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
-#include "engine/storage/preferences.h"
 #include "levels/level2/game_view_controller.h"
 #include "painting/display_sprite_frames.h"
 
@@ -33,12 +32,6 @@ constexpr float kNearer = 0.0001f;
 constexpr std::array kCandyColors{"color1_0", "color2_0", "color3_0", "color4_0"};
 constexpr std::array kWrappers{"wrapper1_0", "wrapper2_0"};
 constexpr std::array kJuices{"juice1_0", "juice2_0", "juice3_0"};
-
-/// For the makeup table, which a later level sets out.
-void SaveChoice(const char* key, int value) {
-  Preferences::SetInt(key, value);
-  Preferences::Save();
-}
 
 }  // namespace
 
@@ -115,24 +108,8 @@ Routine Decorating::SpreadLayer(Layer page, int number, float depth) {
 
 Routine Decorating::OnChangeTopper(NodeRef icon) {
   const int topper = BeginPick(icon);
-  // None takes the topper off, but the one chosen last stays saved.
-  if (topper != 0) CrossLevelState::Lv3BrushIndex = onchangebrushIndex = topper;
-  SaveChoice("Int_Lv3BrushIndex", CrossLevelState::Lv3BrushIndex);
-  const Ref<Rig> treat = Treat();
-  if (topper == 0) {
-    GiveBack();
-    treat->Show("topper_1", Slot::kNone);
-    co_return;
-  }
-  Level()->Show({"hand_1", "hand_2"});
-  treat->Show("topper_1", topper - 1);
-  co_await Animate("animation");
-  view->VoSound("drop_fruit");
-  Level()->Hide({"hand_1", "hand_2"});
-  view->PlayRandomSmallParticle("topper_1");
-  RotateLocal(view->Get("topper_1")->Child(topper - 1), -360, 0.6f, Turn::Beyond360).Relative();
-  treat->Stop();
-  EndPick(topper);
+  if (topper != 0) onchangebrushIndex = topper;
+  return PutTopper(topper);
 }
 
 Routine Decorating::OnChangeColor1(NodeRef icon) {
@@ -162,8 +139,7 @@ Routine Decorating::OnChangeColor1(NodeRef icon) {
 Routine Decorating::OnChangeWrapper(NodeRef icon) {
   const int wrapper = BeginPick(icon);
   onchangecolor2Index = wrapper == 0 ? 1 : wrapper;
-  CrossLevelState::Lv2LipstickIndex = wrapper;
-  SaveChoice("Int_Lv2LipstickIndex", wrapper);
+  KeepChoice(CrossLevelState::Lv2LipstickIndex, "Int_Lv2LipstickIndex", wrapper);
   const Ref<Rig> treat = Treat();
   if (wrapper == 0) {
     GiveBack(Buttons::NextOnly);
@@ -190,8 +166,7 @@ Routine Decorating::OnChangeWrapper(NodeRef icon) {
 
 Routine Decorating::OnChangeJuice(NodeRef icon) {
   const int juice = BeginPick(icon);
-  CrossLevelState::Lv2CakeIndex = juice;
-  SaveChoice("Int_Lv2CakeIndex", juice);
+  KeepChoice(CrossLevelState::Lv2CakeIndex, "Int_Lv2CakeIndex", juice);
   const Ref<Rig> treat = Treat();
   if (juice == 0) {
     GiveBack(Buttons::NextOnly);

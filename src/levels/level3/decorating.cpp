@@ -9,7 +9,6 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
-#include "engine/storage/preferences.h"
 #include "input/sprite_drag_tool.h"
 #include "levels/level3/game_view_controller.h"
 #include "painting/display_sprite_frames.h"
@@ -150,27 +149,8 @@ Routine Decorating::OnChangeColor(NodeRef icon) {
 
 Routine Decorating::OnChangeOthers(NodeRef icon) {
   const int topper = BeginPick(icon);
-  const Ref<Rig> treat = Treat();
-  if (topper == 0) {
-    GiveBack();
-    treat->Show("topper_1", Slot::kNone);
-  } else {
-    Level()->Show({"hand_1", "hand_2"});
-    onchangebrushIndex = topper;
-    treat->Show("topper_1", topper - 1);
-    CrossLevelState::Lv3BrushIndex = topper;
-  }
-  // Saved for the makeup table at every pick: none takes the topper off, but saves the one chosen last.
-  Preferences::SetInt("Int_Lv3BrushIndex", CrossLevelState::Lv3BrushIndex);
-  Preferences::Save();
-  if (topper == 0) co_return;
-  co_await Animate("animation");
-  view->VoSound("drop_fruit");
-  Level()->Hide({"hand_1", "hand_2"});
-  view->PlayRandomSmallParticle("topper_1");
-  RotateLocal(view->Get("topper_1")->Child(topper - 1), -360, 0.6f, Turn::Beyond360).Relative();
-  treat->Stop();
-  EndPick(topper);
+  if (topper != 0) onchangebrushIndex = topper;
+  return PutTopper(topper);
 }
 
 Routine Decorating::OnChangeSprinkle(NodeRef icon) {
@@ -194,7 +174,6 @@ Routine Decorating::OnChangeSprinkle(NodeRef icon) {
   EndPick(sprinkle);
 }
 
-// The piece flies at the size it will have on the treat.
 Ref<GameViewController> Decorating::Level() const { return Sibling<GameViewController>(); }
 
 COMPONENT(Decorating, DecorationPages) {

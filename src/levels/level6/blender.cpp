@@ -119,34 +119,35 @@ SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, 
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
   if (move2blender_4headp1Index++ == 0) view->VoSound("award10");
-  view->VoSound("lid_iron");
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(handle);
-  handle->Get<SpriteDrag>()->BackPosition();
-  handle->SetActive(false);
-  mark->SetActive(false);
-  StartRoutine([](Blender* self) -> Routine {
-    co_await self->TurnHead(kHeadOpen);
-    self->view->_canGo = true;
-  }(this));
+  LetGoOfHandle(handle, mark);
+  StartRoutine(TiltHead());
 }
 
 void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
+  LetGoOfHandle(handle, mark);
+  StartRoutine(ShutHead());
+}
+
+void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
   view->VoSound("lid_iron");
   view->HideMoveHand();
   view->ClearSpriteDragAndCollider(handle);
   handle->Get<SpriteDrag>()->BackPosition();
   handle->SetActive(false);
   mark->SetActive(false);
-  StartRoutine([](Blender* self) -> Routine {
-    co_await self->TurnHead(0);
-    self->view->Shake("blender_4");
-    self->view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
-    self->view->_canGo = true;
-  }(this));
 }
 
-Routine Blender::TurnHead(float angle) { co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f); }
+Routine Blender::TiltHead() {
+  co_await RotateLocal(view->Get("2blender_4head"), kHeadOpen, 0.3f);
+  view->_canGo = true;
+}
+
+Routine Blender::ShutHead() {
+  co_await RotateLocal(view->Get("2blender_4head"), 0, 0.3f);
+  view->Shake("blender_4");
+  view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
+  view->_canGo = true;
+}
 
 Routine Blender::Salt() {
   view->Get("slathand_p", true);

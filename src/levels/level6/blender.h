@@ -23,7 +23,10 @@ class Blender : public Step {
   void Movesugarspoon(NodeRef spoon, NodeRef bowl) { StartRoutine(PourSugar(1, spoon, bowl)); }
 
  private:
-  Routine TurnHead(float angle);
+  /// The handle is home again, hidden with its mark, and the lid sounds.
+  void LetGoOfHandle(NodeRef handle, NodeRef mark);
+  Routine TiltHead();
+  Routine ShutHead();
   Routine Salt();
   Routine Blend(int blend);
   Routine PourSugar(int blend, NodeRef spoon, NodeRef bowl);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "level_framework/level_step.h"
@@ -15,7 +14,6 @@ class GameViewController : public ShowcaseController {
 
   // What the later steps start from.
   int timer2 = 60;                        ///< The oven clock's seconds.
-  std::string bagui = "SauceDecToolUI";   ///< The sauce tool of the decorating.
   std::vector<NodeRef> egg1List;          ///< The eggs still in the egg bowl.
   std::vector<NodeRef> endmoveplateList;  ///< The drops still to go into the pan.
 

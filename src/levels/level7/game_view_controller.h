@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "level_framework/level_step.h"
@@ -22,7 +21,6 @@ class GameViewController : public ShowcaseController {
   float bowlsfl = 1.0f;                  ///< How much cream is left in the scoop bowls.
   std::vector<NodeRef> cakeList;         ///< The shells still to go onto the board.
   std::vector<NodeRef> pipingcreamList;  ///< The shells still to be filled.
-  std::string bagui = "SauceDecToolUI";  ///< The sauce tool of the decorating.
   std::vector<NodeRef> eatcakeList;      ///< The boxed macarons still to be eaten.
 
   NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
