@@ -11,8 +11,9 @@ class TrayMeal;
 /// often as wanted, and the first piece fed brings Next, back to the choice between tapping and dipping. The
 /// scene binds `Moveeatpic1_1box` to the piece's hover-enter over a cup or her mouth "lv3eatbox", and has
 /// "eatpic1_1boxs" (the piece's tray, at the origin), "eatPic1_1color" (the sauce on it, a frame for each
-/// cup), the bite's place "eatPic1_1pos1", and the chili's flames "eatfirep" and "eatfirep1". With
-/// `WayOn::ByNext` the dip is the level's, and Next is offered at once.
+/// cup), the bite's place "eatPic1_1pos1", and the chili's flames "eatfirep" and "eatfirep1"; the mouth and
+/// the flames are those of level/dip_mouth.yaml. With `WayOn::ByNext` the dip is the level's, and Next is
+/// offered at once.
 class DipTable : public LevelStep<StepController> {
  public:
   NodeRef eatPic1_1;  ///< The picture of the piece.
