@@ -2,8 +2,6 @@
 
 #include "levels/common/decoration_pages.h"
 
-class Rig;
-
 namespace Level2 {
 
 class GameViewController;

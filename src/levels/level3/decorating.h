@@ -4,8 +4,6 @@
 
 #include "levels/common/decoration_pages.h"
 
-class Rig;
-
 namespace Level3 {
 
 class GameViewController;

@@ -90,8 +90,6 @@ Routine Decorating::StrawIn(int straw) {
   GiveBack();
 }
 
-Ref<Rig> Decorating::Treat() const { return view->Get<Rig>("lv5dec"); }
-
 NodeRef Decorating::Displays(const char* slot) const { return Treat()->FindSlot(slot)->GetNode(); }
 
 COMPONENT(Decorating, DecorationPages) { METHOD(OnChangeCup, OnChangeColor, OnChangeStraw); }

@@ -2,8 +2,6 @@
 
 #include "levels/common/decoration_pages.h"
 
-class Rig;
-
 namespace Level5 {
 
 /// The child picks the slush's cup, its flavour and its straw. Each pick is kept at once for the makeup
@@ -31,7 +29,6 @@ class Decorating : public DecorationPages {
   void CupLanded(int cup);
   Routine StrawIn(int straw);
 
-  Ref<Rig> Treat() const;
   NodeRef Displays(const char* slot) const;
 };
 
