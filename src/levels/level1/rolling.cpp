@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
 namespace Level1 {
@@ -13,7 +14,7 @@ constexpr std::array kMovedByPin{"doughs2",   "rolltool2_2", "rolltool2",
                                  "doughs2_1", "doughs2_2",   "doughs2_3"};
 constexpr std::array kMovedByRoller{"doughs2", "rolltool3_2", "rolltool3", "doughs2_4", "doughs2_30"};
 
-std::string Cutter(int number) { return fmt::format("{}{}", kCutterPrefix, number); }
+std::string Cutter(int number) { return Numbered(kCutterPrefix, number); }
 std::string Ring(int number) { return fmt::format("doughs2_4_3{}", number); }
 std::string Hole(int number) { return fmt::format("doughs2_4_3_hole{}", number); }
 

@@ -7,6 +7,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -17,8 +18,8 @@ constexpr int kPieces = 6;  ///< Fruits into the mould, and ice pieces out of it
 constexpr std::string_view kFruit = "bowlfruits";
 constexpr std::string_view kIcePiece = "MakeBlendertablefruitplate";
 
-std::string Fruit(int n) { return fmt::format("{}{}", kFruit, n); }
-std::string IcePiece(int n) { return fmt::format("{}{}", kIcePiece, n); }
+std::string Fruit(int n) { return Numbered(kFruit, n); }
+std::string IcePiece(int n) { return Numbered(kIcePiece, n); }
 
 /// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end.
 struct Pour {

@@ -7,6 +7,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
 namespace Level6 {
@@ -52,7 +53,7 @@ Routine Eggs::MakeKnifeEgg() {
   co_await Seconds(0.3f);
 
   for (int n = 1; n <= kEggs; ++n) {
-    egg1List.push_back(view->Get(fmt::format("{}{}", kBowlEgg, n)));
+    egg1List.push_back(view->Get(Numbered(kBowlEgg, n)));
     view->OpenSpriteDragAndCollider(egg1List.back());
   }
   view->ShowMoveHand(egg1List.front(), "planks");

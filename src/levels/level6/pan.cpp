@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/scene/wiring.h"
+#include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
 namespace Level6 {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kDrops = 6;
 constexpr std::string_view kTrayDrop = "endmoveplate_";
 
-std::string OnTray(int drop) { return fmt::format("{}{}", kTrayDrop, drop); }
+std::string OnTray(int drop) { return Numbered(kTrayDrop, drop); }
 std::string InPan(int drop) { return fmt::format("5cookei_{}", drop); }
 
 /// The number of a drop on the tray, from its name; 0 for anything else.
