@@ -55,6 +55,11 @@ StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, co
   return AddSpriteDragToolTarget(tool, target)->callBack;
 }
 
+void StepController::OfferHold(const std::string& node) {
+  ShowMoveHand(node + "pos1", node + "pos2");
+  OpenSpriteTouchAndCollider(node);
+}
+
 StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
   return OfferRub(tool, target, tool, target);
 }

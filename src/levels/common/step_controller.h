@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "engine/render/particles.h"
 #include "input/sprite_drag_hover_listener.h"
@@ -43,6 +44,9 @@ class StepController : public BaseGameViewController {
   /// The same, with the hint between two other places.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
                        const Place& hintEnd);
+  /// Lets the node be held or rubbed where it is, with the hint between its marks "<node>pos1" and
+  /// "<node>pos2".
+  void OfferHold(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
 

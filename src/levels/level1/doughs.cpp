@@ -37,10 +37,10 @@ Routine Doughs::BringDoughs() {
 
 Routine Doughs::Knead() {
   view->VoSound("4");
-  OfferDough("bluedoughs");
+  view->OfferHold("bluedoughs");
   co_await view->CanGo();
   co_await Seconds(0.6f);
-  OfferDough("reddoughs");
+  view->OfferHold("reddoughs");
   co_await view->CanGo();
   co_await Seconds(1);
 }
@@ -83,11 +83,6 @@ Routine Doughs::ShowOff() {
 }
 
 // ---- Kneading
-
-void Doughs::OfferDough(const std::string& dough) {
-  view->ShowMoveHand(dough + "pos1", dough + "pos2");
-  view->OpenSpriteTouchAndCollider(dough);
-}
 
 void Doughs::OnDownbluedoughs(std::string dough) {
   view->Show({"kneadaudio", "bluedoughs_p"});

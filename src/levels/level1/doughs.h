@@ -35,7 +35,6 @@ class Doughs : public Step {
   Routine Glitter();
   Routine ShowOff();
 
-  void OfferDough(const std::string& dough);
   Routine FinishKneading(std::string dough);
 
   Routine WaitForCut(std::string dough, Callback<NodeRef, NodeRef> onLine);

@@ -35,8 +35,7 @@ Routine Kneading::Knead() {
   MoveLocalX(view->Get("doughs_hand_1", true), -2.69f, 0.6f);
   MoveLocalX(view->Get("doughs_hand_2", true), 2.84f, 0.6f);
   co_await Seconds(0.9f);
-  view->ShowMoveHand("doughspos1", "doughspos2");
-  view->OpenSpriteTouchAndCollider("doughs");
+  view->OfferHold("doughs");
   co_await view->CanGo();
 }
 

@@ -130,9 +130,8 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
 // ---- Kneading
 
 Routine BlueWhite::Knead() {
-  view->OpenSpriteTouchAndCollider("platedoughbox");
+  view->OfferHold("platedoughbox");
   view->VoSound("98");
-  view->ShowMoveHand("platedoughboxpos1", "platedoughboxpos2");
   co_await view->CanGo();
   view->VoSound("award9");
   view->PlayBigParticle("Special", Vec3(0, -1, 0));

@@ -60,8 +60,7 @@ Routine Rolling::BringInDoughs() {
 
 Routine Rolling::Knead() {
   view->VoSound("91");
-  view->OpenSpriteTouchAndCollider("doughsbox");
-  view->ShowMoveHand("doughsboxpos1", "doughsboxpos2");
+  view->OfferHold("doughsbox");
   co_await view->CanGo();
   co_await Seconds(0.7f);
 }
