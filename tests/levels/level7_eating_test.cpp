@@ -1,6 +1,8 @@
 // Level 7's meal, come to straight from the decorated stand: each macaron eaten is a photo of one macaron of
 // the pile, alone where the pile overlaps, and whole whatever shell and topping it wears.
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/rig/slot.h"
 #include "painting/eat_capture.h"
@@ -111,6 +113,19 @@ TEST_F(MacaronPhotosTest, EveryShellAndToppingIsPhotographedWhole) {
           << "shell " << look << ", topping " << topping << ", macaron " << macaron;
     }
   }
+}
+
+TEST_F(MacaronPhotosTest, APhotoIsDrawnInItsBoxAfterItsBoxHasBeenCarried) {
+  const Vec2 from = At("eatcake1box_tip")->Position();
+  const Vec2 mouth = At("eatmouth")->Position();
+  Press(from);
+  for (int step = 1; step <= 20; ++step) MoveTo(Lerp(from, mouth, step / 20.0f));
+  RunSeconds(3);
+  Release();
+  ASSERT_FALSE(At("eatPic11")->IsActiveSelf()) << "eaten";
+  const DrawOrder photo = At("eatPic11")->Get<MeshRenderer>()->Order();
+  EXPECT_GT(photo, At("eatcake1box_back")->Get<Sprite>()->Order());
+  EXPECT_LT(photo, At("eatcake1box_front")->Get<Sprite>()->Order());
 }
 
 }  // namespace
