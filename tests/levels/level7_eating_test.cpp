@@ -36,10 +36,9 @@ class MacaronPhotosTest : public EngineTest {
     return treat->Get<RenderTexturePainter>()->SourceTexture()->ReadPixels();
   }
 
-  /// The pixel of macaron `macaron`'s photo at an offset from its middle, in units of the stand.
+  /// The pixel of a macaron's photo at an offset from the macaron's origin, in units of the stand.
   static Rgba PixelOf(const Pixels& photo, Vec2 offset) {
-    return photo.At(photo.width / 2.0f + offset.x * kPixelsPerUnit,
-                    photo.height / 2.0f - offset.y * kPixelsPerUnit);
+    return photo.At(kOrigin.x + offset.x * kPixelsPerUnit, kOrigin.y - offset.y * kPixelsPerUnit);
   }
 
   /// Whether every pixel at the photo's edge is clear, so that nothing in it is cut.
@@ -53,6 +52,7 @@ class MacaronPhotosTest : public EngineTest {
     return true;
   }
 
+  /// Whether anything is drawn above the top of the shell.
   static bool HasInkAboveTheShell(const Pixels& photo) {
     for (int y = 0; y < kOrigin.y - kUp - 1; ++y) {
       for (int x = 0; x < photo.width; ++x) {
