@@ -98,19 +98,14 @@ Routine EatAgainEnding::CarryToMouth(const Box& box, NodeRef mouth) {
   Move(node, view->Get(box.marker)->Position(), kCarrySeconds);
 }
 
-bool EatAgainEnding::Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like, Stands stands) {
+bool EatAgainEnding::Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like) {
   const NodeRef shown = slot ? slot->Display() : NodeRef{};
   if (!shown || !mount) return false;
   const NodeRef worn = Clone(shown, mount);
-  worn->SetLocalPosition(shown->LocalPosition());
-  worn->SetLocalAngle(shown->LocalAngle());
-  worn->SetLocalScale(shown->LocalScale());
-  if (stands == Stands::ForParent) {
-    const NodeRef place = slot->GetNode();
-    worn->SetLocalPosition(place->LocalPosition() + shown->LocalPosition());
-    worn->SetLocalAngle(place->LocalAngle() + shown->LocalAngle());
-    worn->SetLocalScale(place->LocalScale() * shown->LocalScale());
-  }
+  const NodeRef place = slot->GetNode();
+  worn->SetLocalPosition(place->LocalPosition() + shown->LocalPosition());
+  worn->SetLocalAngle(place->LocalAngle() + shown->LocalAngle());
+  worn->SetLocalScale(place->LocalScale() * shown->LocalScale());
   worn->SetActive(true);
   for (const Ref<Renderer>& renderer : worn->GetAllInChildren<Renderer>(true)) {
     renderer->sortingLayer = like.sortingLayer;

@@ -84,14 +84,10 @@ class EatAgainEnding : public LevelStep<StepController> {
   void EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice, Action rested);
   /// The clips and words of a mouthful, with a big effect between them. Touches wait until she rests again.
   void TakeBite(Ref<Rig> eater, const Bite& bite, Action rested);
-  /// Where a copy of what a slot of the decorated treat shows is put on a picture of the meal.
-  enum class Stands {
-    ForParent,  ///< The picture stands for the slot's parent: the copy sits where the slot does.
-    ForSlot,    ///< The picture stands for the slot itself: the copy sits on it.
-  };
-  /// `mount` shows a copy of what `slot` shows, drawn in the order of `like`. Gives whether the slot shows
+  /// `mount`, a picture of the meal that stands for the slot's parent, shows a copy of what `slot` of the
+  /// decorated treat shows, where the slot sits, drawn in the order of `like`. Gives whether the slot shows
   /// anything.
-  static bool Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like, Stands stands = Stands::ForParent);
+  static bool Wear(Ref<Slot> slot, NodeRef mount, const Renderer& like);
 
   /// The plate leaves with the boxes on it.
   Tween ClearPlate();

@@ -3,9 +3,7 @@
 #include <array>
 
 #include "engine/render/particles.h"
-#include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
-#include "engine/rig/slot.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_view.h"
 #include "levels/level7/game_view_controller.h"
@@ -16,7 +14,7 @@ namespace {
 
 constexpr int kBoxes = 6;
 
-/// The six boxes on the stand, red to purple: macaron i is the one of shell slot i on the decorated stand.
+/// The six boxes on the stand, red to purple: macaron i is a photo of shell slot i on the decorated stand.
 // clang-format off
 const std::array<EatAgainEnding::Box, kBoxes> kMacarons{{
     {"eatcake1box", "eatPic11", {0.8f, 0, 0},      {"lv3_eat", "giggle1", "lv3_end", "complete1"},   "eatcake1boxpos0"},
@@ -27,9 +25,6 @@ const std::array<EatAgainEnding::Box, kBoxes> kMacarons{{
     {"eatcake6box", "eatPic66", {-0.2f, -0.6f, 0}, {"lv6_eat", "giggle3", "lv6_end", "complete3"},   "eatcake6boxpos0"},
 }};
 // clang-format on
-
-/// The topping on the top macaron of the stand is the one that each macaron wears.
-constexpr const char* kTopping = "others1_0";
 
 constexpr float kBoxesOpenAfter = 0.4f;
 constexpr float kStandBackSeconds = 0.6f;
@@ -46,7 +41,6 @@ Eating::Eating()
                       .plateAwayX = -6.5f}) {}
 
 Routine Eating::MyEat() {
-  DressTreats();
   co_await SetTheTable();
   view->Show({"eatPic44", "eatPic55", "eatPic66", "eatPic77"});
   StartRoutine(BaseView::DelayCallBack(kBoxesOpenAfter, Bind(&Eating::ServeFirst)));
@@ -61,20 +55,6 @@ void Eating::ServeFirst() {
   for (const EatAgainEnding::Box& macaron : kMacarons) eatcakeList.push_back(view->Get(macaron.treat));
   OpenBoxes();
   view->VoSound("eat10");
-}
-
-void Eating::DressTreats() {
-  const NodeRef decorated = view->Get("lv7dec");
-  const auto rig = decorated ? decorated->Get<Rig>() : Ref<Rig>{};
-  if (!rig) return;
-  for (int shell = 1; shell <= kBoxes; ++shell) {
-    const NodeRef macaron = view->Get(kMacarons[shell - 1].treat);
-    const auto own = macaron->Get<Sprite>();
-    // The shell chosen stands in place of the macaron's own.
-    if (Wear(rig->FindSlot(fmt::format("color{}_0", shell)), macaron, *own, Stands::ForSlot))
-      own->SetEnabled(false);
-    Wear(rig->FindSlot(kTopping), macaron->Find("topping"), *own, Stands::ForSlot);
-  }
 }
 
 void Eating::Moveeatcake(int box, NodeRef /*g1*/, NodeRef g2) {

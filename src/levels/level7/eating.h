@@ -6,9 +6,10 @@ class Rig;
 
 namespace Level7 {
 
-/// The girl eats the six macarons, each in its own box on the stand, dragged one by one to her mouth. They
-/// wear the shells and topping that the child chose. Once all six are eaten the stand slides away, and the
-/// sparkling button serves six more, as often as the child likes, until Next leads back to the map.
+/// The girl eats the six macarons, each in its own box on the stand, dragged one by one to her mouth. Each is
+/// a photo of its macaron on the decorated stand, taken as the table is set. Once all six are eaten the stand
+/// slides away, and the sparkling button serves six more, as often as the child likes, until Next leads back
+/// to the map.
 class Eating : public EatAgainEnding {
  public:
   Eating();
@@ -25,8 +26,6 @@ class Eating : public EatAgainEnding {
   void PauseGillterp2() {}
 
  private:
-  /// What is eaten wears what was chosen: each macaron the shell of its place on the stand, and the topping.
-  void DressTreats();
   /// The boxes of the first serving open, each macaron listed for the hand that shows the way.
   void ServeFirst();
   void OpenBoxes();
