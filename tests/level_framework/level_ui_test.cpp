@@ -5,17 +5,10 @@
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/base_game_view_controller.h"
 #include "shell/block_layer.h"
-#include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 #include "tools/collision_trigger_tool.h"
 
 using testing::ElementsAre;
-
-class QuietPage : public GamePageManager {
-  void Init() override {}
-};
-
-COMPONENT(QuietPage, GamePageManager) {}
 
 /// Notes the messages that it gets.
 class ListeningView : public BaseGameViewController {
@@ -40,7 +33,7 @@ class LevelUiTest : public EngineTest {
   LevelUiTest() {
     Load(R"(
 - include: level/skeleton
-  with: {page: QuietPage, view: ListeningView, ui: BaseGameUIController}
+  with: {page: BarePage, view: ListeningView, ui: BaseGameUIController}
 - +Make:
     children:
       - cake: {tag: use, at: [0, 1], CircleCollider: 1, Sprite: {picture: ui/buttons/tick, alpha: 0}}

@@ -4,14 +4,9 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
-#include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-class BarePage : public GamePageManager {
-  void Init() override {}
-};
 
 /// Pages of hats; a pick is over at once.
 class HatPages : public DecorationPages {
@@ -202,5 +197,3 @@ INSTANTIATE_TEST_SUITE_P(Levels, DecorationPagesTest, testing::ValuesIn(kLevels)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-
-COMPONENT(BarePage, GamePageManager) {}

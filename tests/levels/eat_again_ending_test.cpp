@@ -8,14 +8,9 @@
 #include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/decoration_pages.h"
-#include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-class MealPage : public GamePageManager {
-  void Init() override {}
-};
 
 /// A meal whose helpings are eaten at a call.
 class Meal : public EatAgainEnding {
@@ -80,7 +75,7 @@ class MealTest : public EngineTest {
   MealTest() {
     Load(R"(
 - include: level/skeleton
-  with: {page: MealPage, view: StepController, ui: BaseGameUIController}
+  with: {page: BarePage, view: StepController, ui: BaseGameUIController}
 - +GameView: {StepController: {eatPic: pic1, eatPic2: pic2, eatPic3: pic3, eatPicPop: pop}}
 - +Dec:
     children:
@@ -246,5 +241,3 @@ TEST_F(MealTest, TheLastPageOfDecorationsServesTheMealBehindTheCover) {
 }
 
 }  // namespace
-
-COMPONENT(MealPage, GamePageManager) {}

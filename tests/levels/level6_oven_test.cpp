@@ -3,14 +3,9 @@
 #include "engine/ui/text.h"
 #include "levels/level6/game_view_controller.h"
 #include "levels/level6/oven.h"
-#include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-class OvenClockPage : public GamePageManager {
-  void Init() override {}
-};
 
 /// The bake alone, with what it touches: the clock counts on by itself, beside the four seconds of baking.
 class OvenClockTest : public EngineTest {
@@ -18,7 +13,7 @@ class OvenClockTest : public EngineTest {
   OvenClockTest() {
     Load(R"(
 - include: level/skeleton
-  with: {page: OvenClockPage, view: Level6.GameViewController, ui: Level6.GameUIController}
+  with: {page: BarePage, view: Level6.GameViewController, ui: Level6.GameUIController}
 - +GameView: {Level6.Oven: {JiShuan: JiShuan}}
 - +Make:
     children:
@@ -97,5 +92,3 @@ TEST_F(OvenClockTest, AtALowFrameRateTheClockOutlastsTheBake) {
 }
 
 }  // namespace
-
-COMPONENT(OvenClockPage, GamePageManager) {}

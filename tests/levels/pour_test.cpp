@@ -4,14 +4,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
-#include "shell/game_page_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-class PourPage : public GamePageManager {
-  void Init() override {}
-};
 
 /// A jug held over a bowl: the jug holds a stream (0) and its milk (1); the bowl its cream (0).
 class PourTest : public EngineTest {
@@ -19,7 +14,7 @@ class PourTest : public EngineTest {
   PourTest() {
     Load(R"(
 - include: level/skeleton
-  with: {page: PourPage, view: StepController, ui: BaseGameUIController}
+  with: {page: BarePage, view: StepController, ui: BaseGameUIController}
 - +Make:
     children:
       - bowl:
@@ -98,5 +93,3 @@ TEST_F(PourTest, APointOfTheWorldTakenAsLocalAndAToolThatStays) {
 }
 
 }  // namespace
-
-COMPONENT(PourPage, GamePageManager) {}
