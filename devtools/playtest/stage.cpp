@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
 #include "engine/core/run_state.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,8 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   watch_.emplace(options_.watch, options_.application.dataFolder / "preferences.txt");
   // The timings and the memory are to be those of the game as it is shipped.
   if (!options_.stats && !watch_->IsWatchingMemory()) KeepFreedBlocks();
+  // The game opens its window at launch, so that the driver's share is in every figure from the first.
+  if (watch_->IsWatchingMemory()) Gpu::Get();
 }
 
 Stage::~Stage() {

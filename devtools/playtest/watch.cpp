@@ -47,7 +47,7 @@ void Watch::WatchMemory(float seconds) {
   peakMb_ = std::max(peakMb_, ResidentMb());
   if (CurrentScene() != scene_) {
     scene_ = CurrentScene();
-    fmt::print("scene {:.1f} {}\n", seconds, scene_);
+    fmt::print("scene {:.1f} {} {:.1f}\n", seconds, scene_, ResidentMb());
     std::fflush(stdout);
   }
   if (seconds < nextMemoryLine_) return;

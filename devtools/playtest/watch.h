@@ -10,7 +10,8 @@ class Watch {
  public:
   struct Options {
     /// Every this many seconds of game time, a line `memory T PEAK_MB`: the largest resident size seen since
-    /// the last such line. With it, each new scene gives a line `scene T NAME`.
+    /// the last such line. With it, each new scene gives a line `scene T NAME MB`, with the resident size
+    /// once the scene before has gone.
     float memorySeconds = 0;
     /// After each frame in which the preferences file was replaced, a line `saved`, then
     /// each of its keys, split by tabs, is appended here.

@@ -108,7 +108,7 @@ TEST_F(PlaytestTest, TheMonkeyReportsAStall) {
 TEST_F(PlaytestTest, TheMonkeyWithoutAGoalWandersUntilTheTimeIsUpAndReportsScenesAndMemory) {
   const ProgramResult result = Run("--monkey PlayroomUnwinnable --goal '' --minutes 1.5 --memory-every 60");
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, ContainsRegex("^scene 0\\.0 PlayroomUnwinnable\n"
+  EXPECT_THAT(result.output, ContainsRegex("^scene 0\\.0 PlayroomUnwinnable [0-9.]+\n"
                                            "memory 0\\.0 [0-9.]+\n"
                                            "memory 60\\.0 [0-9.]+\n"
                                            "(.*\n)*game time: [0-9.]+ s\n$"));
