@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preference_text.h"
 
@@ -22,6 +23,19 @@ void AppendLine(const std::filesystem::path& file, const std::string& line) {
   if (descriptor < 0) return;
   [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
   close(descriptor);
+}
+
+/// A run that is not drawn draws only for photographs, and the driver holds the last pictures that it sampled
+/// until it samples others, which in the game is the very next frame. One dot drawn lets go of them.
+void LetGoOfLastPictures() {
+  static const RenderTexturePtr dot = RenderTexture::Create(1, 1);
+  DrawState state;
+  state.texture = state.reveal = state.mask = Texture::White();
+  std::array<Vertex, kQuadCorners.size()> triangles;
+  std::ranges::transform(kQuadCorners, triangles.begin(),
+                         [](Vec2 uv) { return dot->Corner(uv, uv, kWhite); });
+  dot->Draw(state, triangles);
+  dot->ReadPixels();
 }
 
 }  // namespace
@@ -47,6 +61,7 @@ void Watch::WatchMemory(float seconds) {
   peakMb_ = std::max(peakMb_, ResidentMb());
   if (CurrentScene() != scene_) {
     scene_ = CurrentScene();
+    LetGoOfLastPictures();
     fmt::print("scene {:.1f} {} {:.1f}\n", seconds, scene_, ResidentMb());
     std::fflush(stdout);
   }
