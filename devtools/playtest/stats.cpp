@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/render/texture_stream.h"
 #include "engine/scene/scene_switch.h"
 
 namespace {
@@ -44,7 +45,11 @@ void Stats::AddFrame(double frameMs, double drawMs) {
 std::string Stats::Summary() const {
   return fmt::format(
       R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
+      R"("frame_ms_max": {:.1f}, "dropped_frames": {}, "late_pictures": {}, )"
       R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
       frameMs_.size(), Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
-      LongestSceneLoadMs(), firstFrameMs_, PeakMemoryMb());
+      frameMs_.empty() ? 0.0 : *std::ranges::max_element(frameMs_),
+      std::ranges::count_if(frameMs_, [](float ms) { return ms > kDroppedFrameMs; }),
+      TextureStream::Get().LatePictures(), LongestSceneLoadMs(),
+      firstFrameMs_, PeakMemoryMb());
 }
