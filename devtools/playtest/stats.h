@@ -18,6 +18,7 @@ class Stats {
   std::string Summary() const;
 
  private:
+  int frames_ = 0;
   std::vector<float> updateMs_;
   std::vector<float> frameMs_;
   double firstFrameMs_ = 0;
