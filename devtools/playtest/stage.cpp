@@ -10,6 +10,7 @@
 #include "engine/render/screen_drawing.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_switch.h"
 #include "playtest/script.h"
 
 namespace {
@@ -100,14 +101,17 @@ void Stage::Finish() {
 }
 
 void Stage::RunTimedFrame() {
-  const double start = ElapsedMs();
+  const double start = ElapsedMs(), loadsBefore = TotalSceneLoadMs();
   double drawMs = 0;
   application_->Step([&] {
     const double drawStart = ElapsedMs();
     DrawScreen();
     drawMs = ElapsedMs() - drawStart;
   });
-  stats_.AddFrame(ElapsedMs() - start, drawMs);
+  const double frameMs = ElapsedMs() - start - (TotalSceneLoadMs() - loadsBefore);
+  stats_.AddFrame(frameMs, drawMs);
+  if (frameMs > Stats::kDroppedFrameMs)
+    fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
 }
 
 void Stage::ThrowIfFaulty() const {

@@ -9,11 +9,16 @@ double ElapsedMs();
 /// The timings of a run, for `--stats`.
 class Stats {
  public:
+  /// A frame that takes longer than this is one dropped at 60 Hz.
+  static constexpr double kDroppedFrameMs = 1000.0 / 60;
+
+  /// The time a change of scene held the frame up is not counted here: it is a scene load's.
   void AddFrame(double frameMs, double drawMs);
   /// One line of JSON.
   std::string Summary() const;
 
  private:
+  int frames_ = 0;
   std::vector<float> updateMs_;
   std::vector<float> frameMs_;
   double firstFrameMs_ = 0;

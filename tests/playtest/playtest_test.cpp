@@ -88,8 +88,9 @@ TEST_F(PlaytestTest, AForgottenSoundIsHeardOnlyOnceItPlaysAgain) {
 }
 
 TEST_F(PlaytestTest, StatsEndTheOutput) {
-  EXPECT_THAT(Play("start Playroom\nwait 0.1\n", "--stats").output,
-              ContainsRegex("\\{\"frames\": 8, .*\\}\n$"));
+  EXPECT_THAT(
+      Play("start Playroom\nwait 0.1\n", "--stats").output,
+      ContainsRegex("\\{\"frames\": 8, .*\"dropped_frames\": [0-9]+, \"late_pictures\": [0-9]+, .*\\}\n$"));
 }
 
 TEST_F(PlaytestTest, TheMonkeyWinsWithoutTheHomeButtonAndASeedRepeats) {

@@ -96,9 +96,9 @@ void DrawList::PushClip(const Picture& picture, const Affine& toWorld, const Rec
 void DrawList::PopClip() { clips_.pop_back(); }
 
 void DrawList::Submit() const {
-  std::vector<TexturePtr> textures;
-  for (const Batch& batch : batches_) textures.push_back(batch.state.texture);
-  TextureStream::Get().Prepare(textures);
+  std::vector<DrawState> states;
+  for (const Batch& batch : batches_) states.push_back(batch.state);
+  TextureStream::Get().Prepare(states);
   for (const Batch& batch : batches_)
     Gpu::Get().Draw(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
 }

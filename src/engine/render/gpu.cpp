@@ -99,6 +99,7 @@ Gpu::~Gpu() { isRunning = false; }
 void Gpu::TargetWindow(const Rect& view) {
   const Vec2 size = Window::Current().PixelSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  isTargetingWindow_ = true;
   SetView(view, Letterbox(size), false);
   if (viewport_.Size() == size) return;
   glDisable(GL_SCISSOR_TEST);
@@ -111,6 +112,7 @@ void Gpu::TargetTexture(Texture& texture, const Rect& view) {
   if (isNew) Upload(texture, Unfilled(texture));
   if (!texture.framebuffer_) texture.framebuffer_ = BindNewFramebuffer(GL_FRAMEBUFFER, texture.id_);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer_);
+  isTargetingWindow_ = false;
   SetView(view, texture.Area(), true);
   if (isNew) Clear(kClear);
 }
@@ -160,7 +162,15 @@ void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   texture.lastDrawn_ = Clock::Frame();
   // The mipmaps of something that is drawn into would go stale.
   if (sampling == Sampling::Shrunk && texture.framebuffer_) sampling = Sampling::Smooth;
-  if (sampling == Sampling::Shrunk && !texture.hasMipmaps_) AddMipmaps(texture);
+  if (sampling == Sampling::Shrunk && !texture.hasMipmaps_) {
+    // On the window, a baked picture is drawn smooth for the frame or two until the stream has made them.
+    // What is drawn into a texture may be kept, and so is drawn as it should be at once.
+    if (isTargetingWindow_ && !texture.file_.empty()) {
+      sampling = Sampling::Smooth;
+    } else {
+      MakeMipmaps(texture);
+    }
+  }
   const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -169,9 +179,15 @@ void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
 }
 
 // Not glGenerateMipmap: in software its first calls hold up a frame for a tenth of a second.
-void Gpu::AddMipmaps(Texture& texture) {
-  Pixels pixels = ReadPremultiplied(texture);
-  for (int level = 1; pixels.data.size() > 1; ++level) SetImage(level, pixels = pixels.Halved());
+void Gpu::MakeMipmaps(Texture& texture) {
+  std::vector<Pixels> levels{ReadPremultiplied(texture)};
+  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
+  AddMipmaps(texture, std::span(levels).subspan(1));
+}
+
+void Gpu::AddMipmaps(Texture& texture, std::span<const Pixels> levels) {
+  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  for (std::size_t level = 0; level < levels.size(); ++level) SetImage(level + 1, levels[level]);
   texture.hasMipmaps_ = true;
 }
 

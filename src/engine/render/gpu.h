@@ -18,6 +18,8 @@ class Gpu {
   void Draw(const DrawState& state, std::span<const Vertex> triangles);
 
   void Upload(Texture& texture, const Pixels& premultiplied);
+  /// Of an uploaded texture: each level half the size of the one before, down to one pixel.
+  void AddMipmaps(Texture& texture, std::span<const Pixels> levels);
   /// Of a texture that has been uploaded.
   Pixels ReadPremultiplied(const Texture& texture);
   static void Free(Texture& texture);
@@ -28,10 +30,11 @@ class Gpu {
 
   void SetView(const Rect& view, const Rect& viewport, bool topRowFirst);
   void Bind(int unit, Texture& texture, Sampling sampling);
-  void AddMipmaps(Texture& texture);
+  void MakeMipmaps(Texture& texture);
   void Scissor(const Rect& area);
 
   Rect view_;
   Rect viewport_;
   glm::vec4 projection_{0};
+  bool isTargetingWindow_ = false;
 };

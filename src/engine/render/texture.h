@@ -39,6 +39,8 @@ class Texture {
   Vec2 Size() const { return Vec2(width_, height_); }
   Rect Area() const { return {Vec2(0), Size()}; }
   bool IsOpaque() const { return opaque_; }
+  /// Whether OpenGL holds its smaller copies, for drawing it at under half its size.
+  bool HasMipmaps() const { return hasMipmaps_; }
 
   /// A copy of what it holds. Slow: read once and keep the result.
   Pixels ReadPixels() const;
@@ -57,6 +59,7 @@ class Texture {
   /// Its pixels with colour multiplied by alpha, for OpenGL to keep.
   Pixels TakeForUpload();
   Pixels LoadFile() const;
+  bool LacksMipmaps() const { return wantsMipmaps_ && !hasMipmaps_; }
 
   int width_;
   int height_;
@@ -66,7 +69,8 @@ class Texture {
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;
-  long lastDrawn_ = -1;  // By `Clock::Frame`.
+  bool wantsMipmaps_ = false;  // Once drawn shrunk: from then on, it is decoded with them.
+  long lastDrawn_ = -1;        // By `Clock::Frame`.
 };
 
 /// The name of a baked picture.

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
 #include "engine/render/gpu.h"
+#include "engine/scene/scene_switch.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr std::size_t kBytesPerFrame = 2 * kMegabyte;
 constexpr std::size_t kMostAhead = 14 * kMegabyte;
 constexpr long kFramesUntilStale = 30;
 constexpr std::size_t kDecoders = 4;
+// What a new scene catches up on is decoded in parts of this size.
+constexpr std::size_t kBatch = 4 * kMegabyte;
 
 std::size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
 
@@ -25,6 +28,10 @@ TextureStream& TextureStream::Get() {
   return stream;
 }
 
+TextureStream::TextureStream() {
+  OnSceneBuilt().Add(Unowned([this] { CatchUp(); }));
+}
+
 void TextureStream::Add(const TexturePtr& texture) {
   if (entries_.size() == entries_.capacity()) {
     std::erase_if(entries_, [](const Entry& entry) { return entry.texture.expired(); });
@@ -32,41 +39,69 @@ void TextureStream::Add(const TexturePtr& texture) {
   entries_.push_back({texture});
 }
 
-void TextureStream::Prepare(std::span<const TexturePtr> textures) {
+void TextureStream::Prepare(std::span<const DrawState> states) {
   std::vector<Job> jobs;
-  std::size_t bytes = 0;
-  for (const TexturePtr& texture : textures) {
-    const bool isRepeated = std::exchange(texture->lastDrawn_, Clock::Frame()) == Clock::Frame();
-    if (isRepeated || texture->id_ || texture->file_.empty()) continue;
-    jobs.push_back({texture, texture->file_});
-    bytes += BytesOf(*texture);
+  const auto prepare = [&](const TexturePtr& texture, Sampling sampling) {
+    if (!texture || texture->file_.empty()) return;
+    if (sampling == Sampling::Shrunk) texture->wantsMipmaps_ = true;
+    if (std::exchange(texture->lastDrawn_, Clock::Frame()) == Clock::Frame() || texture->id_) return;
+    jobs.push_back(JobFor(texture));
+  };
+  for (const DrawState& state : states) {
+    prepare(state.texture, state.sampling);
+    prepare(state.mask, Sampling::Smooth);
+    prepare(state.reveal, Sampling::Smooth);
   }
   if (jobs.empty()) return;
-  MakeRoom(bytes);
+  latePictures_ += jobs.size();
+  MakeRoom(TotalBytes(jobs));
   TrimHeap();
   Decode(jobs);
   Upload(jobs);
 }
 
 void TextureStream::Advance() {
+  isDrawingWindow_ = true;
   if (decodingAhead_.valid()) {
     if (decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    decodingAhead_.get();
-    Upload(std::exchange(ahead_, {}));
+    FinishDecodingAhead();
   }
-  if (std::ranges::all_of(entries_, &Entry::tried) || BytesAhead() >= kMostAhead) return;
-  if (!MakeRoom(kBytesPerFrame)) return;
+  if (!HasWork() || !MakeRoom(kBytesPerFrame)) return;
+  ahead_ = TakeNextJobs(kBytesPerFrame, kMostAhead - std::min(BytesAhead(), kMostAhead));
   TrimHeap();
-  ahead_ = TakeNextJobs();
   decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
+}
+
+void TextureStream::CatchUp() {
+  if (!isDrawingWindow_) return;
+  if (decodingAhead_.valid()) FinishDecodingAhead();
+  // So that few decoded pictures wait at once beside their copies in OpenGL.
+  for (std::size_t ahead = 0; ahead < kMostAhead;) {
+    std::vector<Job> jobs = TakeNextJobs(kBatch, kMostAhead - ahead);
+    if (jobs.empty()) return;
+    const std::size_t bytes = TotalBytes(jobs);
+    ahead += bytes;
+    MakeRoom(bytes);
+    TrimHeap();
+    Decode(jobs);
+    Upload(jobs);
+  }
+}
+
+TextureStream::Job TextureStream::JobFor(const TexturePtr& texture) {
+  return {texture, texture->file_, BytesOf(*texture), texture->wantsMipmaps_};
 }
 
 void TextureStream::Decode(std::span<Job> jobs) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].pixels = Pixels::Load(jobs[i].file);
-      if (jobs[i].pixels) jobs[i].pixels->Premultiply();
+      std::optional<Pixels> pixels = Pixels::Load(jobs[i].file);
+      if (!pixels) continue;
+      pixels->Premultiply();
+      jobs[i].levels.push_back(std::move(*pixels));
+      while (jobs[i].withMipmaps && jobs[i].levels.back().data.size() > 1)
+        jobs[i].levels.push_back(jobs[i].levels.back().Halved());
     }
   };
   std::vector<std::future<void>> others;
@@ -78,8 +113,20 @@ void TextureStream::Decode(std::span<Job> jobs) {
 void TextureStream::Upload(std::span<const Job> jobs) {
   for (const Job& job : jobs) {
     const TexturePtr texture = job.texture.lock();
-    if (texture && !texture->id_ && job.pixels) Gpu::Get().Upload(*texture, *job.pixels);
+    if (!texture || job.levels.empty()) continue;
+    if (!texture->id_) Gpu::Get().Upload(*texture, job.levels.front());
+    if (job.levels.size() > 1 && !texture->hasMipmaps_)
+      Gpu::Get().AddMipmaps(*texture, std::span(job.levels).subspan(1));
   }
+}
+
+bool TextureStream::HasWork() const {
+  const auto lacksMipmaps = [](const Entry& entry) {
+    const TexturePtr texture = entry.texture.lock();
+    return texture && texture->id_ && texture->LacksMipmaps();
+  };
+  return std::ranges::any_of(entries_, lacksMipmaps) ||
+         (!std::ranges::all_of(entries_, &Entry::tried) && BytesAhead() < kMostAhead);
 }
 
 std::size_t TextureStream::BytesAhead() const {
@@ -109,15 +156,37 @@ bool TextureStream::MakeRoom(std::size_t bytes) {
   return bytes <= kBudget;
 }
 
-std::vector<TextureStream::Job> TextureStream::TakeNextJobs() {
+// The mipmaps missing from what is drawn come first, then the pictures not yet drawn, up to `most` bytes in
+// all and `mostAhead` of those.
+std::vector<TextureStream::Job> TextureStream::TakeNextJobs(std::size_t most, std::size_t mostAhead) {
   std::vector<Job> jobs;
   std::size_t bytes = 0;
+  for (const Entry& entry : entries_) {
+    const TexturePtr texture = entry.texture.lock();
+    if (!texture || !texture->id_ || !texture->LacksMipmaps()) continue;
+    jobs.push_back(JobFor(texture));
+    bytes += jobs.back().bytes;
+    if (bytes >= most) return jobs;
+  }
+  std::size_t ahead = 0;
   for (Entry& entry : entries_) {
-    if (bytes >= kBytesPerFrame) break;
+    if (bytes >= most || ahead >= mostAhead) break;
     const TexturePtr texture = std::exchange(entry.tried, true) ? nullptr : entry.texture.lock();
-    if (!texture || texture->lastDrawn_ >= 0) continue;
-    jobs.push_back({texture, texture->file_});
-    bytes += BytesOf(*texture);
+    if (!texture || texture->lastDrawn_ >= 0 || texture->id_) continue;
+    jobs.push_back(JobFor(texture));
+    bytes += jobs.back().bytes;
+    ahead += jobs.back().bytes;
   }
   return jobs;
+}
+
+std::size_t TextureStream::TotalBytes(std::span<const Job> jobs) {
+  std::size_t bytes = 0;
+  for (const Job& job : jobs) bytes += job.bytes;
+  return bytes;
+}
+
+void TextureStream::FinishDecodingAhead() {
+  decodingAhead_.get();
+  Upload(std::exchange(ahead_, {}));
 }

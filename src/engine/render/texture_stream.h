@@ -3,22 +3,30 @@
 #include <future>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/draw_state.h"
 
-/// Decodes baked pictures on other threads, if possible before they are first drawn, and keeps their memory
-/// within a budget by dropping those no longer drawn. Nothing depends on it: a picture that is not ready is
-/// decoded when it is drawn.
+/// Decodes baked pictures on other threads before they are first drawn, with their mipmaps if they are drawn
+/// shrunk, and keeps their memory within a budget by dropping those no longer drawn. Nothing depends on it: a
+/// picture that is not ready is decoded when it is drawn.
 class TextureStream {
  public:
   static TextureStream& Get();
 
   void Add(const TexturePtr& texture);
-  /// For textures about to be drawn: makes room, and decodes the missing ones side by side.
-  void Prepare(std::span<const TexturePtr> textures);
-  /// Decodes ahead, in the order the pictures were asked for. Called once for every frame shown.
+  /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
+  void Prepare(std::span<const DrawState> states);
+  /// Decodes ahead, in the order the pictures were asked for, and makes the mipmaps that drawing has found
+  /// missing. Called once for every frame shown.
   void Advance();
+  /// Decodes ahead at once as far as the budget allows. Only while a window is being drawn, and done as each
+  /// new scene is built, whose first frame would otherwise decode all that it shows.
+  void CatchUp();
+  /// How many pictures have been decoded on the frame that drew them, and so held it up.
+  int LatePictures() const { return latePictures_; }
 
  private:
+  TextureStream();
+
   struct Entry {
     std::weak_ptr<Texture> texture;
     bool tried = false;
@@ -26,17 +34,25 @@ class TextureStream {
   struct Job {
     std::weak_ptr<Texture> texture;
     std::filesystem::path file;
-    std::optional<Pixels> pixels;
+    std::size_t bytes = 0;
+    bool withMipmaps = false;
+    std::vector<Pixels> levels;  // Full size first; none if the file could not be read.
   };
 
+  static Job JobFor(const TexturePtr& texture);
   static void Decode(std::span<Job> jobs);
   static void Upload(std::span<const Job> jobs);
+  bool HasWork() const;
   std::size_t BytesAhead() const;
   /// Drops stale pictures until `bytes` more fit in the budget. Tells whether they do.
   bool MakeRoom(std::size_t bytes);
-  std::vector<Job> TakeNextJobs();
+  std::vector<Job> TakeNextJobs(std::size_t most, std::size_t mostAhead);
+  static std::size_t TotalBytes(std::span<const Job> jobs);
+  void FinishDecodingAhead();
 
   std::vector<Entry> entries_;
   std::vector<Job> ahead_;
   std::future<void> decodingAhead_;
+  bool isDrawingWindow_ = false;
+  int latePictures_ = 0;
 };

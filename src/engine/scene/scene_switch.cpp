@@ -26,6 +26,7 @@ struct Request {
 std::optional<Request> request;
 std::string currentScene;
 double longestLoadMs = 0;
+double totalLoadMs = 0;
 
 void RequestScene(std::string_view name, std::launch launch, int frames) {
   const auto path = FindInCatalog(FileKind::Scene, name);
@@ -44,11 +45,17 @@ void SwitchTo(Request next) {
   Lifecycle::Wake(roots);
   // What destroys itself when created, as a second copy of a service does, must not start or be drawn.
   Lifecycle::ApplyDestruction();
+  OnSceneBuilt()();
 }
 
 }  // namespace
 
 Event<>& OnSceneLoaded() {
+  static Event<> event;
+  return event;
+}
+
+Event<>& OnSceneBuilt() {
   static Event<> event;
   return event;
 }
@@ -68,6 +75,7 @@ void ApplySceneSwitch() {
   Guarded([] { SwitchTo(*std::exchange(request, std::nullopt)); });
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
   longestLoadMs = std::max(longestLoadMs, taken.count());
+  totalLoadMs += taken.count();
 }
 
 void ResetSceneSwitch() {
@@ -76,3 +84,5 @@ void ResetSceneSwitch() {
 }
 
 double LongestSceneLoadMs() { return longestLoadMs; }
+
+double TotalSceneLoadMs() { return totalLoadMs; }

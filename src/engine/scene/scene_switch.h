@@ -4,6 +4,8 @@
 
 /// Raised when the old scene has gone, before the components of the new one are created.
 Event<>& OnSceneLoaded();
+/// Raised once the components of the new scene are created, while the game still stands still for the change.
+Event<>& OnSceneBuilt();
 
 /// Carries out a `LoadScene` or `LoadSceneAsync` whose frame has come. Called at the frame's end.
 void ApplySceneSwitch();
@@ -11,3 +13,5 @@ void ResetSceneSwitch();
 
 /// The longest that a change of scene has held up a frame, by the wall clock.
 double LongestSceneLoadMs();
+/// All the time that changes of scene have held up frames, by the wall clock.
+double TotalSceneLoadMs();

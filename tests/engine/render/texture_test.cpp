@@ -1,7 +1,12 @@
+#include <thread>
+
+#include "engine/frame.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_stream.h"
 #include "support/engine_fixture.h"
 #include "support/pixel_checks.h"
 
@@ -11,6 +16,19 @@ using Textures = EngineTest;
 
 constexpr const char* kFlag = "fixtures/render/shapes/flag";
 constexpr const char* kDisc = "fixtures/render/shapes/disc";
+constexpr const char* kStripes = "fixtures/render/shapes/stripes";
+
+// Only for a window that is being drawn are pictures decoded ahead.
+void DrawFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame(DrawScreen);
+}
+
+Ref<Sprite> Show(const Picture& picture, Vec2 at = Vec2(0)) {
+  const Ref<Sprite> sprite = Node::Create(picture.texture->name)->Add<Sprite>();
+  sprite->picture = picture;
+  sprite->GetNode()->SetPosition(Vec3(at, 0));
+  return sprite;
+}
 
 Material Pen(Color color, BlendFactor source, BlendFactor destination) {
   Material pen(Shader::Paint);
@@ -91,6 +109,42 @@ TEST_F(Textures, ScribblingRevealsTheSourceUnderTheMask) {
   EXPECT_THAT(PixelAt(shot, {0, 0.5f}), Shows(Color{1, 0.5f, 0.5f}));
   EXPECT_THAT(PixelAt(shot, {0, -0.5f}), Shows(kWhite));
   EXPECT_THAT(PixelAt(shot, {0.9f, 0.9f}), Shows(kWhite));
+}
+
+TEST_F(Textures, ANewScenesPicturesAreDecodedWhileItLoadsAndNotOnTheFrameThatFirstDrawsThem) {
+  const int late = TextureStream::Get().LatePictures();
+  DrawFrames(1);
+  LoadScene("ShapesOnShow");
+  DrawFrames(3);
+  ASSERT_EQ(CurrentScene(), "ShapesOnShow");
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+
+  // Whereas a picture first asked for on the frame that draws it holds that frame up.
+  Show(Picture::Load("fixtures/render/shapes/square"));
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
+}
+
+TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
+  Picture copy = Picture::Load(kStripes);
+  copy.texture = Texture::FromPixels(copy.texture->ReadPixels());
+  const Ref<Sprite> baked = Show(Picture::Load(kStripes), {-1, 0}), made = Show(copy, {1, 0});
+  DrawFrames(1);
+  for (const Ref<Sprite>& sprite : {baked, made}) sprite->GetNode()->SetLocalScale(0.25f);
+  DrawFrames(1);
+  const TexturePtr& texture = baked->picture.texture;
+  EXPECT_FALSE(texture->HasMipmaps());
+  for (int frame = 0; frame < 200 && !texture->HasMipmaps(); ++frame) {
+    DrawFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(texture->HasMipmaps());
+
+  // They are those that a picture of no file is given at once.
+  const Pixels shot = TakeScreenshot();
+  EXPECT_THAT(PixelAt(shot, {1, 0}), Shows(Color{0.5f, 0, 0}));
+  for (Vec2 offset : {Vec2(0), Vec2(0.03f, 0.01f), Vec2(-0.05f, 0.04f)})
+    EXPECT_EQ(PixelAt(shot, Vec2(-1, 0) + offset), PixelAt(shot, Vec2(1, 0) + offset)) << offset.x;
 }
 
 }  // namespace
