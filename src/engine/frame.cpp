@@ -6,6 +6,7 @@
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/texture_stream.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/lifecycle.h"
@@ -48,6 +49,7 @@ void RunFrame(const std::function<void()>& draw) {
 
 void ResetEngine() {
   Lifecycle::DestroyEverything();
+  TextureStream::Get().LetGoOfKept();
   Tweener::Reset();
   Physics::Reset();
   ResetSceneSwitch();

@@ -1,6 +1,7 @@
-#include <cairo.h>
+#include <fstream>
 
 #include "bake_fixture.h"
+#include "engine/render/packed_picture.h"
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -9,14 +10,15 @@ namespace {
 
 class BakePictures : public BakeFixture {
  protected:
-  /// The top left pixel as 0xAARRGGBB, premultiplied by the reader.
+  /// The top left pixel as 0xAARRGGBB.
   uint32_t Corner(const std::string& picture) const {
-    cairo_surface_t* png =
-        cairo_image_surface_create_from_png((assets / "pictures" / (picture + ".png")).c_str());
-    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png));
-    const uint32_t corner = pixels ? pixels[0] : 0;
-    cairo_surface_destroy(png);
-    return corner;
+    std::ifstream in(assets / "pictures" / (picture + PackedPicture::kExtension), std::ios::binary);
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    const auto size = PackedPicture::SizeOf(file);
+    if (!size) return 0;
+    std::vector<uint8_t> rgba(size_t(size->width) * size->height * 4);
+    if (!PackedPicture::Unpack(file, rgba)) return 0;
+    return uint32_t(rgba[3]) << 24 | rgba[0] << 16 | rgba[1] << 8 | rgba[2];
   }
 };
 
@@ -37,7 +39,17 @@ TEST_F(BakePictures, IndexGivesSizePivotScaleOpacityAndSlice) {
 TEST_F(BakePictures, AlphaIsStraight) {
   Sheet("s", R"(<g id="veil"><rect width="4" height="4" fill="red" opacity=".5"/></g>)");
   Bake();
-  EXPECT_EQ(Corner("s/veil"), 0x80800000);
+  EXPECT_EQ(Corner("s/veil"), 0x80ff0000);
+}
+
+TEST_F(BakePictures, OnlyASheetMarkedForTheSystemIsWrittenAsPngToo) {
+  const std::string red = "<g id='red'><rect width='4' height='4' fill='red'/></g>";
+  WriteFile(content / "app/i.svg", "<svg xmlns='http://www.w3.org/2000/svg' data-png=''>" + red + "</svg>");
+  Sheet("s", red);
+  Bake();
+  EXPECT_TRUE(std::filesystem::exists(assets / "pictures/app/i/red.png"));
+  EXPECT_FALSE(std::filesystem::exists(assets / "pictures/s/red.png"));
+  for (const char* picture : {"app/i/red", "s/red"}) EXPECT_EQ(Corner(picture), 0xffff0000) << picture;
 }
 
 TEST_F(BakePictures, IdsAreFoundInTheSheetThenTheSheetsItUsesThenTheKit) {

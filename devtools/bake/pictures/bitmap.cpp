@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <span>
+
+#include "engine/render/packed_picture.h"
 
 namespace {
 
@@ -57,4 +60,22 @@ Bitmap Bitmap::Cropped(const Box& box) const {
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {
   Check(cairo_surface_write_to_png(Surface(), file.c_str()));
+}
+
+// As cairo's own PNG writer does it, so that the game sees the same pixels either way.
+void Bitmap::WritePacked(const std::filesystem::path& file) const {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(size_t(Width()) * Height() * 4);
+  for (const uint32_t pixel : Pixels(*this)) {
+    const uint32_t alpha = Alpha(pixel);
+    const auto straight = [&](int shift) {
+      const uint32_t channel = pixel >> shift & 0xff;
+      return uint8_t(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+    };
+    rgba.insert(rgba.end(), {straight(16), straight(8), straight(0), uint8_t(alpha)});
+  }
+  const auto packed = PackedPicture::Pack({Width(), Height()}, rgba);
+  std::ofstream out(file, std::ios::binary);
+  if (!out.write(reinterpret_cast<const char*>(packed.data()), packed.size()).flush())
+    throw std::runtime_error("Cannot write " + file.string());
 }

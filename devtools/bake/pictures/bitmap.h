@@ -25,6 +25,8 @@ class Bitmap {
   Bitmap Cropped(const Box& box) const;
   /// Writes straight alpha.
   void WritePng(const std::filesystem::path& file) const;
+  /// The same, in the form the game reads fastest.
+  void WritePacked(const std::filesystem::path& file) const;
 
  private:
   std::shared_ptr<cairo_surface_t> surface_;

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include "bake/pictures/raster.h"
+#include "engine/render/packed_picture.h"
 
 namespace {
 
 /// Raise it when the same drawing should bake differently.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 std::string Key(const Picture& picture) {
   const Box box = picture.box.value_or(Box{});
@@ -17,11 +18,16 @@ std::string Key(const Picture& picture) {
 
 std::string Produce(const Picture& picture, const std::filesystem::path& file) {
   const auto [bitmap, pivotX, pivotY] = Rasterise(picture);
-  bitmap.WritePng(file);
+  bitmap.WritePacked(file);
   std::array<double, 4> slice = picture.slice;
   for (double& border : slice) border *= picture.scale;
   return fmt::format("{}\t{}\t{}\t{}\t{}\t{:d}\t{}", bitmap.Width(), bitmap.Height(), pivotX, pivotY,
                      picture.scale, bitmap.IsOpaque(), fmt::join(slice, "\t"));
+}
+
+std::string ProducePng(const Picture& picture, const std::filesystem::path& file) {
+  Rasterise(picture).bitmap.WritePng(file);
+  return "";
 }
 
 }  // namespace
@@ -31,11 +37,17 @@ std::vector<Job> PictureJobs(const Sheet& sheet) {
   for (const Picture& picture : PicturesOf(sheet)) {
     const std::string name = sheet.Prefix() + "/" + picture.id;
     jobs.push_back({.place = picture.place,
-                    .output = "pictures/" + name + ".png",
+                    .output = "pictures/" + name + PackedPicture::kExtension,
                     .key = Key(picture),
                     .produce = std::bind_front(Produce, picture),
                     .index = "pictures/index.tsv",
                     .name = name});
+    if (sheet.AlsoAsPng()) {
+      jobs.push_back({.place = picture.place,
+                      .output = "pictures/" + name + ".png",
+                      .key = Key(picture) + "\npng",
+                      .produce = std::bind_front(ProducePng, picture)});
+    }
   }
   return jobs;
 }

@@ -2,5 +2,5 @@
 
 #include "bake/pictures/sheet_library.h"
 
-/// One job for each picture of the sheet: its PNG, and its row in pictures/index.tsv.
+/// One job for each picture of the sheet: its file, and its row in pictures/index.tsv.
 std::vector<Job> PictureJobs(const Sheet& sheet);

@@ -29,6 +29,8 @@ class Sheet {
   const std::string& Name() const { return name_; }
   /// What the names of its pictures begin with: its own name, unless it has a `data-prefix`.
   std::string Prefix() const { return document_.Root().Attribute("data-prefix").value_or(name_); }
+  /// With `data-png`, its pictures are written as PNG too, for the system to show outside the game.
+  bool AlsoAsPng() const { return document_.Root().Attribute("data-png").has_value(); }
   const std::vector<Entry>& Pictures() const { return pictures_; }
   /// Markup that draws one picture, with all the styles and only the definitions that it needs.
   std::string Drawing(const Entry& picture) const;

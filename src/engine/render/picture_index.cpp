@@ -5,6 +5,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/packed_picture.h"
 
 namespace {
 
@@ -37,5 +38,5 @@ const std::map<std::string, PictureEntry, std::less<>>& PictureIndex() {
 }
 
 std::filesystem::path PictureFile(std::string_view name) {
-  return AssetPath(fmt::format("pictures/{}.png", name));
+  return AssetPath(fmt::format("pictures/{}{}", name, PackedPicture::kExtension));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/render/packed_picture.h"
 #include "engine/render/surface.h"
 
 namespace {
@@ -48,6 +49,18 @@ std::optional<Pixels> LoadPng(const std::filesystem::path& file) {
   return pixels;
 }
 
+std::optional<Pixels> LoadPacked(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+  const auto size = PackedPicture::SizeOf(bytes);
+  if (!size || std::max(size->width, size->height) > int(kLongestSide)) return std::nullopt;
+  Pixels pixels(size->width, size->height);
+  const auto into = std::as_writable_bytes(std::span(pixels.data));
+  if (!PackedPicture::Unpack(bytes, {reinterpret_cast<std::uint8_t*>(into.data()), into.size()}))
+    return std::nullopt;
+  return pixels;
+}
+
 Rgba OverWhite(Rgba pixel) {
   const auto blend = [&](int channel) { return std::uint8_t(255 - (255 - channel) * pixel.a / 255); };
   return {blend(pixel.r), blend(pixel.g), blend(pixel.b), 255};
@@ -87,6 +100,7 @@ std::optional<Pixels> Pixels::Decode(std::span<const std::uint8_t> file) {
 }
 
 std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
+  if (file.extension() == PackedPicture::kExtension) return LoadPacked(file);
   if (auto pixels = LoadPng(file)) return pixels;
   StartDecoders();
   return ToPixels(Surface(IMG_Load(file.c_str())));

@@ -71,6 +71,7 @@ class Texture {
   bool hasMipmaps_ = false;
   bool wantsMipmaps_ = false;  // Once drawn shrunk: from then on, it is decoded with them.
   long lastDrawn_ = -1;        // By `Clock::Frame`.
+  bool comesBack_ = false;     // Drawn again after a while without.
 };
 
 /// The name of a baked picture.

@@ -29,7 +29,10 @@ TextureStream& TextureStream::Get() {
 }
 
 TextureStream::TextureStream() {
-  OnSceneBuilt().Add(Unowned([this] { CatchUp(); }));
+  OnSceneBuilt().Add(Unowned([this] {
+    LetGoOfKept();
+    CatchUp();
+  }));
 }
 
 void TextureStream::Add(const TexturePtr& texture) {
@@ -39,13 +42,22 @@ void TextureStream::Add(const TexturePtr& texture) {
   entries_.push_back({texture});
 }
 
+void TextureStream::LetGoOfKept() {
+  kept_.clear();
+  trimAfter_ = -1;
+}
+
 void TextureStream::Prepare(std::span<const DrawState> states) {
   std::vector<Job> jobs;
   const auto prepare = [&](const TexturePtr& texture, Sampling sampling) {
     if (!texture || texture->file_.empty()) return;
     if (sampling == Sampling::Shrunk) texture->wantsMipmaps_ = true;
-    if (std::exchange(texture->lastDrawn_, Clock::Frame()) == Clock::Frame() || texture->id_) return;
+    const long last = std::exchange(texture->lastDrawn_, Clock::Frame());
+    if (last >= 0 && Clock::Frame() - last >= kFramesUntilStale) texture->comesBack_ = true;
+    if (last == Clock::Frame() || texture->id_) return;
     jobs.push_back(JobFor(texture));
+    // While a window is drawn, the mipmaps follow beside the coming frames; till then it is drawn smooth.
+    if (isDrawingWindow_) jobs.back().withMipmaps = false;
   };
   for (const DrawState& state : states) {
     prepare(state.texture, state.sampling);
@@ -55,13 +67,21 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
   if (jobs.empty()) return;
   latePictures_ += jobs.size();
   MakeRoom(TotalBytes(jobs));
-  TrimHeap();
+  // Left to the next frame, which has less to do.
+  if (isDrawingWindow_)
+    trimAfter_ = Clock::Frame();
+  else
+    TrimHeap();
   Decode(jobs);
   Upload(jobs);
 }
 
 void TextureStream::Advance() {
   isDrawingWindow_ = true;
+  if (trimAfter_ >= 0 && Clock::Frame() > trimAfter_) {
+    trimAfter_ = -1;
+    TrimHeap();
+  }
   if (decodingAhead_.valid()) {
     if (decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishDecodingAhead();
@@ -114,7 +134,10 @@ void TextureStream::Upload(std::span<const Job> jobs) {
   for (const Job& job : jobs) {
     const TexturePtr texture = job.texture.lock();
     if (!texture || job.levels.empty()) continue;
-    if (!texture->id_) Gpu::Get().Upload(*texture, job.levels.front());
+    if (!texture->id_) {
+      Gpu::Get().Upload(*texture, job.levels.front());
+      kept_.push_back(texture);
+    }
     if (job.levels.size() > 1 && !texture->hasMipmaps_)
       Gpu::Get().AddMipmaps(*texture, std::span(job.levels).subspan(1));
   }
@@ -147,13 +170,21 @@ bool TextureStream::MakeRoom(std::size_t bytes) {
     if (texture->lastDrawn_ >= 0 && Clock::Frame() - texture->lastDrawn_ >= kFramesUntilStale)
       stale.push_back(texture);
   }
-  std::ranges::sort(stale, {}, &Texture::lastDrawn_);
+  // Pictures that come back again and again, such as those of what ends every step, are dropped last.
+  std::ranges::sort(stale, {}, [](const TexturePtr& texture) {
+    return std::pair(texture->comesBack_, texture->lastDrawn_);
+  });
   for (const TexturePtr& texture : stale) {
     if (bytes <= kBudget) break;
     bytes -= BytesOf(*texture);
-    Gpu::Free(*texture);
+    Drop(*texture);
   }
   return bytes <= kBudget;
+}
+
+void TextureStream::Drop(Texture& texture) {
+  Gpu::Free(texture);
+  std::erase_if(kept_, [&](const TexturePtr& kept) { return kept.get() == &texture; });
 }
 
 // The mipmaps missing from what is drawn come first, then the pictures not yet drawn, up to `most` bytes in

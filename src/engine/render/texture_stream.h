@@ -13,6 +13,8 @@ class TextureStream {
   static TextureStream& Get();
 
   void Add(const TexturePtr& texture);
+  /// Of the pictures decoded, lets those go that nothing shows now. Done as each new scene is built.
+  void LetGoOfKept();
   /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
   void Prepare(std::span<const DrawState> states);
   /// Decodes ahead, in the order the pictures were asked for, and makes the mipmaps that drawing has found
@@ -41,7 +43,9 @@ class TextureStream {
 
   static Job JobFor(const TexturePtr& texture);
   static void Decode(std::span<Job> jobs);
-  static void Upload(std::span<const Job> jobs);
+  void Upload(std::span<const Job> jobs);
+  /// Frees the picture's memory, which it gets again when next drawn.
+  void Drop(Texture& texture);
   bool HasWork() const;
   std::size_t BytesAhead() const;
   /// Drops stale pictures until `bytes` more fit in the budget. Tells whether they do.
@@ -51,8 +55,12 @@ class TextureStream {
   void FinishDecodingAhead();
 
   std::vector<Entry> entries_;
+  // Every picture decoded, so that one shown again and again, as in a pop-up, need not be decoded each time.
+  // Room in the budget decides how long.
+  std::vector<TexturePtr> kept_;
   std::vector<Job> ahead_;
   std::future<void> decodingAhead_;
   bool isDrawingWindow_ = false;
+  long trimAfter_ = -1;  // By `Clock::Frame`.
   int latePictures_ = 0;
 };

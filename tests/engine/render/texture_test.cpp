@@ -1,8 +1,13 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <thread>
 
 #include "engine/frame.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/packed_picture.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_index.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/render/sprite.h"
@@ -55,6 +60,32 @@ TEST_F(Textures, SurviveEncodingAndRefuseDamagedFiles) {
   EXPECT_FALSE(Texture::Decode(png));
   EXPECT_FALSE(Texture::Decode({}));
   EXPECT_FALSE(disc.SavePng("/no/such/folder/disc.png"));
+}
+
+TEST_F(Textures, BakedPicturesAreReadFromTheirPackedFormAndDamagedOnesRefused) {
+  const Pixels flag = Texture::Find(kFlag)->ReadPixels();
+  ASSERT_EQ(Pixels::Load(PictureFile(kFlag))->data, flag.data);
+
+  const std::span<const Rgba> pixels(flag.data);
+  const Bytes whole = PackedPicture::Pack(
+      {flag.width, flag.height}, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+  Bytes wrongSize = whole;
+  wrongSize[4] += 1;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("flag-{}{}", getpid(), PackedPicture::kExtension);
+  for (const auto& [bytes, readable] :
+       std::vector<std::pair<Bytes, bool>>{{whole, true},
+                                           {Bytes(whole.begin(), whole.end() - 10), false},
+                                           {wrongSize, false},
+                                           {Bytes(whole.begin(), whole.begin() + 6), false},
+                                           {Bytes{'R', 'G', 'B', 'Z', 255, 255, 255, 255, 1, 0, 0, 0}, false},
+                                           {{}, false}}) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<Pixels> read = Pixels::Load(file);
+    EXPECT_EQ(read.has_value(), readable) << bytes.size();
+    if (read) EXPECT_EQ(read->data, flag.data);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(Textures, CropCountsFromTheBottomLeftAndPadsWithClear) {
@@ -125,20 +156,44 @@ TEST_F(Textures, ANewScenesPicturesAreDecodedWhileItLoadsAndNotOnTheFrameThatFir
   EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
 }
 
+TEST_F(Textures, APictureShownAgainInANewCopyIsNotDecodedAgainUntilTheSceneChanges) {
+  DrawFrames(1);
+  NodeRef shown = Show(Picture::Load(kStripes))->GetNode();
+  const std::weak_ptr<Texture> texture = Texture::Find(kStripes);
+  DrawFrames(1);
+  const int late = TextureStream::Get().LatePictures();
+  Destroy(shown);
+  DrawFrames(1);
+  shown = Show(Picture::Load(kStripes))->GetNode();
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+
+  Destroy(shown);
+  LoadScene("ShapesOnShow");
+  DrawFrames(2);
+  EXPECT_TRUE(texture.expired());
+}
+
 TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
   Picture copy = Picture::Load(kStripes);
   copy.texture = Texture::FromPixels(copy.texture->ReadPixels());
   const Ref<Sprite> baked = Show(Picture::Load(kStripes), {-1, 0}), made = Show(copy, {1, 0});
   DrawFrames(1);
   for (const Ref<Sprite>& sprite : {baked, made}) sprite->GetNode()->SetLocalScale(0.25f);
+  // Nor are they made on the frame that decodes a picture first drawn shrunk.
+  const Ref<Sprite> late = Show(Picture::Load(kFlag), {0, 1});
+  late->GetNode()->SetLocalScale(0.25f);
   DrawFrames(1);
   const TexturePtr& texture = baked->picture.texture;
   EXPECT_FALSE(texture->HasMipmaps());
-  for (int frame = 0; frame < 200 && !texture->HasMipmaps(); ++frame) {
+  EXPECT_FALSE(late->picture.texture->HasMipmaps());
+  for (int frame = 0; frame < 200 && !(texture->HasMipmaps() && late->picture.texture->HasMipmaps());
+       ++frame) {
     DrawFrames(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_TRUE(texture->HasMipmaps());
+  ASSERT_TRUE(late->picture.texture->HasMipmaps());
 
   // They are those that a picture of no file is given at once.
   const Pixels shot = TakeScreenshot();
