@@ -99,6 +99,7 @@ void DrawList::Submit() const {
   std::vector<DrawState> states;
   for (const Batch& batch : batches_) states.push_back(batch.state);
   TextureStream::Get().Prepare(states);
+  TextureStream::Get().Foresee(hidden_);
   for (const Batch& batch : batches_)
     Gpu::Get().Draw(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
 }
@@ -137,6 +138,7 @@ bool DrawList::FillsView(const DrawState& state, const Affine& uvToWorld, const 
 }
 
 void DrawList::DropAll() {
+  for (const Batch& batch : batches_) hidden_.push_back(batch.state.texture);
   vertices_.clear();
   batches_.clear();
   coversView_ = true;

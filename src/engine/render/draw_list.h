@@ -73,4 +73,6 @@ class DrawList {
   std::vector<Clip> clips_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<TexturePtr>
+      hidden_;  // Under an opaque picture that fills the view, as a page is under a cover.
 };

@@ -72,6 +72,7 @@ class Texture {
   bool wantsMipmaps_ = false;  // Once drawn shrunk: from then on, it is decoded with them.
   long lastDrawn_ = -1;        // By `Clock::Frame`.
   bool comesBack_ = false;     // Drawn again after a while without.
+  bool isForeseen_ = false;    // Waits to be decoded ahead of the rest.
 };
 
 /// The name of a baked picture.

@@ -76,6 +76,14 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
   Upload(jobs);
 }
 
+void TextureStream::Foresee(std::span<const TexturePtr> textures) {
+  for (const TexturePtr& texture : textures) {
+    if (!texture || texture->file_.empty() || texture->id_ || std::exchange(texture->isForeseen_, true))
+      continue;
+    foreseen_.push_back(texture);
+  }
+}
+
 void TextureStream::Advance() {
   isDrawingWindow_ = true;
   if (trimAfter_ >= 0 && Clock::Frame() > trimAfter_) {
@@ -148,7 +156,7 @@ bool TextureStream::HasWork() const {
     const TexturePtr texture = entry.texture.lock();
     return texture && texture->id_ && texture->LacksMipmaps();
   };
-  return std::ranges::any_of(entries_, lacksMipmaps) ||
+  return !foreseen_.empty() || std::ranges::any_of(entries_, lacksMipmaps) ||
          (!std::ranges::all_of(entries_, &Entry::tried) && BytesAhead() < kMostAhead);
 }
 
@@ -184,11 +192,12 @@ bool TextureStream::MakeRoom(std::size_t bytes) {
 
 void TextureStream::Drop(Texture& texture) {
   Gpu::Free(texture);
+  texture.isForeseen_ = false;
   std::erase_if(kept_, [&](const TexturePtr& kept) { return kept.get() == &texture; });
 }
 
-// The mipmaps missing from what is drawn come first, then the pictures not yet drawn, up to `most` bytes in
-// all and `mostAhead` of those.
+// The mipmaps missing from what is drawn come first, then what is foreseen, then the pictures not yet drawn,
+// up to `most` bytes in all and `mostAhead` of the last.
 std::vector<TextureStream::Job> TextureStream::TakeNextJobs(std::size_t most, std::size_t mostAhead) {
   std::vector<Job> jobs;
   std::size_t bytes = 0;
@@ -198,6 +207,14 @@ std::vector<TextureStream::Job> TextureStream::TakeNextJobs(std::size_t most, st
     jobs.push_back(JobFor(texture));
     bytes += jobs.back().bytes;
     if (bytes >= most) return jobs;
+  }
+  // Those foreseen need no room ahead: they are as good as drawn.
+  while (!foreseen_.empty() && bytes < most) {
+    const TexturePtr texture = foreseen_.front().lock();
+    foreseen_.erase(foreseen_.begin());
+    if (!texture || texture->id_) continue;
+    jobs.push_back(JobFor(texture));
+    bytes += jobs.back().bytes;
   }
   std::size_t ahead = 0;
   for (Entry& entry : entries_) {

@@ -174,6 +174,20 @@ TEST_F(Textures, APictureShownAgainInANewCopyIsNotDecodedAgainUntilTheSceneChang
   EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
+  const Picture waiting = Picture::Load("fixtures/render/shapes/sky");
+  Show(Picture::Load("fixtures/render/shapes/wall"));
+  const Ref<Sprite> cover = Show(Picture::Of(Texture::FromPixels(Pixels(768, 1136, {255, 255, 255, 255}))));
+  cover->GetNode()->SetPosition({0, 0, -1});
+  const int late = TextureStream::Get().LatePictures();
+  // A frame starts decoding no more than one of the two, and the next one takes it in.
+  DrawFrames(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Destroy(cover->GetNode());
+  DrawFrames(2);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
 TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
   Picture copy = Picture::Load(kStripes);
   copy.texture = Texture::FromPixels(copy.texture->ReadPixels());
