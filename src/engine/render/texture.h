@@ -72,7 +72,7 @@ class Texture {
   bool wantsMipmaps_ = false;  // Once drawn shrunk: from then on, it is decoded with them.
   long lastDrawn_ = -1;        // By `Clock::Frame`.
   bool comesBack_ = false;     // Drawn again after a while without.
-  bool isForeseen_ = false;    // Waits to be decoded ahead of the rest.
+  bool isForeseen_ = false;    // Once between draws, lest a cover keep it coming and going.
 };
 
 /// The name of a baked picture.

@@ -52,6 +52,7 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
   const auto prepare = [&](const TexturePtr& texture, Sampling sampling) {
     if (!texture || texture->file_.empty()) return;
     if (sampling == Sampling::Shrunk) texture->wantsMipmaps_ = true;
+    texture->isForeseen_ = false;
     const long last = std::exchange(texture->lastDrawn_, Clock::Frame());
     if (last >= 0 && Clock::Frame() - last >= kFramesUntilStale) texture->comesBack_ = true;
     if (last == Clock::Frame() || texture->id_) return;
@@ -77,6 +78,7 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
 }
 
 void TextureStream::Foresee(std::span<const TexturePtr> textures) {
+  if (!isDrawingWindow_) return;
   for (const TexturePtr& texture : textures) {
     if (!texture || texture->file_.empty() || texture->id_ || std::exchange(texture->isForeseen_, true))
       continue;
@@ -192,7 +194,6 @@ bool TextureStream::MakeRoom(std::size_t bytes) {
 
 void TextureStream::Drop(Texture& texture) {
   Gpu::Free(texture);
-  texture.isForeseen_ = false;
   std::erase_if(kept_, [&](const TexturePtr& kept) { return kept.get() == &texture; });
 }
 
@@ -213,6 +214,8 @@ std::vector<TextureStream::Job> TextureStream::TakeNextJobs(std::size_t most, st
     const TexturePtr texture = foreseen_.front().lock();
     foreseen_.erase(foreseen_.begin());
     if (!texture || texture->id_) continue;
+    // So that the budget keeps it as long as one just drawn.
+    texture->lastDrawn_ = Clock::Frame();
     jobs.push_back(JobFor(texture));
     bytes += jobs.back().bytes;
   }

@@ -175,6 +175,7 @@ TEST_F(Textures, APictureShownAgainInANewCopyIsNotDecodedAgainUntilTheSceneChang
 }
 
 TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
+  DrawFrames(1);
   const Picture waiting = Picture::Load("fixtures/render/shapes/sky");
   Show(Picture::Load("fixtures/render/shapes/wall"));
   const Ref<Sprite> cover = Show(Picture::Of(Texture::FromPixels(Pixels(768, 1136, {255, 255, 255, 255}))));
