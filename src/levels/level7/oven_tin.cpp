@@ -13,7 +13,7 @@ constexpr const char* kOven = "ovenmachine";
 constexpr const char* kTray = "ovenplate";
 constexpr float kBakeSeconds = 4;
 /// Where the tray stops on its way out, on its rack: on the open door, below the window.
-constexpr Vec3 kTrayOut{0, -0.65f, -1.15f};
+constexpr Vec3 kTrayOut{0, -0.5f, -1.15f};
 
 }  // namespace
 
