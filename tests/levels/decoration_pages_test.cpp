@@ -4,6 +4,12 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/level1/decorating.h"
+#include "levels/level2/decorating.h"
+#include "levels/level3/decorating.h"
+#include "levels/level5/decorating.h"
+#include "levels/level6/decorating.h"
+#include "levels/level7/decorating.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -24,17 +30,17 @@ class HatPages : public DecorationPages {
 
 struct Level {
   const char* name;
-  DecorationPages::Options options;
+  const DecorationPages::Options& options;
+  /// The treat's arrival brings back the first page, though the child has turned on already.
+  bool arrivalTurnsBack = false;
 };
 
 void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
 
-// The levels' manners, with shared sounds for their own voices.
-constexpr std::array kVoices{"bounce", "drop_fruit", "mould_in"};
 const Level kLevels[] = {
-    {"Level1", {.voices = kVoices}},
-    {"Level2", {.voices = kVoices, .praiseDelay = 0.1f, .callsPerPraise = 2}},
-    {"Level3", {.voices = kVoices, .praiseDelay = 0.1f, .beforeKeepsCount = true, .barOpensWithSlide = true}},
+    {"Level1", Level1::Decorating::kOptions, true}, {"Level2", Level2::Decorating::kOptions},
+    {"Level3", Level3::Decorating::kOptions},       {"Level5", Level5::Decorating::kOptions},
+    {"Level6", Level6::Decorating::kOptions},       {"Level7", Level7::Decorating::kOptions},
 };
 
 class DecorationPagesTest : public EngineTest, public testing::WithParamInterface<Level> {
@@ -54,13 +60,25 @@ class DecorationPagesTest : public EngineTest, public testing::WithParamInterfac
     pages = view->GetNode()->Add<HatPages>(GetParam().options);
   }
 
-  /// What is heard in the next half second.
+  ~DecorationPagesTest() override {
+    // The levels' own words are not among the sounds of this scene.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Sound not found: vocal/")));
+  }
+
+  /// The sounds played so far, or asked for where the scene has none of that name.
+  static std::set<std::string> Asked() {
+    std::set<std::string> asked = std::exchange(Sounds().heard, {});
+    asked.merge(std::exchange(Sounds().missing, {}));
+    return asked;
+  }
+  /// Those of the next half second.
   std::set<std::string> Listen() {
     RunSeconds(0.5f);
-    return std::exchange(Sounds().heard, {});
+    return Asked();
   }
 
   void PickOnPage(const char* page) { pages->Pick(At(fmt::format("icon_{}_1", page))); }
+  std::string Voice(int page) const { return fmt::format("vocal/{}", GetParam().options.voices.at(page)); }
 
   Ref<BaseGameViewController> view;
   Ref<HatPages> pages;
@@ -74,19 +92,34 @@ TEST_P(DecorationPagesTest, EachPageSpeaksAsItOpensAndBeforeCountsOnOnlyWhereThe
   RunSeconds(0.9f);
   EXPECT_EQ(std::abs(bar->Position().x) < 0.01f, GetParam().options.barOpensWithSlide)
       << "as the treat arrives";
-  EXPECT_THAT(Sounds().heard, Contains("vocal/bounce"));
+  EXPECT_THAT(Asked(), Contains(Voice(0)));
   RunSeconds(1);
   EXPECT_NEAR(bar->Position().x, 0, 0.01f);
 
   PickOnPage("Hat");
   pages->NexBtnFun();
-  EXPECT_THAT(Listen(), Contains("vocal/drop_fruit"));
+  EXPECT_THAT(Listen(), Contains(Voice(1)));
   PickOnPage("Bow");
   pages->BefBtnFun();
   EXPECT_EQ(view->bi, 0);
   PickOnPage("Hat");
   const bool praised = Listen().contains("edible/award2");
   EXPECT_EQ(praised, GetParam().options.beforeKeepsCount) << "the second pick since Next";
+}
+
+TEST_P(DecorationPagesTest, ThePageTurnedToBeforeTheTreatArrivesStaysUnlessTheLevelTurnsBack) {
+  pages->Begin();
+  RunSeconds(0.1f);
+  PickOnPage("Hat");
+  pages->NexBtnFun();
+  Asked();
+  RunSeconds(1.5f);
+  const int page = GetParam().arrivalTurnsBack ? 0 : 1;
+  EXPECT_EQ(view->bi, page);
+  const NodeRef content = view->ui->m_BottomSecondContent;
+  ASSERT_EQ(content->ChildCount(), 1);
+  EXPECT_EQ(content->Child(0)->name, page == 0 ? "Hat" : "Bow");
+  EXPECT_THAT(Asked(), Contains(Voice(0))) << "the words that open the pages, as the treat arrives";
 }
 
 TEST_P(DecorationPagesTest, WorkOtherThanAPickIsPraisedEveryTimeAtTheLevelsPace) {

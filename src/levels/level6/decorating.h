@@ -8,12 +8,13 @@ namespace Level6 {
 /// pick is kept at once for the makeup table, and the last Next serves the plate.
 class Decorating : public DecorationPages {
  public:
-  Decorating()
-      : DecorationPages("lv6dec", {.voices = {"dec13", "dec14", "dec15"},
-                                   .praiseDelay = 0.1f,
-                                   .beforeKeepsCount = true,
-                                   .barOpensWithSlide = true,
-                                   .ending = Ending::EatAgain}) {}
+  static constexpr Options kOptions{.voices = {"dec13", "dec14", "dec15"},
+                                    .praiseDelay = 0.1f,
+                                    .beforeKeepsCount = true,
+                                    .barOpensWithSlide = true,
+                                    .ending = Ending::EatAgain};
+
+  Decorating() : DecorationPages("lv6dec", kOptions) {}
 
   int onchangebrushIndex = 0;       ///< The last cookie or juice; the makeup table takes it for its brush.
   int onchangebrushIndexIndex = 0;  ///< The cookie's display; none leaves it.

@@ -8,12 +8,13 @@ namespace Level7 {
 /// for the makeup table's blush, and the last Next serves the macarons. The scene may add a `SauceTool`.
 class Decorating : public DecorationPages {
  public:
-  Decorating()
-      : DecorationPages("lv7dec", {.voices = {"dec16", "dec14", "dec9"},
-                                   .praiseDelay = 0.1f,
-                                   .beforeKeepsCount = true,
-                                   .barOpensWithSlide = true,
-                                   .ending = Ending::EatAgain}) {}
+  static constexpr Options kOptions{.voices = {"dec16", "dec14", "dec9"},
+                                    .praiseDelay = 0.1f,
+                                    .beforeKeepsCount = true,
+                                    .barOpensWithSlide = true,
+                                    .ending = Ending::EatAgain};
+
+  Decorating() : DecorationPages("lv7dec", kOptions) {}
 
   int onchangebrushIndex = 0;       ///< The last stand or topping.
   int onchangecolorIndex = 0;       ///< The last colour; 0 after none.
