@@ -12,6 +12,9 @@ namespace Level7 {
 /// to the map.
 class Eating : public EatAgainEnding {
  public:
+  /// Six macarons a serving, as many servings as she likes.
+  static const Options kMeal;
+
   Eating();
 
   Ref<Rig> Lv7Eat;  ///< The girl.
