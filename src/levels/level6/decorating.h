@@ -14,6 +14,10 @@ class Decorating : public DecorationPages {
                                     .barOpensWithSlide = true,
                                     .ending = Ending::EatAgain};
 
+  /// The cookies on the drops, which pop up in pairs, in order.
+  static constexpr SixSlots kCookies{
+      .prefix = "cookei", .pairs = {{{1, 2, 0}, {3, 4, 0.4f}, {5, 6, 0.8f}}}, .plainGrowth = 0.012f};
+
   Decorating() : DecorationPages("lv6dec", kOptions) {}
 
   int onchangebrushIndex = 0;       ///< The last cookie or juice; the makeup table takes it for its brush.

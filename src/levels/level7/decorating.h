@@ -13,6 +13,10 @@ class Decorating : public DecorationPages {
                                     .beforeKeepsCount = true,
                                     .barOpensWithSlide = true,
                                     .ending = Ending::EatAgain};
+  /// Red, orange, yellow, green, blue and purple. Display 0 of each is its own colour; from the second colour
+  /// on, all six wear the same.
+  static constexpr SixSlots kShells{
+      .prefix = "color", .pairs = {{{2, 3, 0}, {4, 5, 0.4f}, {6, 1, 0.8f}}}, .plainGrowth = 0.015f};
 
   Decorating() : DecorationPages("lv7dec", kOptions) {}
 
