@@ -44,10 +44,12 @@ Routine Drinking::MyEat() {
 }
 
 void Drinking::DressCup() {
-  view->Get<DisplaySpriteFrames>("eatbox1_cup")->displayIndex = DisplayOf(CrossLevelState::Lv3BrushIndex);
-  view->Get<DisplaySpriteFrames>("eatbox1_straw")->displayIndex = DisplayOf(CrossLevelState::Lv1BrushIndex);
-  // The refill button pours the same flavour.
-  for (const char* slush : {"eatbox1_slush", "gillterbtn_jug", "gillterbtn_cup"})
+  // The refill button shows the same cup, straw and flavour.
+  for (const char* cup : {"eatbox1_cup", "gillterbtn_cupcup"})
+    view->Get<DisplaySpriteFrames>(cup)->displayIndex = DisplayOf(CrossLevelState::Lv3BrushIndex);
+  for (const char* straw : {"eatbox1_straw", "gillterbtn_straw"})
+    view->Get<DisplaySpriteFrames>(straw)->displayIndex = DisplayOf(CrossLevelState::Lv1BrushIndex);
+  for (const char* slush : {"eatbox1_slush", "gillterbtn_jug", "gillterbtn_slush"})
     view->Get<DisplaySpriteFrames>(slush)->displayIndex = DisplayOf(CrossLevelState::Lv3PlateIndex);
 }
 
