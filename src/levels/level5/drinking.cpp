@@ -61,6 +61,8 @@ Routine Drinking::Moveeatbox1(NodeRef g1, NodeRef g2) {
   PlayAnimation(Lv5Eat, "lv2_eat1", Bind(&Drinking::Swallowed));
   co_await Move(g1, g2->Position() - kStrawTip, 0.1f);
   co_await Scale(view->Get("eatPic33"), 0.0f, 3);
+  // Its mat leaves the table with it, and comes back with a refill.
+  view->ObMoveAway(view->eatPic3);
   co_await MoveLocalX(g1, 7.5f, 0.5f);
   g1->SetActive(false);
   Move(g1, view->Get("eatbox1pos0")->Position(), 0.1f);
@@ -89,6 +91,7 @@ void Drinking::ListenToButtons() {
 Routine Drinking::OnDownGillterbtn() {
   view->ClearNextBtn();
   CloseBtns();
+  view->eatPic3->SetActive(true);
   view->Get("eatbox1", true);
   view->VoSound("add_slush");
   view->Get<Particles>("slushp")->Play();
