@@ -12,7 +12,7 @@
 
 namespace {
 
-/// Prints the keys of a preferences file, split by tabs, if the game would load it.
+/// Prints the keys of a preferences file, split by tabs, if it is whole, as the game writes it.
 int ReadPreferences(const std::filesystem::path& file) {
   std::ifstream text(file, std::ios::binary);
   const auto values = text ? ParsePreferences(text) : std::nullopt;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) try {
   mode->add_option("SCRIPT", script, "Play this script");
   mode->add_option("--monkey", monkey.scene, "Play this scene as a toddler would")->type_name("SCENE");
   mode->add_flag("--check", check, "Load every scene and template, strictly");
-  mode->add_option("--read-preferences", preferences, "Print the keys of this file, if it loads")
+  mode->add_option("--read-preferences", preferences, "Print the keys of this file, if it is whole")
       ->type_name("FILE");
   CLI11_PARSE(command, argc, argv);
   if (!preferences.empty()) return ReadPreferences(preferences);

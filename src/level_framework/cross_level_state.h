@@ -1,8 +1,11 @@
 #pragma once
 
-/// What the levels and the map hand to one another. It lasts for the whole run, and the framework never
-/// resets it. Whoever sets a value that has a saved key writes the key too.
+/// What the levels and the map hand to one another. It lasts for the whole run, and only a reset of the
+/// progress clears it. Whoever sets a value that has a saved key writes the key too.
 struct CrossLevelState {
+  /// Back to a first start: nothing made, chosen or reached. This run's counts stay.
+  static void ForgetProgress();
+
   /// Returns to the map since the map last asked for a rating.
   static inline int FnishiLvs = 0;
 

@@ -1,6 +1,7 @@
 #include "shell/unlock_manager.h"
 
 #include "engine/storage/preferences.h"
+#include "level_framework/cross_level_state.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ void UnlockManager::ResetUnlockRoleIndex() {
   Preferences::SetInt(kLevelReached, 1);
   SaveCurrentlv();
   currentLv = 1;
+}
+
+void UnlockManager::ResetAllProgress() {
+  Preferences::DeleteAllExcept(
+      {"audio", kHasRated, "GameFrist", kCompletedCount, "myplaytime", "play_lv_times", kCurrentLevel});
+  CrossLevelState::ForgetProgress();
+  ResetUnlockRoleIndex();
 }
 
 bool UnlockManager::GetRateused() const { return Preferences::GetInt(kHasRated) == 1; }

@@ -22,6 +22,9 @@ class UnlockManager {
   void SetUnlockRoleIndex(int value);
   /// Back to level 1. The saved "CurrentLv" keeps the last choice until the map saves another.
   void ResetUnlockRoleIndex();
+  /// Forgets what every level made and chose, as well as the level reached; keeps the sound switch, the
+  /// answers to the rating and privacy questions, and the play counts.
+  void ResetAllProgress();
 
   /// Whether the player has chosen to rate the game.
   bool GetRateused() const;

@@ -1,7 +1,9 @@
 #include "engine/storage/preferences.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -44,14 +46,26 @@ fs::path FreeNameForDamagedFile() {
   }
 }
 
-std::error_code SetDamagedFileAside() {
+/// Moves the damaged file out of the way of the next save, so that what it held is never lost.
+std::error_code SetDamagedFileAside(std::string_view damage) {
   const fs::path aside = FreeNameForDamagedFile();
   std::error_code error;
   fs::rename(store.file, aside, error);
   store.isFileDamaged = error && Exists(store.file);
   LogWarning(error ? fmt::format("Cannot move damaged preferences to {}: {}", aside.string(), error.message())
-                   : fmt::format("Damaged preferences were set aside as {}", aside.string()));
+                   : fmt::format("Damaged preferences were set aside as {}{}", aside.string(), damage));
   return error;
+}
+
+std::string DescribeDamage(const SalvagedPreferences& salvaged) {
+  std::string damage;
+  if (!salvaged.droppedLines.empty()) {
+    damage = fmt::format("; dropped line{} {}", salvaged.droppedLines.size() > 1 ? "s" : "",
+                         fmt::join(salvaged.droppedLines, ", "));
+  }
+  if (!salvaged.hasEnd) damage += "; the file was cut short";
+  return fmt::format("{}; kept {} value{}", damage, salvaged.values.size(),
+                     salvaged.values.size() == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -83,9 +97,15 @@ void Preferences::DeleteAll() {
   store.hasChanges = true;
 }
 
+void Preferences::DeleteAllExcept(std::initializer_list<std::string_view> kept) {
+  store.hasChanges |= std::erase_if(store.values, [kept](const auto& entry) {
+                        return std::ranges::find(kept, entry.first) == kept.end();
+                      }) > 0;
+}
+
 bool Preferences::Save() {
   if (!store.hasChanges || store.file.empty()) return true;
-  std::error_code error = store.isFileDamaged ? SetDamagedFileAside() : std::error_code();
+  std::error_code error = store.isFileDamaged ? SetDamagedFileAside("") : std::error_code();
   if (!error) error = ReplaceFile(store.file, FormatPreferences(store.values));
   if (error) LogWarning(fmt::format("Cannot save {}: {}", store.file.string(), error.message()));
   store.hasChanges = bool(error);
@@ -96,11 +116,14 @@ void Preferences::Open(const fs::path& file) {
   store = {.file = file};
   if (!Exists(file)) return;
   std::ifstream text(file, std::ios::binary);
-  if (auto values = ParsePreferences(text)) {
-    store.values = std::move(*values);
-  } else {
-    SetDamagedFileAside();
-  }
+  SalvagedPreferences salvaged = SalvagePreferences(text);
+  const bool isWhole = salvaged.IsWhole();
+  if (!isWhole) SetDamagedFileAside(DescribeDamage(salvaged));
+  store.values = std::move(salvaged.values);
+  if (isWhole) return;
+  // What was kept is written at once: the damaged file is no longer where the next start looks.
+  store.hasChanges = !store.values.empty();
+  Save();
 }
 
 void Preferences::Reset() { store = {}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +23,15 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  /// Deletes every key but those named.
+  static void DeleteAllExcept(std::initializer_list<std::string_view> kept);
 
   /// Writes the file if anything changed. A failure is logged, leaves the old file whole and returns false.
   static bool Save();
 
   /// Forgets all values, reads `file` and saves there from now on. A missing file is an empty store.
-  /// So is a damaged one, which is set aside as `<file>.damaged-N` and never overwritten.
+  /// A damaged one keeps its sound entries, which are saved again at once, and is itself set aside as
+  /// `<file>.damaged-N`, never overwritten; the warning names the lines that were dropped.
   static void Open(const std::filesystem::path& file);
   /// Forgets all values and the file, without saving. Until `Open`, the store lives in memory alone.
   static void Reset();

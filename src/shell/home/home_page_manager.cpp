@@ -104,7 +104,7 @@ void HomePageManager::ShowFullScreenAd() {
 
 void HomePageManager::OnClickReset() {
   const auto onAnswer = Bind([](bool yes) {
-    if (yes) UnlockManager::Instance().ResetUnlockRoleIndex();
+    if (yes) UnlockManager::Instance().ResetAllProgress();
   });
   const Ref<ConfirmPopUpController> dialog = ConfirmPopUpController::CreateAlert();
   dialog->txtInfo->SetFontSize(dialog->txtInfo->FontSize() + 5);

@@ -71,23 +71,72 @@ TEST_F(PreferencesTest, ValuesComeBackExactlyAndOnlyAsTheirOwnType) {
   EXPECT_THAT(warnings, ElementsAre());
 }
 
-TEST_F(PreferencesTest, EveryDamagedFileIsSetAsideAndKept) {
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const char* key : {"audio", "level", "name"}) {
+    if (Preferences::HasKey(key)) keys.emplace_back(key);
+  }
+  return keys;
+}
+
+struct Damage {
+  std::string bytes;
+  std::vector<std::string> kept;
+  std::string warning;
+};
+
+TEST_F(PreferencesTest, ADamagedFileKeepsItsSoundLinesAndIsSetAsideWhole) {
+  Preferences::SetInt("audio", 0);
+  Preferences::SetString("name", "the end\nof \"it\"");
+  SaveLevel(3);
+  const std::string whole = Read(file);
+  ASSERT_EQ(whole,
+            "int \"audio\" \"0\"\nint \"level\" \"3\"\nstring \"name\" \"the end\nof \\\"it\\\"\"\nend\n");
+  const std::string lines12 = whole.substr(0, whole.find("string"));
+
+  const std::vector<Damage> damages = {
+      {whole.substr(0, whole.find("3")), {"audio"}, "dropped line 2; the file was cut short; kept 1 value"},
+      {whole.substr(0, whole.rfind("end")),
+       {"audio", "level", "name"},
+       "; the file was cut short; kept 3 values"},
+      {"int \"audio\" \"abc\"\nint \"level\" \"3\"\nend\n", {"level"}, "dropped line 1; kept 1 value"},
+      {lines12 + "int \"name\" \"99999999999\"\nend\n", {"audio", "level"}, "dropped line 3; kept 2"},
+      {lines12 + "bool \"name\" \"1\"\nend\n", {"audio", "level"}, "dropped line 3;"},
+      {lines12 + "string \"name\" \"x\" junk\nend\n", {"audio", "level"}, "dropped line 3;"},
+      {"int \"audio\" \"0\nint \"level\" \"3\"\nend\n", {"level"}, "dropped line 1; kept 1 value"},
+      {whole + "more\n" + lines12, {"audio", "level", "name"}, "dropped lines 6, 7, 8; kept 3"},
+      {"\x89PNG\r\n\x1a", {}, "dropped lines 1, 2; the file was cut short; kept 0 values"},
+  };
+  for (size_t i = 0; i < damages.size(); ++i) {
+    const Damage& damage = damages[i];
+    std::ofstream(file, std::ios::binary) << damage.bytes;
+    Preferences::Open(file);
+    EXPECT_THAT(Keys(), testing::ElementsAreArray(damage.kept)) << damage.bytes;
+    ASSERT_EQ(warnings.size(), i + 1);
+    EXPECT_THAT(warnings.back(), HasSubstr(damage.warning)) << damage.bytes;
+    EXPECT_THAT(warnings.back(), HasSubstr(fmt::format("{}.damaged-{}", file.string(), i + 1)));
+    EXPECT_EQ(Read(fmt::format("{}.damaged-{}", file.string(), i + 1)), damage.bytes);
+    // What was kept is on disk already, whole.
+    Preferences::Open(file);
+    EXPECT_THAT(Keys(), testing::ElementsAreArray(damage.kept)) << damage.bytes;
+    EXPECT_EQ(warnings.size(), i + 1);
+    if (Preferences::HasKey("name")) EXPECT_EQ(Preferences::GetString("name"), "the end\nof \"it\"");
+  }
+}
+
+TEST_F(PreferencesTest, AFileCutAnywhereKeepsEveryEntryBeforeTheCut) {
   Preferences::SetString("name", "the end");
   SaveLevel(3);
   const std::string whole = Read(file);
-  std::vector<std::string> damaged = {"\x89PNG\r\n\x1a", whole + "more", "int \"level\" \"3x\"\nend\n",
-                                      "int \"level\" \"99999999999\"\nend\n", "bool \"a\" \"1\"\nend\n"};
-  for (size_t length = 0; length + 1 < whole.size(); ++length) damaged.push_back(whole.substr(0, length));
-
-  for (const std::string& bytes : damaged) {
-    std::ofstream(file, std::ios::binary) << bytes;
+  for (size_t length = 0; length + 1 < whole.size(); ++length) {
+    fs::remove_all(folder.Path() / "new");
+    fs::create_directories(file.parent_path());
+    const std::string cut = whole.substr(0, length);
+    std::ofstream(file, std::ios::binary) << cut;
     Preferences::Open(file);
-    EXPECT_FALSE(Preferences::HasKey("level")) << bytes;
-    SaveLevel(1);
-  }
-  EXPECT_EQ(warnings.size(), damaged.size());
-  for (size_t i = 0; i < damaged.size(); ++i) {
-    EXPECT_EQ(Read(fmt::format("{}.damaged-{}", file.string(), i + 1)), damaged[i]);
+    EXPECT_EQ(Preferences::HasKey("level"), cut.find("\"3\"") != std::string::npos) << cut;
+    EXPECT_EQ(Preferences::HasKey("name"), cut.find("\"the end\"") != std::string::npos) << cut;
+    EXPECT_EQ(Read(file.string() + ".damaged-1"), cut);
   }
 }
 
