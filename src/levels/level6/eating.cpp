@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kDrops = 6;
 
-/// The six drops, each in its paper case: the treat is the drop that the case holds. The drop of bag i wears
-/// the decorations of place i on the decorated treat.
+/// The six drops on the plate: the treat is the drop that each box carries. The drop of bag i wears the
+/// decorations of place i on the decorated treat.
 // clang-format off
 const std::array<EatAgainEnding::Box, kDrops> kCreamDrops{{
     {"eatcream1box", "eatPic11", {1, 1, 0},         {"lv3_eat", "giggle1", "lv3_end", "complete1"},   "eatcream1boxpos0"},
