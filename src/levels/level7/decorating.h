@@ -37,6 +37,8 @@ class Decorating : public DecorationPages {
  private:
   void FindColorEat();
   void StandLanded(int stand);
+  void HoldOldShells();
+  NodeRef OldShell(int shell) const;
   void ShellGrown(int shell);
   void ShowToppings(int display);
 };
