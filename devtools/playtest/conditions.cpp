@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kNoSuchNode = "there is no such node";
+std::string NoNodeNamed(std::string_view path) { return fmt::format("no node named {}", path); }
 
 Finding Unless(bool holds, std::string obstacle) { return {holds ? "" : std::move(obstacle)}; }
 
@@ -23,10 +23,17 @@ Finding IsScene(const Words& words) {
 
 Finding IsShownNow(const Words& words) {
   const auto nodes = NodesNamed(words[1]);
-  return {nodes.empty() ? kNoSuchNode : WhyHidden(nodes.front())};
+  return {nodes.empty() ? NoNodeNamed(words[1]) : WhyHidden(nodes.front())};
 }
 
-Finding IsHiddenNow(const Words& words) { return Unless(!IsShownNow(words).obstacle.empty(), "it is shown"); }
+// A node that is not there at all is no proof of anything being hidden: it is more often a misspelt name.
+Finding IsHiddenNow(const Words& words) {
+  const auto nodes = NodesNamed(words[1]);
+  if (nodes.empty()) return {NoNodeNamed(words[1])};
+  return Unless(!IsShown(nodes.front()), "it is shown");
+}
+
+Finding IsGone(const Words& words) { return Unless(NodesNamed(words[1]).empty(), "it is still there"); }
 
 Finding WasHeard(const Words& words) {
   return Unless(Sounds().heard.contains(words[1]), "it has not been played");
@@ -56,6 +63,7 @@ constexpr Kind kKinds[] = {
     {"scene NAME", Checking<IsScene>},
     {"shown NODE", Checking<IsShownNow>},
     {"hidden NODE", Checking<IsHiddenNow>},
+    {"gone NODE", Checking<IsGone>},
     {"ready NODE", [](const Words& words) -> Condition { return Readiness(words[1]); }},
     {"heard SOUND", Checking<WasHeard>},
     {"pref KEY VALUE", Checking<HasPreference>},
@@ -73,7 +81,7 @@ Condition ParseCondition(const Words& words) {
 
 Finding Readiness::operator()() {
   const auto nodes = NodesNamed(path_);
-  if (nodes.empty()) return {kNoSuchNode};
+  if (nodes.empty()) return {NoNodeNamed(path_)};
   for (NodeRef candidate : nodes) {
     const auto point = PressPointOf(candidate);
     if (!point) continue;

@@ -52,6 +52,10 @@ TEST_F(PlaytestTest, AScriptThatIsFaultyOrDoesNotHoldFailsAtItsLine) {
       {"expect ready goal", "nothing on it takes presses"},
       {"expect ready covered_toy", "Canvas/cover"},
       {"expect hidden goal", "it is shown"},
+      {"expect hidden gaol", "no node named gaol"},
+      {"expect shown gaol", "no node named gaol"},
+      {"expect gone goal", "it is still there"},
+      {"expect gone toy", "it is still there"},
       {"expect heard vocal/4", "not been played"},
       {"expect pref clicks 1", "not set"},
       {"forget everything", "forget is: sounds"},
@@ -62,6 +66,10 @@ TEST_F(PlaytestTest, AScriptThatIsFaultyOrDoesNotHoldFailsAtItsLine) {
     EXPECT_EQ(result.exitCode, 1) << line;
     EXPECT_THAT(result.output, AllOf(HasSubstr("script.play:2"), HasSubstr(complaint)));
   }
+}
+
+TEST_F(PlaytestTest, OnlyANodeThatIsThereCanBeHiddenAndOnlyOneThatIsNotIsGone) {
+  EXPECT_EQ(Play("start Playroom\nexpect hidden toy\nexpect gone gaol\n").exitCode, 0);
 }
 
 TEST_F(PlaytestTest, SomethingStillSlidingInIsNotReady) {

@@ -1,6 +1,7 @@
 #include "levels/level4/eating.h"
 
 #include "engine/render/camera.h"
+#include "engine/rig/slot.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "input/sprite_touch.h"
@@ -13,6 +14,7 @@
 
 namespace Level4 {
 
+using GameUtils::SpineExtensions::ChangeSlotDisplay;
 using GameUtils::SpineExtensions::PlayAnimation;
 using State = CrossLevelState;
 
@@ -61,6 +63,9 @@ void Eating::OpenSet(Set set) {
   view->Get<SpriteTouch>(nodes.shelf)->SetEnabled(false);
   view->Get(nodes.eater, true);
   const Ref<Rig> eater = EaterOf(set);
+  // Nothing that another level put on her lips or face stays there.
+  ChangeSlotDisplay(eater, "mouth_4", Slot::kNone);
+  ChangeSlotDisplay(eater, "face_2", Slot::kNone);
   PlayAnimation(eater, "standby", true);
 
   for (int i = 0; i < nodes.itemCount; ++i) {
@@ -82,6 +87,8 @@ void Eating::OpenSet(Set set) {
     painter->SetSourceTexture(view->ReadPng(picture.key));
     painter->ResetCanvas();
   }
+  // A top eaten before shrank away: it comes back with its palette.
+  if (opening.top) Scale(view->Get(opening.top, true), 1, 0.1f);
 
   if (set == Set::EyeShadow) {
     view->Get("eatmouth", true);

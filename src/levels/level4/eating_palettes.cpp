@@ -86,7 +86,7 @@ void Eating::EatTop(const Palette& palette, NodeRef mouth, bool alone) {
   } else if (palette.topSound) {
     view->VoSound(palette.topSound);
   }
-  if (eye && !alone) view->VoSound("eat_cream");
+  if (eye) view->VoSound("eat_cream");
   const Vec2 offset = alone ? Vec2(1.8f, 1.8f) : palette.topOffset;
   Lift(palette, mouth, offset, Bind([this, &palette, node, alone, eye] {
          if (alone) {

@@ -162,15 +162,18 @@ const Opening kOpenings[] = {
     {{{{"YanYingPan", "yanyingpan", "lv1eatPic1"},
        {"yybrush", "yanyingshua", "lv1eatPic2"},
        {"yy", "yanying", "lv1eatPic1_1"}}},
-     "eat1"},
+     "eat1",
+     "lv1eatPic1_1"},
     {{{{"kouhongguan", "kouhongguan", "lv2eatPic2"},
        {"kouhong", "kouhong", "lv2eatPic1"},
        {"chunyou", "chunyou", "lv2eatPic3"}}},
-     "eat4"},
+     "eat4",
+     nullptr},
     {{{{"shaihongpan", "shaihongpan", "lv3eatPic2"},
        {"sh", "sh", "lv3eatPic1"},
        {"shuazi", "shaihongshuazi", "lv3eatPic3"}}},
-     "eat7"},
+     "eat7",
+     "lv3eatPic1"},
 };
 
 }  // namespace Level4

@@ -99,6 +99,7 @@ struct Picture {
 struct Opening {
   std::array<Picture, 3> pictures;
   const char* voice;
+  const char* top;  ///< What lies on the palette, whole again for every opening; none for the lipstick.
 };
 
 extern const Eating::Item kBrush, kBlushBrush, kLipstick, kCase;

@@ -113,6 +113,13 @@ void GameViewController::PlayBigParticle() {
   PlayBigParticle("par" + std::to_string(playbigIndex % 6 + 1), Vec3(0, 0, 0), true, {});
 }
 
+void GameViewController::Eating(Ref<RenderTexturePainter> painter) {
+  EatOver = true;
+  if (const NodeRef tool = eatPic->Find("EatTool")) tool->SetActive(false);
+  eatPic->SetActive(false);
+  completeName = painter;
+}
+
 void GameViewController::OpenShelf(Set set) {
   if (const auto touch = Get<SpriteTouch>(ShelfOf(set))) touch->SetEnabled(true);
 }

@@ -13,11 +13,16 @@ class GameViewController : public StepController {
   /// Whether the table lays out its sets when the page starts.
   bool AllGo = true;
   int playbigIndex = 0;  ///< Big particles played; picks the next one.
+  /// Set when an eat tool has eaten its picture, which is the painter's.
+  bool EatOver = false;
+  Ref<RenderTexturePainter> completeName;
 
   void StartGame();
   /// One of the big particles "par1" to "par6", in turn, at the middle of the screen.
   void PlayBigParticle();
   using BaseGameViewController::PlayBigParticle;
+  /// The table has no tap-to-eat ending: an eat tool that has eaten its picture only puts it away.
+  void Eating(Ref<RenderTexturePainter> completeName) override;
 
   /// Lets the child open a set from its shelf.
   void OpenShelf(Set set);

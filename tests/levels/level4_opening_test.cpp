@@ -1,0 +1,71 @@
+// Opening a set at the makeup table, and an eat tool finishing there, in the table's own scene: what they
+// leave on the girl and on the page, which no play script can tell apart.
+
+#include "engine/rig/rig.h"
+#include "engine/rig/slot.h"
+#include "engine/storage/preferences.h"
+#include "levels/level4/eating.h"
+#include "painting/render_texture_painter.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class Level4OpeningTest : public EngineTest {
+ protected:
+  Level4OpeningTest() {
+    for (const char* flag : {"bool_isLv1_istrue", "bool_isLv2_istrue", "bool_isLv3_istrue"}) {
+      Preferences::SetInt(flag, 1);
+    }
+    LoadScene("Level4");
+    RunSeconds(3);
+    view = At("GameView")->Get<Level4::GameViewController>();
+    eating = At("GameView")->Get<Level4::Eating>();
+  }
+
+  Ref<Level4::GameViewController> view;
+  Ref<Level4::Eating> eating;
+};
+
+TEST_F(Level4OpeningTest, EachSetOpensWithNothingLeftOnHerLipsOrFace) {
+  const struct {
+    const char* eater;
+    void (Level4::Eating::*open)();
+  } sets[] = {{"lv1eat", &Level4::Eating::MyEatLv1},
+              {"lv2eat", &Level4::Eating::MyEatLv2},
+              {"lv3eat", &Level4::Eating::MyEatLv3}};
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.eater);
+    const Ref<Rig> rig = At(set.eater)->Get<Rig>();
+    for (const char* slot : {"mouth_4", "face_2"}) {
+      ASSERT_TRUE(rig->FindSlot(slot)) << slot;
+      rig->Show(slot, 0);
+    }
+    ((*eating).*set.open)();
+    RunFrames(2);
+    for (const char* slot : {"mouth_4", "face_2"}) {
+      EXPECT_EQ(rig->FindSlot(slot)->DisplayIndex(), Slot::kNone) << slot;
+    }
+    eating->BeforScenes();
+    RunSeconds(1);
+  }
+}
+
+TEST_F(Level4OpeningTest, AnEatToolThatHasEatenItsPictureOnlyPutsItAway) {
+  eating->MyEatLv1();
+  RunSeconds(1);
+  const NodeRef tool = Load("- EatTool: {}");
+  tool->SetParent(view->eatPic);
+  const auto painter = view->eatPic->Get<RenderTexturePainter>();
+
+  // As an eat tool calls it, through the framework.
+  static_cast<BaseGameViewController&>(*view).Eating(painter);
+  RunSeconds(1);
+
+  EXPECT_TRUE(view->EatOver);
+  EXPECT_EQ(view->completeName, painter);
+  EXPECT_FALSE(tool->IsActiveSelf());
+  EXPECT_FALSE(view->eatPic->IsActiveSelf());
+  EXPECT_FALSE(At("NextBtn")->IsActive()) << "the table's own buttons lead on, not a tap-to-eat ending";
+}
+
+}  // namespace
