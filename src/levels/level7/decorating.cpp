@@ -13,10 +13,6 @@
 namespace Level7 {
 namespace {
 
-/// Red, orange, yellow, green, blue and purple. Display 0 of each is its own colour; from the second colour
-/// on, all six wear the same.
-constexpr DecorationPages::SixSlots kShells{
-    .prefix = "color", .pairs = {{{2, 3, 0}, {4, 5, 0.4f}, {6, 1, 0.8f}}}, .plainGrowth = 0.015f};
 constexpr int kToppingSlots = 3;
 /// The shells that bob as the toppings land, by their slot numbers.
 constexpr std::array kBobbingShells{4, 2, 1};

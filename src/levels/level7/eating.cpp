@@ -39,12 +39,14 @@ constexpr float kBoxesOpenAgainAfter = 1.2f;
 
 }  // namespace
 
-Eating::Eating()
-    : EatAgainEnding({.passSize = kBoxes,
-                      .openedButtons = {"gillterbtn"},
-                      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-                      .plate = "eatstandbox",
-                      .plateAwayX = -6.5f}) {}
+const EatAgainEnding::Options Eating::kMeal{.passSize = kBoxes,
+                                            .openedButtons = {"gillterbtn"},
+                                            .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
+                                            .plate = "eatstandbox",
+                                            .plateAwayX = -6.5f,
+                                            .marksThreeLevel = true};
+
+Eating::Eating() : EatAgainEnding(kMeal) {}
 
 Routine Eating::MyEat() {
   ServeOnTheStand();

@@ -13,6 +13,9 @@ namespace Level7 {
 /// Next leads back to the map.
 class Eating : public EatAgainEnding {
  public:
+  /// Six macarons a serving, as many servings as she likes.
+  static const Options kMeal;
+
   Eating();
 
   Ref<Rig> Lv7Eat;  ///< The girl.
