@@ -23,12 +23,13 @@ int DisplayOf(int icon) { return std::max(icon - 1, 0); }
 
 }  // namespace
 
-Drinking::Drinking()
-    : EatAgainEnding({.passSize = 1,
-                      .countAfterPass = 2,
-                      .offerDelay = 2,
-                      .openedButtons = {"gillterbtn"},
-                      .closedButtons = {"gillterbtn"}}) {}
+const EatAgainEnding::Options Drinking::kMeal{.passSize = 1,
+                                              .countAfterPass = 2,
+                                              .offerDelay = 2,
+                                              .openedButtons = {"gillterbtn"},
+                                              .closedButtons = {"gillterbtn"}};
+
+Drinking::Drinking() : EatAgainEnding(kMeal) {}
 
 Routine Drinking::MyEat() {
   DressCup();
