@@ -3,6 +3,7 @@
 
 #include "app/ad_ids_option.h"
 #include "app/application.h"
+#include "app/data_folder_option.h"
 #include "app/main_loop.h"
 #include "engine/core/log.h"
 
@@ -12,8 +13,7 @@ int main(int argc, char** argv) try {
   std::string scene(kFirstScene);
 
   CLI::App command("Pebble Treat Corner: cook treats and make edible makeup.");
-  command.add_option("--data", options.dataFolder, "Keep the preferences and the gallery here")
-      ->type_name("DIR");
+  AddDataFolderOption(command, options.dataFolder);
   command.add_flag("--fullscreen", fullscreen, "Fill the display");
   command.add_flag("--debug", options.debug, "Log everything and switch on the developer's aids");
   command.add_option("--scene", scene, "Open this scene first")->type_name("NAME");

@@ -69,7 +69,10 @@ TEST_F(SharingTest, SavesTheSceneWithoutItsButtons) {
   EXPECT_EQ(Notice(), "Saved succesfully.");
   const fs::path file = FirstIn("Pebble Treat Corner");
   EXPECT_THAT(file.filename().string(), MatchesRegex("[0-9]{14}\\.png"));
-  EXPECT_THAT(*ReadFile(file), StartsWith("\xff\xd8"));
+  // The mail program and the file viewers take a file for what its name says.
+  for (const fs::path& copy : {file, data_.Path() / "screenshot.png"}) {
+    EXPECT_THAT(*ReadFile(copy), StartsWith("\x89PNG\r\n")) << copy;
+  }
   EXPECT_LT(WorstDifference(bare, Pixels::Load(file).value()), 50);
 }
 
@@ -149,6 +152,30 @@ for word; do [ -n "$word" ] || exit 1; done
   EXPECT_EQ(outcome(FindComponent<SharePopUp>()->ins->name), "Successefully shared.") << "with no subject";
   SetScriptedRun(true);
   EXPECT_THAT(outcome(), StartsWith("Fail to share."));
+}
+
+TEST_F(SharingTest, TheMailSaysWhatThePictureIs) {
+  const ScopedVariable path("PATH", data_.Path());
+  SetScriptedRun(false);
+  const fs::path mailer = data_.Path() / "xdg-email", mail = data_.Path() / "mail.txt";
+  std::ofstream(mailer) << "#!/bin/sh\nprintf '%s|' \"$@\" >" << mail << "\n";
+  fs::permissions(mailer, fs::perms::owner_all);
+  Tap("ShareBtn", 2.5f);
+  const std::string body = "Look what I made! This is a photo of my treat from Pebble Treat Corner.";
+  const std::pair<const char*, std::string> mails[] = {
+      {"EmailBtn", "--subject|A treat I made in Pebble Treat Corner|--body|" + body + "|"},
+      {"FriendsBtn", "--body|" + body + "|"},
+      {"AlbumBtn", "--body|" + body + "|"},
+  };
+  for (const auto& [button, words] : mails) {
+    fs::remove(mail);
+    Tap(button, 0);
+    for (int i = 0; i < 2000 && Notice().empty(); ++i, RunFrames())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_THAT(ReadFile(mail).value_or(""), EndsWith("screenshot.png|" + words)) << button;
+    RunSeconds(2.5f);
+  }
+  SetScriptedRun(true);
 }
 
 TEST(Gallery, IsThePicturesFolderThatTheDesktopNames) {

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include "engine/audio/sound_record.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "popups/rate_us_pop_up.h"
 #include "shell/loading.h"
 #include "shell/map/map_page_view_controller.h"
@@ -47,6 +51,31 @@ TEST_F(MapPageTest, ChoiceButtonFourOpensTheMakeupTableAndSavesNothing) {
   EXPECT_EQ(Loading::current->nextScene, "Level4");
   EXPECT_TRUE(Sounds().heard.contains("Vo/8"));
   EXPECT_FALSE(Preferences::HasKey("CurrentLv"));
+}
+
+TEST_F(MapPageTest, EachStopTakesTapsOnAllOfItsTreatAndNoneOnAnother) {
+  OpenMap();
+  RunSeconds(6);
+  std::vector<std::pair<std::string, Rect>> areas;
+  for (const char* stop : {"doughnut", "honey_unicorn", "candy_mascara", "fruit_slush", "cream_drops",
+                           "macarons", "makeup_table"}) {
+    const NodeRef picture = At(fmt::format("{}/treat/picture", stop));
+    picture->SetLocalScale(1.15f);  // The widest of its pulse.
+    const Rect treat = picture->Get<Sprite>()->Bounds();
+    const Rect area = At(fmt::format("{}/touch", stop))->Children().at(0)->Get<RectTransform>()->WorldRect();
+    EXPECT_EQ(area.Intersection(treat), treat) << stop;
+    for (const auto& [other, otherArea] : areas)
+      EXPECT_FALSE(area.Overlaps(otherArea)) << stop << " " << other;
+    areas.emplace_back(stop, area);
+  }
+
+  // The top of the doughnut, far above its biscuit.
+  const Rect doughnut = At("doughnut/treat/picture")->Get<Sprite>()->Bounds();
+  Press({doughnut.Center().x, doughnut.max.y - 0.2f});
+  Release();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Loading::current);
+  EXPECT_EQ(Loading::current->nextScene, "Level1");
 }
 
 TEST_F(MapPageTest, TheThirdReturnOrOneAfterItAsksForARating) {

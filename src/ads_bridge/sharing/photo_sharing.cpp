@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kJpegQuality = 90;
-
 void Alert(const std::string& text) { PluginManager::Instance()->InternalSDk().popAlertDialog(text); }
 
 }  // namespace
@@ -53,7 +51,8 @@ void PhotoSharing::Flash(float alpha) {
 }
 
 void PhotoSharing::KeepPhoto(const Pixels& photo) {
-  m_bytes = photo.EncodeJpeg(kJpegQuality);
+  // PNG, as the files' names say: the mail program and the file viewers go by the name.
+  m_bytes = photo.EncodePng();
   m_tempPath = SaveToLocal().value_or("");
 }
 

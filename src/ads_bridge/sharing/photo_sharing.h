@@ -10,7 +10,7 @@
 class Graphic;
 class ShareControllerScript;
 
-/// What the two photo pop-ups have in common: the photo as a JPEG, its copies, and the alerts that tell how
+/// What the two photo pop-ups have in common: the photo as a PNG, its copies, and the alerts that tell how
 /// saving or sharing went.
 class PhotoSharing {
  public:

@@ -49,16 +49,17 @@ constexpr int kAwards = 7;
 
 }  // namespace
 
-Eating::Eating()
-    : EatAgainEnding({.passSize = 7,
-                      .countAfterPass = 0,
-                      .offerDelay = 0.8f,
-                      .openedButtons = {"colorbtn", "brushbtn"},
-                      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-                      .showsEatPics = false,
-                      .offerResetsCount = true,
-                      .plate = "eatplatebox",
-                      .plateAwayX = -7.2f}) {}
+const EatAgainEnding::Options Eating::kMeal{.passSize = 7,
+                                            .countAfterPass = 0,
+                                            .offerDelay = 0.8f,
+                                            .openedButtons = {"colorbtn", "brushbtn"},
+                                            .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
+                                            .showsEatPics = false,
+                                            .offerResetsCount = true,
+                                            .plate = "eatplatebox",
+                                            .plateAwayX = -7.2f};
+
+Eating::Eating() : EatAgainEnding(kMeal) {}
 
 Routine Eating::MyEat() {
   DressTreats();
