@@ -64,7 +64,8 @@ void Player::Until(const Condition& condition, const std::string& wording) {
 }
 
 void Player::Within(float seconds, const Condition& condition, const std::string& wording) {
-  stage_.WaitFor(wording, [&] { return condition().obstacle; }, seconds);
+  const auto obstacle = [&] { return condition().obstacle; };
+  stage_.WaitFor(wording, obstacle, seconds);
 }
 
 void Player::Expect(const Condition& condition) {
