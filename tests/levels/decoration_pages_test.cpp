@@ -2,8 +2,15 @@
 
 #include "engine/audio/sound_record.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/slot.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/level1/decorating.h"
+#include "levels/level2/decorating.h"
+#include "levels/level3/decorating.h"
+#include "levels/level5/decorating.h"
+#include "levels/level6/decorating.h"
+#include "levels/level7/decorating.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -24,17 +31,17 @@ class HatPages : public DecorationPages {
 
 struct Level {
   const char* name;
-  DecorationPages::Options options;
+  const DecorationPages::Options& options;
+  /// The treat's arrival brings back the first page, though the child has turned on already.
+  bool arrivalTurnsBack = false;
 };
 
 void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
 
-// The levels' manners, with shared sounds for their own voices.
-constexpr std::array kVoices{"bounce", "drop_fruit", "mould_in"};
 const Level kLevels[] = {
-    {"Level1", {.voices = kVoices}},
-    {"Level2", {.voices = kVoices, .praiseDelay = 0.1f, .callsPerPraise = 2}},
-    {"Level3", {.voices = kVoices, .praiseDelay = 0.1f, .beforeKeepsCount = true, .barOpensWithSlide = true}},
+    {"Level1", Level1::Decorating::kOptions, true}, {"Level2", Level2::Decorating::kOptions},
+    {"Level3", Level3::Decorating::kOptions},       {"Level5", Level5::Decorating::kOptions},
+    {"Level6", Level6::Decorating::kOptions},       {"Level7", Level7::Decorating::kOptions},
 };
 
 class DecorationPagesTest : public EngineTest, public testing::WithParamInterface<Level> {
@@ -54,13 +61,25 @@ class DecorationPagesTest : public EngineTest, public testing::WithParamInterfac
     pages = view->GetNode()->Add<HatPages>(GetParam().options);
   }
 
-  /// What is heard in the next half second.
+  ~DecorationPagesTest() override {
+    // The levels' own words are not among the sounds of this scene.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Sound not found: vocal/")));
+  }
+
+  /// The sounds played so far, or asked for where the scene has none of that name.
+  static std::set<std::string> Asked() {
+    std::set<std::string> asked = std::exchange(Sounds().heard, {});
+    asked.merge(std::exchange(Sounds().missing, {}));
+    return asked;
+  }
+  /// Those of the next half second.
   std::set<std::string> Listen() {
     RunSeconds(0.5f);
-    return std::exchange(Sounds().heard, {});
+    return Asked();
   }
 
   void PickOnPage(const char* page) { pages->Pick(At(fmt::format("icon_{}_1", page))); }
+  std::string Voice(int page) const { return fmt::format("vocal/{}", GetParam().options.voices.at(page)); }
 
   Ref<BaseGameViewController> view;
   Ref<HatPages> pages;
@@ -74,19 +93,34 @@ TEST_P(DecorationPagesTest, EachPageSpeaksAsItOpensAndBeforeCountsOnOnlyWhereThe
   RunSeconds(0.9f);
   EXPECT_EQ(std::abs(bar->Position().x) < 0.01f, GetParam().options.barOpensWithSlide)
       << "as the treat arrives";
-  EXPECT_THAT(Sounds().heard, Contains("vocal/bounce"));
+  EXPECT_THAT(Asked(), Contains(Voice(0)));
   RunSeconds(1);
   EXPECT_NEAR(bar->Position().x, 0, 0.01f);
 
   PickOnPage("Hat");
   pages->NexBtnFun();
-  EXPECT_THAT(Listen(), Contains("vocal/drop_fruit"));
+  EXPECT_THAT(Listen(), Contains(Voice(1)));
   PickOnPage("Bow");
   pages->BefBtnFun();
   EXPECT_EQ(view->bi, 0);
   PickOnPage("Hat");
   const bool praised = Listen().contains("edible/award2");
   EXPECT_EQ(praised, GetParam().options.beforeKeepsCount) << "the second pick since Next";
+}
+
+TEST_P(DecorationPagesTest, ThePageTurnedToBeforeTheTreatArrivesStaysUnlessTheLevelTurnsBack) {
+  pages->Begin();
+  RunSeconds(0.1f);
+  PickOnPage("Hat");
+  pages->NexBtnFun();
+  Asked();
+  RunSeconds(1.5f);
+  const int page = GetParam().arrivalTurnsBack ? 0 : 1;
+  EXPECT_EQ(view->bi, page);
+  const NodeRef content = view->ui->m_BottomSecondContent;
+  ASSERT_EQ(content->ChildCount(), 1);
+  EXPECT_EQ(content->Child(0)->name, page == 0 ? "Hat" : "Bow");
+  EXPECT_THAT(Asked(), Contains(Voice(0))) << "the words that open the pages, as the treat arrives";
 }
 
 TEST_P(DecorationPagesTest, WorkOtherThanAPickIsPraisedEveryTimeAtTheLevelsPace) {
@@ -97,53 +131,55 @@ TEST_P(DecorationPagesTest, WorkOtherThanAPickIsPraisedEveryTimeAtTheLevelsPace)
   }
 }
 
-/// Six drops, each with a slot of fifteen cookies, and the time at which each slot's cookie had grown.
-class SixSlotsTest : public EngineTest {
+struct Pops {
+  const char* level;
+  const DecorationPages::SixSlots& slots;
+  std::array<int, 6> order;  ///< The slots as their pieces have grown.
+};
+
+void PrintTo(const Pops& pops, std::ostream* out) { *out << pops.level; }
+
+/// A treat of the level's six slots, each with fifteen pieces.
+class SixSlotPopTest : public EngineTest, public testing::WithParamInterface<Pops> {
  protected:
-  SixSlotsTest() {
-    Load(R"(
+  SixSlotPopTest() {
+    Load(fmt::format(R"(
 - include: level/skeleton
-  with: {page: BarePage, view: BaseGameViewController, ui: BaseGameUIController}
+  with: {{page: BarePage, view: BaseGameViewController, ui: BaseGameUIController}}
 - +Dec:
     children:
       - treat:
           tag: use
-          Rig: {}
+          Rig: {{}}
           children:
-            - for: {i: 1..6}
+            - for: {{i: 1..6}}
               do:
-                - cookie$(i)_0:
+                - {0}$(i)_0:
                     Slot: none
                     children:
-                      - for: {n: 1..15}
+                      - for: {{n: 1..15}}
                         do:
-                          - cookie$(i)_$n: {tag: use, Sprite: ui/buttons/tick})");
+                          - {0}$(i)_$n: {{tag: use, Sprite: ui/buttons/tick}})",
+                     Slots().prefix));
     view = FindComponent<BaseGameViewController>();
     view->InitalGameTool();
     pages = view->GetNode()->Add<HatPages>(DecorationPages::Options{});
     view->dec->SetActive(true);
   }
 
-  NodeRef Cookie(int slot, int display) { return At(fmt::format("cookie{}_{}", slot, display + 1)); }
+  static const DecorationPages::SixSlots& Slots() { return GetParam().slots; }
+  Ref<Slot> SlotOf(int slot) { return pages->Treat()->FindSlot(Slots().SlotName(slot)); }
+  NodeRef Piece(int slot, int display) {
+    return At(fmt::format("{}{}_{}", Slots().prefix, slot, display + 1));
+  }
 
   Ref<BaseGameViewController> view;
   Ref<HatPages> pages;
 };
 
-struct Pops {
-  const char* level;
-  DecorationPages::SixSlots slots;
-  std::array<int, 6> order;  ///< The slots as their pieces have grown.
-};
-
-void PrintTo(const Pops& pops, std::ostream* out) { *out << pops.level; }
-
-class SixSlotPopTest : public SixSlotsTest, public testing::WithParamInterface<Pops> {};
-
 TEST_P(SixSlotPopTest, APickHidesEveryPieceAndGrowsTheChosenOneTwoSlotsAtATimeAPairAfterTheOther) {
-  const DecorationPages::SixSlots& slots = GetParam().slots;
-  for (int slot = 1; slot <= 6; ++slot) pages->Treat()->Show(fmt::format("cookie{}_0", slot), 4);
-  pages->HideSixSlots(slots);
+  for (int slot = 1; slot <= 6; ++slot) pages->Treat()->Show(Slots().SlotName(slot), 4);
+  pages->HideSixSlots(Slots());
   std::vector<std::pair<int, float>> grown;
   float now = 0;
   bool ended = false;
@@ -151,7 +187,7 @@ TEST_P(SixSlotPopTest, APickHidesEveryPieceAndGrowsTheChosenOneTwoSlotsAtATimeAP
       [](Ref<HatPages> pages, DecorationPages::SixSlots slots, Callback<int> heard, bool& ended) -> Routine {
         co_await pages->PopSixSlots(slots, 8, heard);
         ended = true;
-      }(pages, slots, pages->Bind([&](int slot) { grown.emplace_back(slot, now); }), ended));
+      }(pages, Slots(), pages->Bind([&](int slot) { grown.emplace_back(slot, now); }), ended));
   for (; now < 1.6f && !ended; now += 1 / 60.f) RunFrames(1);
 
   ASSERT_EQ(grown.size(), 6u);
@@ -162,32 +198,28 @@ TEST_P(SixSlotPopTest, APickHidesEveryPieceAndGrowsTheChosenOneTwoSlotsAtATimeAP
   EXPECT_NEAR(now, 1.2f, 0.05f) << "the pop ends as its last piece has grown";
   RunSeconds(0.5f);  // for the squashes
   for (int slot = 1; slot <= 6; ++slot) {
-    EXPECT_EQ(pages->Treat()->FindSlot(fmt::format("cookie{}_0", slot))->DisplayIndex(), 8);
-    EXPECT_NEAR(Cookie(slot, 8)->LocalScale().x, 1, 0.01f) << "slot " << slot;
-    EXPECT_NEAR(Cookie(slot, 4)->LocalScale().x, 0, 0.01f) << "the piece before, slot " << slot;
+    EXPECT_EQ(SlotOf(slot)->DisplayIndex(), 8);
+    EXPECT_NEAR(Piece(slot, 8)->LocalScale().x, 1, 0.01f) << "slot " << slot;
+    EXPECT_NEAR(Piece(slot, 4)->LocalScale().x, 0, 0.01f) << "the piece before, slot " << slot;
   }
   EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_P(SixSlotPopTest, NoneShowsTheFirstPieceOnEverySlotAtOnce) {
-  pages->HideSixSlots(GetParam().slots);
+  pages->HideSixSlots(Slots());
   RunFrames(2);
-  pages->ShowPlainOnSixSlots(GetParam().slots);
+  pages->ShowPlainOnSixSlots(Slots());
   RunFrames(2);
   for (int slot = 1; slot <= 6; ++slot) {
-    EXPECT_EQ(pages->Treat()->FindSlot(fmt::format("cookie{}_0", slot))->DisplayIndex(), 0);
-    EXPECT_NEAR(Cookie(slot, 0)->LocalScale().x, 1, 0.01f) << "slot " << slot;
+    EXPECT_EQ(SlotOf(slot)->DisplayIndex(), 0);
+    EXPECT_NEAR(Piece(slot, 0)->LocalScale().x, 1, 0.01f) << "slot " << slot;
   }
 }
 
 // The cookies of the cream drops, and the shells of the macarons.
 const Pops kPops[] = {
-    {"Level6",
-     {.prefix = "cookie", .pairs = {{{1, 2, 0}, {3, 4, 0.4f}, {5, 6, 0.8f}}}, .plainGrowth = 0.012f},
-     {1, 2, 3, 4, 5, 6}},
-    {"Level7",
-     {.prefix = "cookie", .pairs = {{{2, 3, 0}, {4, 5, 0.4f}, {6, 1, 0.8f}}}, .plainGrowth = 0.015f},
-     {2, 3, 4, 5, 6, 1}},
+    {"Level6", Level6::Decorating::kCookies, {1, 2, 3, 4, 5, 6}},
+    {"Level7", Level7::Decorating::kShells, {2, 3, 4, 5, 6, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, SixSlotPopTest, testing::ValuesIn(kPops),

@@ -8,6 +8,9 @@
 #include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/decoration_pages.h"
+#include "levels/level5/drinking.h"
+#include "levels/level6/eating.h"
+#include "levels/level7/eating.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -41,33 +44,17 @@ class HatPages : public DecorationPages {
 
 struct Level {
   const char* name;
-  EatAgainEnding::Options options;
+  const EatAgainEnding::Options& options;
+  /// The meal is that of the third set's own level, which it marks as reached and as played again.
+  bool isThreeLevel = false;
 };
 
 void PrintTo(const Level& level, std::ostream* out) { *out << level.name; }
 
-// The levels' meals: one drink; six cream drops and a juice; six treats.
 const Level kLevels[] = {
-    {"Level5",
-     {.passSize = 1,
-      .countAfterPass = 2,
-      .offerDelay = 2,
-      .openedButtons = {"gillterbtn"},
-      .closedButtons = {"gillterbtn"}}},
-    {"Level6",
-     {.passSize = 7,
-      .countAfterPass = 0,
-      .offerDelay = 0.8f,
-      .openedButtons = {"colorbtn", "brushbtn"},
-      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-      .showsEatPics = false,
-      .offerResetsCount = true}},
-    {"Level7",
-     {.passSize = 6,
-      .countAfterPass = 7,
-      .offerDelay = 2,
-      .openedButtons = {"gillterbtn"},
-      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"}}},
+    {"Level5", Level5::Drinking::kMeal},
+    {"Level6", Level6::Eating::kMeal},
+    {"Level7", Level7::Eating::kMeal, true},
 };
 
 class MealTest : public EngineTest {
@@ -80,7 +67,9 @@ class MealTest : public EngineTest {
 - +Dec:
     children:
       - treat: {tag: use, active: false}
-      - stand: {tag: use}
+      - for: {plate: [eatplatebox, eatstandbox]}
+        do:
+          - $plate: {tag: use}
       - for: {name: [pic1, pic2, pic3, pop]}
         do:
           - $name: {active: false}
@@ -117,8 +106,10 @@ using testing::Contains;
 TEST_P(MealOfLevelTest, TheFirstPassMakesTheSetOnceAndTheButtonsComeBackAfterEveryLaterHelping) {
   const EatAgainEnding::Options& options = GetParam().options;
   const int returns = CrossLevelState::FnishiLvs;
+  CrossLevelState::isThreeLevel = CrossLevelState::islv3Agin = false;
   Serve(options);
   EXPECT_EQ(Preferences::GetInt("bool_isOvenLevel_isfalse", 2), 0) << "as soon as the meal starts";
+  EXPECT_EQ(CrossLevelState::isThreeLevel, GetParam().isThreeLevel);
   RunSeconds(0.3f);
   EXPECT_EQ(At("pic1")->IsActiveSelf(), options.showsEatPics);
   EXPECT_FALSE(At("pop")->IsActiveSelf());
@@ -131,6 +122,7 @@ TEST_P(MealOfLevelTest, TheFirstPassMakesTheSetOnceAndTheButtonsComeBackAfterEve
   EXPECT_EQ(Preferences::GetInt("bool_isLv3_istrue", 0), 1);
   EXPECT_EQ(meal->eatIndex, options.countAfterPass);
   EXPECT_TRUE(meal->isrestart);
+  EXPECT_EQ(CrossLevelState::islv3Agin, GetParam().isThreeLevel);
 
   RunSeconds(options.offerDelay - 0.1f);
   EXPECT_FALSE(view->ui->btnNext->IsActive());
@@ -167,24 +159,21 @@ TEST_P(MealOfLevelTest, TheFirstPassMakesTheSetOnceAndTheButtonsComeBackAfterEve
 INSTANTIATE_TEST_SUITE_P(Levels, MealOfLevelTest, testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MealTest, AMealThatCountsEachServingAgainMakesTheSetAfterEveryOneAndClearsItsPlateEachTime) {
+TEST_F(MealTest, TheMacaronsMakeTheSetAfterEveryServingAndClearTheirStandEachTime) {
   const int returns = CrossLevelState::FnishiLvs;
-  Serve({.passSize = 6,
-         .offerDelay = 2,
-         .openedButtons = {"gillterbtn"},
-         .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-         .plate = "stand",
-         .plateAwayX = -6.5f});
+  Serve(Level7::Eating::kMeal);
   RunSeconds(0.3f);
   for (int serving = 1; serving <= 3; ++serving) {
     Preferences::DeleteKey("bool_isLv3_istrue");
+    CrossLevelState::islv3Agin = false;
     meal->eatIndex = 6;
     RunFrames(1);
     EXPECT_EQ(meal->eatIndex, 0) << "serving " << serving;
     EXPECT_EQ(Preferences::GetInt("bool_isLv3_istrue", 0), 1) << "serving " << serving;
+    EXPECT_TRUE(CrossLevelState::islv3Agin) << "serving " << serving;
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(At("stand")->LocalPosition().x, -6.5f) << "serving " << serving;
-    At("stand")->SetLocalPosition(Vec3(0));
+    EXPECT_FLOAT_EQ(At("eatstandbox")->LocalPosition().x, -6.5f) << "serving " << serving;
+    At("eatstandbox")->SetLocalPosition(Vec3(0));
     RunSeconds(1.9f);
     EXPECT_TRUE(IsOpen("gillterbtn")) << "serving " << serving;
     view->ClearNextBtn();

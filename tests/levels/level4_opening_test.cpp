@@ -1,12 +1,14 @@
 // Opening a set at the makeup table, and an eat tool finishing there, in the table's own scene: what they
 // leave on the girl and on the page, which no play script can tell apart.
 
+#include "engine/render/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/rig/slot.h"
 #include "engine/storage/preferences.h"
 #include "levels/level4/eating.h"
 #include "painting/render_texture_painter.h"
 #include "support/engine_fixture.h"
+#include "tools/eat_cotton.h"
 
 namespace {
 
@@ -53,12 +55,19 @@ TEST_F(Level4OpeningTest, EachSetOpensWithNothingLeftOnHerLipsOrFace) {
 TEST_F(Level4OpeningTest, AnEatToolThatHasEatenItsPictureOnlyPutsItAway) {
   eating->MyEatLv1();
   RunSeconds(1);
-  const NodeRef tool = Load("- EatTool: {}");
+  // The table's scene gives no eat tool to its palette; here one is, tapped until it has eaten enough.
+  const NodeRef tool = Load("- EatTool: {EatCotton: {completeRate: 0.05}}");
   tool->SetParent(view->eatPic);
   const auto painter = view->eatPic->Get<RenderTexturePainter>();
-
-  // As an eat tool calls it, through the framework.
-  static_cast<BaseGameViewController&>(*view).Eating(painter);
+  const auto teeth = tool->Get<EatCotton>();
+  teeth->painterCanvas = {painter};
+  teeth->click = At("eatmouth_p")->Get<Particles>();
+  teeth->basegameCon = view;
+  const Vec2 middle(view->eatPic->Position());
+  for (int tap = 0; tap < 40 && !view->EatOver; ++tap) {
+    Press(middle + Vec2(tap % 5 - 2, tap / 5 % 3 - 1) * 0.3f);
+    Release();
+  }
   RunSeconds(1);
 
   EXPECT_TRUE(view->EatOver);

@@ -26,10 +26,14 @@ void DecorationPages::Open() {
   view->make->SetActive(false);
   view->dec->SetActive(true);
   if (options_.barOpensWithSlide) ShowPage();
-  view->ObsDomoveInAndWait(treat_, Bind([this] {
-                             view->bi = 0;
-                             IntroducePage();
-                           }));
+  view->ObsDomoveInAndWait(treat_, Bind(&DecorationPages::Welcome));
+}
+
+void DecorationPages::Welcome() {
+  if (options_.arrivalTurnsToFirstPage) view->bi = 0;
+  ShowPage();
+  // The words that open the pages, whichever of them is up by now.
+  view->VoSound(options_.voices.front());
 }
 
 int DecorationPages::Piece::NoneDisplay() const { return hasPlain ? 0 : Slot::kNone; }

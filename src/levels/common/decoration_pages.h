@@ -28,6 +28,8 @@ class DecorationPages : public LevelStep<> {
     bool beforeKeepsCount = false;
     /// The first page rises as the treat starts to slide in, and again when it is there.
     bool barOpensWithSlide = false;
+    /// The treat's arrival turns back to the first page. Otherwise it shows again whichever page is open.
+    bool arrivalTurnsToFirstPage = false;
     /// `PlayZhuangshi2` moves on to the next word of praise every so many calls.
     int callsPerPraise = 1;
     Ending ending = Ending::Chooser;
@@ -125,6 +127,8 @@ class DecorationPages : public LevelStep<> {
   static void KeepBlushColour(int chosen);
 
  private:
+  /// The treat has slid in.
+  void Welcome();
   void TurnBy(int pages);
   void ShowPage();
   void IntroducePage();

@@ -32,6 +32,7 @@ Routine EatAgainEnding::SetTheTable() {
   CrossLevelState::isOvenLevel = true;
   Preferences::SetInt("bool_isOvenLevel_isfalse", 0);
   Preferences::Save();
+  if (options_.marksThreeLevel) CrossLevelState::isThreeLevel = true;
   Log("=====MyEat======");
   view->ui->HideBottomSecondBar(false);
   if (!ImageUrl.empty() && ColorEat) {
@@ -129,6 +130,7 @@ void EatAgainEnding::Update() {
 
 void EatAgainEnding::MyReStart() {
   if (options_.plate) ClearPlate();
+  if (options_.marksThreeLevel) CrossLevelState::islv3Agin = true;
   OnFirstPassOver();
   Log(" lv3的MyReStart");
   ++CrossLevelState::FnishiLvs;

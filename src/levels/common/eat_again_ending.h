@@ -35,6 +35,8 @@ class EatAgainEnding : public LevelStep<StepController> {
     /// What the boxes rest on, which leaves to `plateAwayX` (local) as the buttons come.
     const char* plate = nullptr;
     float plateAwayX = 0;
+    /// The meal marks `isThreeLevel` as it begins, and each serving's end marks `islv3Agin`.
+    bool marksThreeLevel = false;
   };
 
   /// What she does with one mouthful: her clip as it goes in, and her words once it has; her closing clip,

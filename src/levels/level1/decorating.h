@@ -9,7 +9,9 @@ class GameViewController;
 /// The child picks the doughnut's colour, a plate, and a unicorn to take the place of its horn.
 class Decorating : public DecorationPages {
  public:
-  Decorating() : DecorationPages("lv1dec", {.voices = {"dec2", "dec1", "dec3"}}) {}
+  static constexpr Options kOptions{.voices = {"dec2", "dec1", "dec3"}, .arrivalTurnsToFirstPage = true};
+
+  Decorating() : DecorationPages("lv1dec", kOptions) {}
 
   void StartDec();
 

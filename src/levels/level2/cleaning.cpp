@@ -19,6 +19,8 @@ constexpr std::array kRinse{
 /// Where a cup tipped over the sink is held: a little above it, and in front.
 constexpr Vec3 kOverSink{0, 1, -0.1f};
 constexpr float kTippedOver = 150;
+/// The cup's size for its wipe, against 0.75 at the tap.
+constexpr float kWipeScale = 1.3f;
 
 }  // namespace
 
@@ -140,9 +142,12 @@ Routine Cleaning::PourOut() {
   co_await view->CanGo();
 
   view->ObMoveAway("MakeCleans");
-  Move(view->Get("pinkcup0pos"), view->Get("pinkcup0pos3")->Position(), 0.2f).OnComplete(Bind([this] {
+  const NodeRef cup = view->Get("pinkcup0pos");
+  Move(cup, view->Get("pinkcup0pos3")->Position(), 0.2f).OnComplete(Bind([this] {
     view->RotateMa("pinkcup0pos", 5);
   }));
+  // Alone on the counter once the sink has gone, the cup grows to fill the stage for its wipe.
+  Scale(cup, kWipeScale, 0.2f);
   view->PlayBigParticle("uptar2", "pinkcup0pos3");
   co_await Seconds(1.5f);
 }

@@ -35,9 +35,7 @@ constexpr std::array kJuices{"juice1_0", "juice2_0", "juice3_0"};
 
 }  // namespace
 
-Decorating::Decorating()
-    : DecorationPages("lv2dec",
-                      {.voices = {"dec6", "dec4", "dec5"}, .praiseDelay = 0.1f, .callsPerPraise = 2}) {}
+Decorating::Decorating() : DecorationPages("lv2dec", kOptions) {}
 
 void Decorating::StartDec() { Open(); }
 

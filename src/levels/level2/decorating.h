@@ -13,6 +13,9 @@ class Decorating : public DecorationPages {
   /// Pictures of one slot that fade in over the treat, each in front of the one before.
   struct Layer;
 
+  static constexpr Options kOptions{
+      .voices = {"dec6", "dec4", "dec5"}, .praiseDelay = 0.1f, .callsPerPraise = 2};
+
   Decorating();
 
   int onchangestandIndex = 0;  ///< The last plate or stand.

@@ -53,11 +53,7 @@ std::string WithoutEvery(std::string text, std::string_view part) {
 
 }  // namespace
 
-Decorating::Decorating()
-    : DecorationPages("lv3dec", {.voices = {"dec7", "dec9", "dec8"},
-                                 .praiseDelay = 0.1f,
-                                 .beforeKeepsCount = true,
-                                 .barOpensWithSlide = true}) {}
+Decorating::Decorating() : DecorationPages("lv3dec", kOptions) {}
 
 void Decorating::StartDec() {
   view->ExChangeBG(1, -1);

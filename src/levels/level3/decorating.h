@@ -15,6 +15,11 @@ class Decorating : public DecorationPages {
   /// Stickers that pile up in an area, where the child may drag them about.
   struct Stickers;
 
+  static constexpr Options kOptions{.voices = {"dec7", "dec9", "dec8"},
+                                    .praiseDelay = 0.1f,
+                                    .beforeKeepsCount = true,
+                                    .barOpensWithSlide = true};
+
   Decorating();
 
   std::string othersPrefabs;   ///< The sticker's template; "Sticker" unless the scene names another.

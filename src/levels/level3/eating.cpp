@@ -42,8 +42,8 @@ constexpr std::array kGlass{
     Drop{"lv4_eat",
          "lv4_end",
          {"mood5"},
-         {Space::Local, 130},
-         {0.8f, 0.8f, 0},
+         {Space::Local, 25},
+         {1.79f, -0.42f, 0},
          {.voice = "drink_1", .layer = "lv3eatpic3"},
          0,
          {Space::Local, 0},
@@ -67,7 +67,7 @@ constexpr std::array kGlass{
          kUpright,
          {Then::EndOfMeal}},
 };
-constexpr std::array kPictures{"lv3eatpic", "lv3eatpic2", "lv3eatpic3"};
+constexpr std::array kPictures{"lv3eatpic", "lv3eatpic2", "strawberry_milk"};
 constexpr std::array kBoxes{"lv3eatpicbox", "lv3eatpic2box"};
 constexpr float kTrayX = -0.33f;
 

@@ -141,7 +141,7 @@ void Sugar::Finishmixsugartool() {
 
 Routine Sugar::ShowOff() {
   view->VoSound("123");
-  view->StepEndAnimation2("SugarStove_stove", 1.31f, true, {}, Vec3(0));
+  view->StepEndAnimation2("SugarStove_stove", 1.0f, true, {}, Vec3(0));
   view->VoSound("magic_swirl");
   view->PlayBigParticle("dressPar", Vec3(0));
   co_await Seconds(1);

@@ -228,9 +228,10 @@ void Eating::Movelv2eatbox3(NodeRef, NodeRef g2) {
   const NodeRef node = view->Get(kGloss);
   RotateLocal(node, 90, 0.1f);
   const Vec3 at = g2->Position() + Vec3(1.2f, 1.2f, 0);
-  Jump(node, Vec3(at.x, at.y, node->Position().z), 1, 1, 0.1f).OnComplete(Bind([this, node] {
+  Jump(node, Vec3(at.x, at.y, node->Position().z), 1, 1, 0.1f).OnComplete(Bind([this, node, g2] {
     view->VoSound("magic14");
     Sweep("lv2eatPic3", 0.6f);
+    IntoMouth("lv2eatPic3", g2, 0.6f);
     StartRoutine(view->DelayCallBack(
         0.6f, Bind([this, node] {
           view->PlayBigParticle();

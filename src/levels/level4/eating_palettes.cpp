@@ -16,6 +16,16 @@ void Eating::Sweep(const char* top, float seconds) {
   Scale(view->Get(top), 0, seconds);
 }
 
+void Eating::IntoMouth(const char* picture, NodeRef mouth, float seconds) {
+  const NodeRef shown = view->Get(picture);
+  const NodeRef holder = shown->Parent();
+  const Vec3 was = holder->LocalPosition();
+  const Vec3 by = mouth->Position() - shown->Position();
+  Move(holder, holder->Position() + Vec3(by.x, by.y, 0), seconds).OnComplete(Bind([holder, was] {
+    holder->SetLocalPosition(was);
+  }));
+}
+
 void Eating::MoveEatLv1box1(NodeRef, NodeRef g2) { EatPalette(kEyePalette, g2); }
 void Eating::Movelv3eatbox1(NodeRef, NodeRef g2) { EatPalette(kBlushPalette, g2); }
 
@@ -88,7 +98,7 @@ void Eating::EatTop(const Palette& palette, NodeRef mouth, bool alone) {
   }
   if (eye) view->VoSound("eat_cream");
   const Vec2 offset = alone ? Vec2(1.8f, 1.8f) : palette.topOffset;
-  Lift(palette, mouth, offset, Bind([this, &palette, node, alone, eye] {
+  Lift(palette, mouth, offset, Bind([this, &palette, node, mouth, alone, eye] {
          if (alone) {
            if (!eye) PlayEatAward();
            view->Get<Particles>(palette.aloneParticle)->Play();
@@ -97,6 +107,7 @@ void Eating::EatTop(const Palette& palette, NodeRef mouth, bool alone) {
            if (palette.topVoice) view->PlayVoName(palette.topVoice, 0, "Voice");
          }
          Sweep(palette.top, palette.topSeconds);
+         IntoMouth(palette.top, mouth, palette.topSeconds);
          StartRoutine(view->DelayCallBack(
              palette.topSeconds, Bind([this, &palette, node, alone, eye] {
                int& counter = this->*palette.counter;

@@ -8,12 +8,13 @@ namespace Level5 {
 /// table, and the last Next serves the drink.
 class Decorating : public DecorationPages {
  public:
-  Decorating()
-      : DecorationPages("lv5dec", {.voices = {"dec11", "dec10", "dec12"},
-                                   .praiseDelay = 0.1f,
-                                   .beforeKeepsCount = true,
-                                   .barOpensWithSlide = true,
-                                   .ending = Ending::EatAgain}) {}
+  static constexpr Options kOptions{.voices = {"dec11", "dec10", "dec12"},
+                                    .praiseDelay = 0.1f,
+                                    .beforeKeepsCount = true,
+                                    .barOpensWithSlide = true,
+                                    .ending = Ending::EatAgain};
+
+  Decorating() : DecorationPages("lv5dec", kOptions) {}
 
   int onchangebrushIndex = 0;  ///< The last cup or straw.
   int onchangecolorIndex = 0;

@@ -23,12 +23,13 @@ int DisplayOf(int icon) { return std::max(icon - 1, 0); }
 
 }  // namespace
 
-Drinking::Drinking()
-    : EatAgainEnding({.passSize = 1,
-                      .countAfterPass = 2,
-                      .offerDelay = 2,
-                      .openedButtons = {"gillterbtn"},
-                      .closedButtons = {"gillterbtn"}}) {}
+const EatAgainEnding::Options Drinking::kMeal{.passSize = 1,
+                                              .countAfterPass = 2,
+                                              .offerDelay = 2,
+                                              .openedButtons = {"gillterbtn"},
+                                              .closedButtons = {"gillterbtn"}};
+
+Drinking::Drinking() : EatAgainEnding(kMeal) {}
 
 Routine Drinking::MyEat() {
   DressCup();
@@ -44,10 +45,12 @@ Routine Drinking::MyEat() {
 }
 
 void Drinking::DressCup() {
-  view->Get<DisplaySpriteFrames>("eatbox1_cup")->displayIndex = DisplayOf(CrossLevelState::Lv3BrushIndex);
-  view->Get<DisplaySpriteFrames>("eatbox1_straw")->displayIndex = DisplayOf(CrossLevelState::Lv1BrushIndex);
-  // The refill button pours the same flavour.
-  for (const char* slush : {"eatbox1_slush", "gillterbtn_jug", "gillterbtn_cup"})
+  // The refill button shows the same cup, straw and flavour.
+  for (const char* cup : {"eatbox1_cup", "gillterbtn_cupcup"})
+    view->Get<DisplaySpriteFrames>(cup)->displayIndex = DisplayOf(CrossLevelState::Lv3BrushIndex);
+  for (const char* straw : {"eatbox1_straw", "gillterbtn_straw"})
+    view->Get<DisplaySpriteFrames>(straw)->displayIndex = DisplayOf(CrossLevelState::Lv1BrushIndex);
+  for (const char* slush : {"eatbox1_slush", "gillterbtn_jug", "gillterbtn_slush"})
     view->Get<DisplaySpriteFrames>(slush)->displayIndex = DisplayOf(CrossLevelState::Lv3PlateIndex);
 }
 
@@ -59,6 +62,8 @@ Routine Drinking::Moveeatbox1(NodeRef g1, NodeRef g2) {
   PlayAnimation(Lv5Eat, "lv2_eat1", Bind(&Drinking::Swallowed));
   co_await Move(g1, g2->Position() - kStrawTip, 0.1f);
   co_await Scale(view->Get("eatPic33"), 0.0f, 3);
+  // Its mat leaves the table with it, and comes back with a refill.
+  view->ObMoveAway(view->eatPic3);
   co_await MoveLocalX(g1, 7.5f, 0.5f);
   g1->SetActive(false);
   Move(g1, view->Get("eatbox1pos0")->Position(), 0.1f);
@@ -87,6 +92,7 @@ void Drinking::ListenToButtons() {
 Routine Drinking::OnDownGillterbtn() {
   view->ClearNextBtn();
   CloseBtns();
+  view->eatPic3->SetActive(true);
   view->Get("eatbox1", true);
   view->VoSound("add_slush");
   view->Get<Particles>("slushp")->Play();

@@ -10,6 +10,9 @@ namespace Level5 {
 /// often as the child likes.
 class Drinking : public EatAgainEnding {
  public:
+  /// One cup, filled again as often as she likes.
+  static const Options kMeal;
+
   Drinking();
 
   Ref<Rig> Lv5Eat;  ///< The girl.

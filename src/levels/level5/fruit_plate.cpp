@@ -235,7 +235,7 @@ Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
   const NodeRef plate = view->Get("MakeBlendertablefruitplate");
   // The freezer is a little narrower than the back of the table.
   Scale(mould, plate->WorldScale(), 0.2f);
-  co_await MoveLocal(mould, plate->Position(), 0.2f);
+  co_await Move(mould, plate->Position(), 0.2f);
   view->VoSound("drop_mould");
   mould->SetActive(false);
   plate->SetActive(true);

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kTray = "ovencreamplate";
 constexpr const char* kKnife = "butterknife";
 constexpr const char* kPaper = "movepaper";
+constexpr const char* kGlass = "bag_glass";
 
 /// Each stroke of butter by its number: where the knife stands to lay its patch, and what is said first.
 struct Stroke {
@@ -76,6 +77,7 @@ Routine CreamPlate::LayPaper() {
 }
 
 Routine CreamPlate::PipeDrops() {
+  view->ObsDomoveInAndWait(kGlass);
   for (std::size_t i = 0; i < kBags.size(); ++i) {
     const Bag& bag = kBags[i];
     co_await view->ObsDomoveInAndWait(bag.name);
@@ -92,6 +94,7 @@ Routine CreamPlate::PipeDrops() {
     if (bag.praise) view->VoSound(bag.praise);
     if (i + 1 < kBags.size()) co_await Seconds(1.2f);
   }
+  view->ObMoveAway(kGlass);
 }
 
 Routine CreamPlate::ShowOff() {

@@ -8,8 +8,6 @@
 namespace Level6 {
 namespace {
 
-constexpr DecorationPages::SixSlots kCookies{
-    .prefix = "cookei", .pairs = {{{1, 2, 0}, {3, 4, 0.4f}, {5, 6, 0.8f}}}, .plainGrowth = 0.012f};
 constexpr int kJuiceSlots = 3;
 /// Above the screen, over the plate; they land on the drops.
 constexpr Vec3 kSprinklesFrom{-0.11f, 7.26f, -0.61f};

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kDrops = 6;
 
-/// The six drops, each in its paper case: the treat is the drop that the case holds. The drop of bag i wears
-/// the decorations of place i on the decorated treat.
+/// The six drops on the plate: the treat is the drop that each box carries. The drop of bag i wears the
+/// decorations of place i on the decorated treat.
 // clang-format off
 const std::array<EatAgainEnding::Box, kDrops> kCreamDrops{{
     {"eatcream1box", "eatPic11", {1, 1, 0},         {"lv3_eat", "giggle1", "lv3_end", "complete1"},   "eatcream1boxpos0"},
@@ -49,16 +49,17 @@ constexpr int kAwards = 7;
 
 }  // namespace
 
-Eating::Eating()
-    : EatAgainEnding({.passSize = 7,
-                      .countAfterPass = 0,
-                      .offerDelay = 0.8f,
-                      .openedButtons = {"colorbtn", "brushbtn"},
-                      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-                      .showsEatPics = false,
-                      .offerResetsCount = true,
-                      .plate = "eatplatebox",
-                      .plateAwayX = -7.2f}) {}
+const EatAgainEnding::Options Eating::kMeal{.passSize = 7,
+                                            .countAfterPass = 0,
+                                            .offerDelay = 0.8f,
+                                            .openedButtons = {"colorbtn", "brushbtn"},
+                                            .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
+                                            .showsEatPics = false,
+                                            .offerResetsCount = true,
+                                            .plate = "eatplatebox",
+                                            .plateAwayX = -7.2f};
+
+Eating::Eating() : EatAgainEnding(kMeal) {}
 
 Routine Eating::MyEat() {
   DressTreats();

@@ -11,6 +11,9 @@ namespace Level6 {
 /// the child likes, until Next leads back to the map.
 class Eating : public EatAgainEnding {
  public:
+  /// Six drops and a juice, then either again.
+  static const Options kMeal;
+
   Eating();
 
   Ref<Rig> Lv6Eat;  ///< The girl.

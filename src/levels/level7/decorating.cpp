@@ -4,6 +4,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/slot.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/eat_again_ending.h"
@@ -12,10 +13,6 @@
 namespace Level7 {
 namespace {
 
-/// Red, orange, yellow, green, blue and purple. Display 0 of each is its own colour; from the second colour
-/// on, all six wear the same.
-constexpr DecorationPages::SixSlots kShells{
-    .prefix = "color", .pairs = {{{2, 3, 0}, {4, 5, 0.4f}, {6, 1, 0.8f}}}, .plainGrowth = 0.015f};
 constexpr int kToppingSlots = 3;
 /// The shells that bob as the toppings land, by their slot numbers.
 constexpr std::array kBobbingShells{4, 2, 1};
@@ -95,6 +92,7 @@ Routine Decorating::OnChangeOthers(NodeRef icon) {
 Routine Decorating::OnChangeColor(NodeRef icon) {
   Log("OnChangeColorOnChangeColor");
   const int colour = BeginPick(icon);
+  if (colour != 0) HoldOldShells();
   HideSixSlots(kShells);
   onchangecolorIndex = colour;
   KeepBlushColour(colour);
@@ -110,7 +108,24 @@ Routine Decorating::OnChangeColor(NodeRef icon) {
   view->Get<Particles>("creamPar")->Play();
 }
 
+// Each shell keeps its old colour until the new one has grown over it, so that the pile, and the topping on
+// top of it, stand together while the colour changes.
+void Decorating::HoldOldShells() {
+  for (int shell = 1; shell <= SixSlots::kSlots; ++shell) {
+    const Ref<Slot> slot = Treat()->FindSlot(kShells.SlotName(shell));
+    const NodeRef old = OldShell(shell);
+    if (!slot->Display() || !old) continue;
+    old->Get<Sprite>()->picture = slot->Display()->Get<Sprite>()->picture;
+    old->SetActive(true);
+  }
+}
+
+NodeRef Decorating::OldShell(int shell) const {
+  return Treat()->FindSlot(kShells.SlotName(shell))->GetNode()->Find(fmt::format("color{}_was", shell));
+}
+
 void Decorating::ShellGrown(int shell) {
+  if (const NodeRef old = OldShell(shell)) old->SetActive(false);
   if (shell == 4) view->PlayBigParticle("heartLinePar", Vec3(0, 0.18f, 0));
 }
 

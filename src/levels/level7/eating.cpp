@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/render/particles.h"
+#include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
+#include "engine/rig/slot.h"
 #include "engine/scene/wiring.h"
 #include "level_framework/base_view.h"
 #include "levels/level7/game_view_controller.h"
@@ -26,6 +28,10 @@ const std::array<EatAgainEnding::Box, kBoxes> kMacarons{{
 }};
 // clang-format on
 
+/// What of the decorated stand is served with the macarons: the stand, and the toppings on either side of it.
+/// The topping on the top macaron is in its photo.
+constexpr std::array kServedSlots{"stand_1", "others2_0", "others3_0"};
+
 constexpr float kBoxesOpenAfter = 0.4f;
 constexpr float kStandBackSeconds = 0.6f;
 constexpr float kRefillSeconds = 0.5f;
@@ -33,14 +39,17 @@ constexpr float kBoxesOpenAgainAfter = 1.2f;
 
 }  // namespace
 
-Eating::Eating()
-    : EatAgainEnding({.passSize = kBoxes,
-                      .openedButtons = {"gillterbtn"},
-                      .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
-                      .plate = "eatstandbox",
-                      .plateAwayX = -6.5f}) {}
+const EatAgainEnding::Options Eating::kMeal{.passSize = kBoxes,
+                                            .openedButtons = {"gillterbtn"},
+                                            .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
+                                            .plate = "eatstandbox",
+                                            .plateAwayX = -6.5f,
+                                            .marksThreeLevel = true};
+
+Eating::Eating() : EatAgainEnding(kMeal) {}
 
 Routine Eating::MyEat() {
+  ServeOnTheStand();
   co_await SetTheTable();
   view->Show({"eatPic44", "eatPic55", "eatPic66", "eatPic77"});
   StartRoutine(BaseView::DelayCallBack(kBoxesOpenAfter, Bind(&Eating::ServeFirst)));
@@ -48,6 +57,16 @@ Routine Eating::MyEat() {
   view->Hide({"lv7dec"});
   view->Show({"eatmouth"});
   if (Lv7Eat) Lv7Eat->Loop("standby");
+}
+
+void Eating::ServeOnTheStand() {
+  const NodeRef decorated = view->Get("lv7dec");
+  const auto rig = decorated ? decorated->Get<Rig>() : Ref<Rig>{};
+  if (!rig) return;
+  const NodeRef table = view->Get("eatstandbox");
+  const NodeRef stand = table->Find("eatstand");
+  const auto behindTheBoxes = table->FindDeep("eatcake1box_back")->Get<Sprite>();
+  for (const char* slot : kServedSlots) Wear(rig->FindSlot(slot), stand, *behindTheBoxes);
 }
 
 void Eating::ServeFirst() {

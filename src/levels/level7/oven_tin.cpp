@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kOven = "ovenmachine";
 constexpr const char* kTray = "ovenplate";
 constexpr float kBakeSeconds = 4;
-/// Where the tray stops on its way out: in front of the open door.
-constexpr Vec3 kTrayOut{0, -0.65f, -1.15f};
+/// Where the tray stops on its way out, on its rack: on the open door, below the window.
+constexpr Vec3 kTrayOut{0, -0.5f, -1.15f};
 
 }  // namespace
 

@@ -39,9 +39,9 @@ PourRow Pouring(Vec3 offset, std::vector<PourRow::Fill> fills, int emptied, std:
           .raisesCanGo = true};
 }
 
-const PourRow kMilk = Pouring({1.2f, 1.7f, -3}, {{.node = "2milk_2", .to = 0.71f}}, -1,
+const PourRow kMilk = Pouring({1.2f, 1.45f, -3}, {{.node = "2milk_2", .to = 0.71f}}, -1,
                               {{"add_water"}, {"add_water", 1}}, "heartLinePar");
-const PourRow kChocolate = Pouring({1.3f, 2, -3}, {{.node = "2chocolate_4", .to = 0.71f}}, 1,
+const PourRow kChocolate = Pouring({1.3f, 1.6f, -3}, {{.node = "2chocolate_4", .to = 0.71f}}, 1,
                                    {{"drop_candy"},
                                     {"drop_candy", 0.4f},
                                     {"drop_candy", 0.8f},
