@@ -66,6 +66,11 @@ constexpr Command kCommands[] = {
      [](const Words& w) {
        return Calling(&Player::Until, ConditionIn(w), fmt::to_string(fmt::join(w.begin() + 1, w.end(), " ")));
      }},
+    {"within SECONDS CONDITION WHAT [VALUE]",
+     [](const Words& w) {
+       return Calling(&Player::Within, ParseSeconds(w[1]), ParseCondition({w.begin() + 2, w.end()}),
+                      fmt::to_string(fmt::join(w.begin() + 2, w.end(), " ")));
+     }},
     {"expect CONDITION WHAT [VALUE]",
      [](const Words& w) { return Calling(&Player::Expect, ConditionIn(w)); }},
     {"shot NAME", [](const Words& w) { return Calling(&Player::Shot, w[1]); }},

@@ -63,6 +63,11 @@ void Player::Until(const Condition& condition, const std::string& wording) {
   stage_.WaitFor(wording, [&] { return condition().obstacle; });
 }
 
+void Player::Within(float seconds, const Condition& condition, const std::string& wording) {
+  const auto obstacle = [&] { return condition().obstacle; };
+  stage_.WaitFor(wording, obstacle, seconds);
+}
+
 void Player::Expect(const Condition& condition) {
   Finding finding;
   stage_.WaitFor("a verdict", [&] { return (finding = condition()).isTooSoon ? finding.obstacle : ""; });

@@ -31,6 +31,8 @@ class Player {
   void Strike(Key key);
 
   void Until(const Condition& condition, const std::string& wording);
+  /// Fails unless the condition holds within that much game time.
+  void Within(float seconds, const Condition& condition, const std::string& wording);
   void Expect(const Condition& condition);
 
  private:

@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPatienceSeconds = 60;
-
 }  // namespace
 
 int FramesIn(float seconds) { return std::lround(seconds / Clock::kStep); }
@@ -60,14 +58,13 @@ void Stage::Step(int frames) {
   }
 }
 
-void Stage::WaitFor(std::string_view what, const std::function<std::string()>& obstacle) {
+void Stage::WaitFor(std::string_view what, const std::function<std::string()>& obstacle, float patience) {
   for (int frame = 0;; ++frame) {
     const std::string inTheWay = obstacle();
     if (inTheWay.empty()) return;
     if (IsQuitRequested()) throw PlayFailure(fmt::format("the game quit while waiting for \"{}\"", what));
-    if (frame == FramesIn(kPatienceSeconds)) {
-      throw PlayFailure(
-          fmt::format("gave up waiting for \"{}\" after {} s: {}", what, kPatienceSeconds, inTheWay));
+    if (frame == FramesIn(patience)) {
+      throw PlayFailure(fmt::format("gave up waiting for \"{}\" after {} s: {}", what, patience, inTheWay));
     }
     Step();
   }

@@ -35,8 +35,8 @@ class Stage {
   void Step(int frames = 1);
   void Wait(float seconds) { Step(FramesIn(seconds)); }
   /// Runs frames until `obstacle`, which says what is still in the way, gives an empty text. Gives up after
-  /// 60 s.
-  void WaitFor(std::string_view what, const std::function<std::string()>& obstacle);
+  /// `patience` seconds, 60 unless given.
+  void WaitFor(std::string_view what, const std::function<std::string()>& obstacle, float patience = 60);
 
   /// The time that has been played.
   float Seconds() const;
