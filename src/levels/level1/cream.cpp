@@ -4,6 +4,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
+#include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level1 {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::array kDipping{"creambowl1_cream", "creambowl1", "doughnuthands_dough_cream",
                               "doughnuthands_hand", "doughnuthands"};
+constexpr std::array kDipGlow{"creambowl1mixp"};
+const HoldWork kDip{"doughnuthands", "frostingaudio", kDipping, kDipGlow};
 /// The horn of each stage of the doughnut.
 constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts4_horn", "doughnuts5s_horn", "lv1dec_horn"};
 
@@ -82,25 +85,15 @@ Routine Cream::ShowOff() {
   co_await view->NextTappedAfterShowcase("doughnuts3");
 }
 
-void Cream::OnDowndoughnuthands() {
-  view->Show({"frostingaudio", "creambowl1mixp"});
-  view->PlayTweens(kDipping);
-}
-
-void Cream::OnUpdoughnuthands() {
-  view->Get("frostingaudio", false);
-  view->PauseTweens(kDipping);
-}
+void Cream::OnDowndoughnuthands() { Hold::Press(*view, kDip); }
+void Cream::OnUpdoughnuthands() { Hold::Release(*view, kDip); }
 
 void Cream::Finishdoughnuthands() {
   view->VoSound("award6");
-  view->Get("creambowl1mixp", false);
-  OnUpdoughnuthands();
+  Hold::End(*view, kDip);
   view->Get("doughnuthands_clickp", false);
-  view->ClearSpriteTouchAndCollider("doughnuthands");
   view->ObMoveAway("creambowl1");
   StartRoutine(WithdrawHand());
-  view->_canGo = true;
 }
 
 Routine Cream::WithdrawHand() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level1 {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kPieces = 3;
 constexpr std::array kKneaded{"doughs_hand_1", "doughs_hand_2", "doughs", "doughs_1", "doughs_2", "doughs_3"};
+constexpr std::array kKneadGlow{"doughs_p"};
+const HoldWork kKneading{"doughs", "kneadaudio", kKneaded, kKneadGlow};
 
 std::string Dish(int number) { return fmt::format("movedoughs{}", number); }
 
@@ -84,26 +87,15 @@ void Kneading::EndGathering() {
   MoveLocalY(view->Get("modughstool"), 6, 0.4f).OnComplete(Bind([this] { view->Get("modughstool", false); }));
 }
 
-void Kneading::OnDowndoughs() {
-  view->Show({"kneadaudio", "doughs_p"});
-  view->PlayTweens(kKneaded);
-}
-
-void Kneading::OnUpdoughs() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kKneaded);
-}
+void Kneading::OnDowndoughs() { Hold::Press(*view, kKneading); }
+void Kneading::OnUpdoughs() { Hold::Release(*view, kKneading); }
 
 void Kneading::FinishUdoughs() {
   MoveLocalX(view->Get("doughs_hand_1"), -6.6f, 0.6f);
   MoveLocalX(view->Get("doughs_hand_2"), 6.6f, 0.6f).OnComplete(Bind([this] {
     view->Hide({"doughs_hand_1", "doughs_hand_2"});
   }));
-  view->HideMoveHand();
-  view->Get("doughs_p", false);
-  OnUpdoughs();
-  view->ClearSpriteTouchAndCollider("doughs");
-  view->_canGo = true;
+  Hold::End(*view, kKneading);
 }
 
 void Kneading::LightLine(bool lit) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
@@ -13,6 +14,15 @@ constexpr std::string_view kCutterPrefix = "doughs2_4_2_pattern";
 constexpr std::array kMovedByPin{"doughs2",   "rolltool2_2", "rolltool2",
                                  "doughs2_1", "doughs2_2",   "doughs2_3"};
 constexpr std::array kMovedByRoller{"doughs2", "rolltool3_2", "rolltool3", "doughs2_4", "doughs2_30"};
+constexpr std::array kPinGlows{"doughs2_p", "rolltool2_p"};
+constexpr std::array kRollerGlows{"doughs2_p"};
+// The roller follows the pin within the same wait.
+const HoldWork kPin{.held = "rolltool2",
+                    .sound = "rollaudio",
+                    .tweens = kMovedByPin,
+                    .glows = kPinGlows,
+                    .endsStep = false};
+const HoldWork kRoller{"rolltool3", "rollaudio", kMovedByRoller, kRollerGlows};
 
 std::string Cutter(int number) { return Numbered(kCutterPrefix, number); }
 std::string Ring(int number) { return fmt::format("doughs2_4_3{}", number); }
@@ -92,21 +102,13 @@ void Rolling::HopRings(int first, int second) {
   view->VoSound("bounce", 0.25f);
 }
 
-void Rolling::OnDownrolltool2() {
-  view->Show({"rollaudio", "doughs2_p", "rolltool2_p"});
-  view->PlayTweens(kMovedByPin);
-}
-
-void Rolling::OnUprolltool2() {
-  view->Get("rollaudio", false);
-  view->PauseTweens(kMovedByPin);
-}
+void Rolling::OnDownrolltool2() { Hold::Press(*view, kPin); }
+void Rolling::OnUprolltool2() { Hold::Release(*view, kPin); }
 
 Routine Rolling::Finishrolltool2one() {
-  OnUprolltool2();
-  view->Hide({"doughs2_p", "rolltool2_p", "rolltool2_clickp"});
+  Hold::End(*view, kPin);
+  view->Get("rolltool2_clickp", false);
   const NodeRef pin = view->Get("rolltool2");
-  view->ClearSpriteTouchAndCollider(pin);
   Move(pin, view->Get("rolltool3")->Position(), 0.4f);
   co_await RotateLocal(pin, 0, 0.4f);
   pin->SetActive(false);
@@ -121,21 +123,12 @@ void Rolling::OfferRoller() {
   view->VoSound("7");
 }
 
-void Rolling::OnDownrolltool3() {
-  view->Show({"rollaudio", "doughs2_p"});
-  view->PlayTweens(kMovedByRoller);
-}
-
-void Rolling::OnUprolltool3() {
-  view->Get("rollaudio", false);
-  view->PauseTweens(kMovedByRoller);
-}
+void Rolling::OnDownrolltool3() { Hold::Press(*view, kRoller); }
+void Rolling::OnUprolltool3() { Hold::Release(*view, kRoller); }
 
 void Rolling::Finishrolltool3() {
-  view->_canGo = true;
-  OnUprolltool3();
-  view->Hide({"doughs2_p", "rolltool3_clickp"});
-  view->ClearSpriteTouchAndCollider("rolltool3");
+  Hold::End(*view, kRoller);
+  view->Get("rolltool3_clickp", false);
   view->ToolJumpAway("rolltool3");
 }
 

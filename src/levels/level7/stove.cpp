@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
@@ -59,7 +60,10 @@ constexpr std::array kSmoothingTweens{"2stir_3"};
 const StirPhase kMelting{"shovemix", kMeltingTweens, "shovemix_p"};
 const StirPhase kSmoothing{"shovemix", kSmoothingTweens, "shovemix_p"};
 
+// A tap sets the fan blowing over the pot for a while.
 constexpr std::array kFanTweens{"2fan_21", "2fan_2"};
+constexpr std::array kFanGlows{"2fan_2_p"};
+const HoldWork kFan{nullptr, "magic_windaudio", kFanTweens, kFanGlows};
 
 }  // namespace
 
@@ -185,26 +189,22 @@ Routine Stove::Cool() {
 }
 
 void Stove::BlowFan() {
-  view->Get("magic_windaudio", true);
   for (const float at : {0.0f, 1.0f, 2.0f}) view->VoSound("fan", at);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 1;
   view->PlayBigParticle("baokaibig", "fanbtn");
-  view->PlayTweens(kFanTweens);
+  // The pot steams while the fan blows.
   view->Get("2pot_p", true)->Get<Particles>()->Play();
-  view->Get("2fan_2_p", true);
+  Hold::Press(*view, kFan);
   StartRoutine(view->DelayCallBack(3, Bind(&Stove::StopFan)));
 }
 
 void Stove::StopFan() {
-  view->Get("magic_windaudio", false);
+  Hold::End(*view, kFan);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
   view->ObMoveAway("2fan_2", 0.2f);
-  view->Get("2fan_2_p", false);
   view->Shake(kPot, {}, 0.07f, 1);
   view->JumpTwo(kPot, 0.6f, 2, 0.6f);
-  view->PauseTweens(kFanTweens);
   view->Get("2pot_p", false);
-  view->_canGo = true;
   view->VoSound("award12");
   view->PlayBigParticle("uptar5", kPot);
 }

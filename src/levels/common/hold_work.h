@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "levels/common/step_controller.h"
+
+/// Work that goes on only while the child holds it down: a press starts its sound, shows its glows and plays
+/// its scene tweens; a release stops the sound and pauses the tweens, to resume where they stopped. A level
+/// keeps a row a hold, and calls these from the handlers that the scene binds by name. Work that a tap sets
+/// going for a while is the same row, ended by the level.
+struct HoldWork {
+  const char* held;   ///< What the child presses, if a touch of its own: it is locked once the work is done.
+  const char* sound;  ///< The node of the looping sound, shown while the work goes on.
+  std::span<const char* const> tweens;
+  std::span<const char* const> glows = {};  ///< Shown at each press, and hidden once the work is done.
+  bool endsStep = true;                     ///< Its end raises the step flag.
+};
+
+namespace Hold {
+
+void Press(StepController& view, const HoldWork& work);
+void Release(StepController& view, const HoldWork& work);
+/// The work is done: it stops, its glows and the hint hand go, and what was held is locked.
+void End(StepController& view, const HoldWork& work);
+
+}  // namespace Hold

@@ -1,0 +1,80 @@
+#include "levels/common/hold_work.h"
+
+#include "engine/render/sprite.h"
+#include "engine/tween/scene_tween.h"
+#include "input/sprite_touch.h"
+#include "level_framework/controller_fixture.h"
+
+namespace {
+
+constexpr std::array kKneaded{"dough"};
+constexpr std::array kGlows{"dough_p"};
+const HoldWork kKnead{"dough", "kneadaudio", kKneaded, kGlows};
+const HoldWork kFirstOfTwo{.held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .endsStep = false};
+
+/// A lump of dough that fades in over a second of kneading.
+class HoldWorkTest : public ControllerTest {
+ protected:
+  HoldWorkTest() {
+    const NodeRef kitchen = Load(R"(
+- Kitchen:
+    children:
+      - Make:
+          children:
+            - kneadaudio: {tag: use, active: false}
+            - dough:
+                tag: use
+                Sprite: {alpha: 0}
+                Tween: {fade: 1, time: 1, ease: Linear}
+                CircleCollider: {}
+                SpriteTouch: {}
+                children:
+                  - dough_p: {tag: use, active: false})");
+    kneads = kitchen->Add<StepController>();
+    kneads->container = kitchen;
+    kneads->InitalGameTool();
+    kneads->OpenSpriteTouchAndCollider("dough");
+    RunFrames();
+  }
+
+  float Alpha() { return At("dough")->Get<Sprite>()->Alpha(); }
+
+  Ref<StepController> kneads;
+};
+
+TEST_F(HoldWorkTest, TheWorkGoesOnOnlyWhileHeldAndResumesWhereItStopped) {
+  Hold::Press(*kneads, kKnead);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(At("kneadaudio")->IsActive());
+  EXPECT_TRUE(At("dough_p")->IsActive());
+  const float kneaded = Alpha();
+  EXPECT_GT(kneaded, 0.3f);
+
+  Hold::Release(*kneads, kKnead);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(At("kneadaudio")->IsActive());
+  EXPECT_TRUE(At("dough_p")->IsActive()) << "the glow stays until the work is done";
+  EXPECT_NEAR(Alpha(), kneaded, 0.02f) << "paused where it was";
+
+  Hold::Press(*kneads, kKnead);
+  RunSeconds(0.3f);
+  EXPECT_NEAR(Alpha(), kneaded + 0.3f, 0.05f) << "resumed from there";
+}
+
+TEST_F(HoldWorkTest, TheEndStopsTheWorkAndLocksWhatWasHeld) {
+  for (const HoldWork* work : {&kKnead, &kFirstOfTwo}) {
+    kneads->_canGo = false;
+    kneads->OpenSpriteTouchAndCollider("dough");
+    Hold::Press(*kneads, *work);
+    RunSeconds(0.2f);
+    Hold::End(*kneads, *work);
+    RunFrames();
+    EXPECT_FALSE(At("kneadaudio")->IsActive());
+    EXPECT_FALSE(At("dough_p")->IsActive());
+    EXPECT_FALSE(At("dough")->Get<SceneTween>()->IsPlaying());
+    EXPECT_FALSE(At("dough")->Get<SpriteTouch>()->IsEnabled());
+    EXPECT_EQ(kneads->_canGo, work->endsStep);
+  }
+}
+
+}  // namespace
