@@ -17,11 +17,8 @@ constexpr std::array kMovedByRoller{"doughs2", "rolltool3_2", "rolltool3", "doug
 constexpr std::array kPinGlows{"doughs2_p", "rolltool2_p"};
 constexpr std::array kRollerGlows{"doughs2_p"};
 // The roller follows the pin within the same wait.
-const HoldWork kPin{.held = "rolltool2",
-                    .sound = "rollaudio",
-                    .tweens = kMovedByPin,
-                    .glows = kPinGlows,
-                    .endsStep = false};
+const HoldWork kPin{
+    .held = "rolltool2", .sound = "rollaudio", .tweens = kMovedByPin, .glows = kPinGlows, .endsStep = false};
 const HoldWork kRoller{"rolltool3", "rollaudio", kMovedByRoller, kRollerGlows};
 
 std::string Cutter(int number) { return Numbered(kCutterPrefix, number); }

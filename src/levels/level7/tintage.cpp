@@ -32,31 +32,36 @@ constexpr const char* kSecondBatch = "2cookei_2_";
 constexpr Vec3 kOverShell{0.6f, 1.7f, -0.5f};
 
 /// The board's four turns, in the order in which they come.
+// clang-format off
 constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
-    {"MoveCakeList1",
-     "movecolorcakeplate",
-     kFirstBatch,
-     nullptr,
-     nullptr,
-     {.particle = "uptar5", .at = {0, -1, 0}}},
-    {"MoveCakeList2",
-     "movecolorcakeplate_",
-     kFirstBatch,
-     "2cookei1_",
-     "drop_cookie",
-     {.plateAway = kFirstPlate, .particle = "uptar5", .at = {0, 0, 0}}},
-    {"MoveCakeList1_2",
-     "movecolorcakeplate2",
-     kSecondBatch,
-     nullptr,
-     "drop_cookie",
-     {.particle = "uptar4", .at = {0, -1, 0}}},
-    {"MoveCakeList2_2",
-     "movecolorcakeplate2_",
-     kSecondBatch,
-     kSecondBatch,
-     nullptr,
-     {.plateAway = kSecondPlate, .boardFull = true, .particle = "uptar6", .at = {0, 0, 0}}},
+    {"MoveCakeList1",   "movecolorcakeplate",   kFirstBatch,  nullptr,      nullptr,       {.particle = "uptar5", .at = {0, -1, 0}}},
+    {"MoveCakeList2",   "movecolorcakeplate_",  kFirstBatch,  "2cookei1_",  "drop_cookie", {.plateAway = kFirstPlate, .particle = "uptar5"}},
+    {"MoveCakeList1_2", "movecolorcakeplate2",  kSecondBatch, nullptr,      "drop_cookie", {.particle = "uptar4", .at = {0, -1, 0}}},
+    {"MoveCakeList2_2", "movecolorcakeplate2_", kSecondBatch, kSecondBatch, nullptr,       {.plateAway = kSecondPlate, .boardFull = true, .particle = "uptar6"}},
+}};
+// clang-format on
+
+}  // namespace
+
+/// A plate of bottoms, the bag that fills them and their tops: the board's turns `turn` and `turn + 1`.
+struct Tintage::Batch {
+  const char* plate;
+  const char* voice;  ///< Said as its bottoms are offered.
+  int turn;
+  const char* bag;
+  float beforeLids;      ///< How long the tops wait, offered, for their voice,
+  float lidsVoiceDelay;  ///< which is said this much later.
+  bool cheers;           ///< The board cheers once the three are closed.
+  float beforeHops;      ///< How long the closed macarons wait before they hop,
+  const char* hop;       ///< saying this as each hops,
+  float rest;            ///< and how long the board rests then.
+};
+namespace {
+
+using Batch = Tintage::Batch;
+constexpr std::array<Batch, 2> kBatches{{
+    {kFirstPlate, "114", 0, kFirstBag, 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
+    {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
 
 /// Praise for each shell filled, over both batches; the last has none.
@@ -77,57 +82,51 @@ std::optional<int> Tintage::NumberAfter(std::string_view name, std::string_view 
 Routine Tintage::MakeTintage() {
   view->ExChangeBG(0, -1);
   co_await Seconds(0.5f);
-
-  // The first three: bottoms, chocolate, tops.
   co_await view->ObsDomoveInAndWait(kBoard);
   co_await Seconds(0.2f);
-  co_await view->ObsDomoveInAndWait(kFirstPlate);
-  OfferShells(kTurns[0].prefix);
-  view->VoSound("114");
+  for (const Batch& batch : kBatches) {
+    co_await LayBottoms(batch);
+    co_await FillBottoms(batch);
+    co_await CloseLids(batch);
+  }
+  co_await GoOnStand();
+  co_await ShowOff();
+}
+
+Routine Tintage::LayBottoms(const Batch& batch) {
+  co_await view->ObsDomoveInAndWait(batch.plate);
+  view->VoSound(batch.voice);
+  OfferShells(kTurns[batch.turn].prefix);
   co_await Seconds(0.2f);
   co_await HintToBoard();
-  movecakeIndex = 0;
+  if (&batch == &kBatches.front()) movecakeIndex = 0;
   co_await Seconds(0.5f);
+}
 
+Routine Tintage::FillBottoms(const Batch& batch) {
   view->VoSound("115");
-  co_await view->ObsDomoveInAndWait(kFirstBag);
+  co_await view->ObsDomoveInAndWait(batch.bag);
   co_await Seconds(0.2f);
-  co_await OfferBag(kFirstBag, kFirstBatch);
+  co_await OfferBag(batch.bag, kTurns[batch.turn].bottom);
   co_await Seconds(0.5f);
+}
 
-  OfferShells(kTurns[1].prefix);
-  co_await Seconds(0.6f);
-  view->VoSound("116", 0.8f);
+Routine Tintage::CloseLids(const Batch& batch) {
+  OfferShells(kTurns[batch.turn + 1].prefix);
+  co_await Seconds(batch.beforeLids);
+  view->VoSound("116", batch.lidsVoiceDelay);
   co_await HintToBoard();
-  co_await Seconds(0.6f);
-  co_await Bounce(kFirstBatch, "bounce2");
-  co_await Seconds(1);
+  if (batch.cheers) {
+    view->VoSound("135");
+    view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
+  }
+  co_await Seconds(batch.beforeHops);
+  co_await Bounce(kTurns[batch.turn].bottom, batch.hop);
+  co_await Seconds(batch.rest);
+}
 
-  // The second three.
-  co_await view->ObsDomoveInAndWait(kSecondPlate);
-  view->VoSound("11_1");
-  OfferShells(kTurns[2].prefix);
-  co_await Seconds(0.2f);
-  co_await HintToBoard();
-  co_await Seconds(0.5f);
-
-  view->VoSound("115");
-  co_await view->ObsDomoveInAndWait(kSecondBag);
-  co_await Seconds(0.2f);
-  co_await OfferBag(kSecondBag, kSecondBatch);
-  co_await Seconds(0.5f);
-
-  OfferShells(kTurns[3].prefix);
-  co_await Seconds(0.2f);
-  view->VoSound("116");
-  co_await HintToBoard();
-  view->VoSound("135");
-  view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
-  co_await Seconds(0.55f);
-  co_await Bounce(kSecondBatch, "bounce");
-  co_await Seconds(1.4f);
-
-  // Onto the stand, from either batch in turn.
+// Onto the stand, from either batch in turn.
+Routine Tintage::GoOnStand() {
   co_await view->ObsDomoveInAndWait(kStand);
   view->VoSound("100");
   co_await Seconds(0.2f);
@@ -141,7 +140,9 @@ Routine Tintage::MakeTintage() {
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGo();
   co_await Seconds(0.8f);
+}
 
+Routine Tintage::ShowOff() {
   Move(view->Get(kStand), Vec3(0, 0, -3), 0.5f);
   co_await Seconds(0.6f);
   view->VoSound("133");
@@ -204,18 +205,7 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
   co_await Move(shell, landing->Position(), 0.2f);
-
-  if (turn.lid) {
-    // The chocolate spreads to the rim under its lid.
-    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
-    Log(board->name);
-  }
-  view->Shake(bottom, {}, 0.07f, 1);
-  shell->SetActive(false);
-  if (turn.voice) view->VoSound(turn.voice);
-  landing->SetActive(true);
-  view->PlayRandomSmallParticle(bottom);
-  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
+  Land(shell, bottom, landing, board, turn);
 
   if (!view->cakeList.empty()) {
     co_await Seconds(0.2f);
@@ -229,6 +219,20 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   view->_canGo = true;
   view->RotateMa(board, 8);
   view->PlayBigParticle(turn.last.particle, turn.last.at);
+}
+
+void Tintage::Land(NodeRef shell, NodeRef bottom, NodeRef landing, NodeRef board, const ShellTurn& turn) {
+  if (turn.lid) {
+    // The chocolate spreads to the rim under its lid.
+    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    Log(board->name);
+  }
+  view->Shake(bottom, {}, 0.07f, 1);
+  shell->SetActive(false);
+  if (turn.voice) view->VoSound(turn.voice);
+  landing->SetActive(true);
+  view->PlayRandomSmallParticle(bottom);
+  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
 
 void Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) { StartRoutine(Pipe(bag, shell)); }
@@ -247,13 +251,7 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
   for (float at : {0.0f, 0.6f, 1.2f}) view->VoSound("frosting", at);
   co_await MoveLocalX(bag, bag->LocalPosition().x + 0.65f, 0.5f).Yoyo(3);
 
-  const int fill = movepipiangbagIndex;
-  if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
-    view->VoSound(kFillPraise[fill - 1]);
-  }
-  view->JumpTwo(shell, 0.6f, 2, 0.6f);
-  view->Shake(shell);
-  view->PlayRandomSmallParticle(shell);
+  Praise(shell);
   stream->SetActive(false);
 
   if (view->pipingcreamList.empty()) {
@@ -265,6 +263,16 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
   co_await view->SendHome(bag);
   view->OpenSpriteDragAndCollider(bag);
   view->ShowMoveHand(bag, view->pipingcreamList.front());
+}
+
+void Tintage::Praise(NodeRef shell) {
+  const int fill = movepipiangbagIndex;
+  if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
+    view->VoSound(kFillPraise[fill - 1]);
+  }
+  view->JumpTwo(shell, 0.6f, 2, 0.6f);
+  view->Shake(shell);
+  view->PlayRandomSmallParticle(shell);
 }
 
 void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {

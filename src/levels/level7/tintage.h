@@ -30,6 +30,9 @@ class Tintage : public Step {
     } last;
   };
 
+  /// A plate of bottoms, the bag that fills them and their tops.
+  struct Batch;
+
   Routine MakeTintage();
 
   /// A shell from a plate has reached the board. Bound under the names of the turns' `handler`.
@@ -46,6 +49,13 @@ class Tintage : public Step {
   static std::optional<int> NumberAfter(std::string_view name, std::string_view prefix);
 
  private:
+  // The beats of the step: each batch in three, and then the stand.
+  Routine LayBottoms(const Batch& batch);
+  Routine FillBottoms(const Batch& batch);
+  Routine CloseLids(const Batch& batch);
+  Routine GoOnStand();
+  Routine ShowOff();
+
   /// Opens the plate's three shells of a kind.
   void OfferShells(const char* prefix);
   /// Shows the way from the first shell still waiting to the board; waits until none is left.
@@ -56,7 +66,11 @@ class Tintage : public Step {
   Routine Bounce(const char* bottom, const char* voice);
 
   Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
+  /// What the board does as a shell lands on it.
+  void Land(NodeRef shell, NodeRef bottom, NodeRef landing, NodeRef board, const ShellTurn& turn);
   Routine Pipe(NodeRef bag, NodeRef shell);
+  /// The filled shell hops, with its praise.
+  void Praise(NodeRef shell);
   Routine PutOnStand(NodeRef macaron, NodeRef place);
 };
 
