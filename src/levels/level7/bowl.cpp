@@ -53,7 +53,15 @@ Routine Bowl::MakeBowl() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait(kBowl);
   co_await Seconds(0.2f);
+  co_await PourAlmondMeal();
+  co_await PourSugar();
+  co_await StirIn();
+  co_await PourEggWhites();
+  co_await StirSmooth();
+  co_await ShowOff();
+}
 
+Routine Bowl::PourAlmondMeal() {
   co_await view->ObsDomoveInAndWait("almondmeal_1");
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
   view->OpenSpriteTouchAndCollider("almondmeal_1door");
@@ -64,31 +72,41 @@ Routine Bowl::MakeBowl() {
   view->OfferDrag("almondmeal_1", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Movealmondmeal_1));
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Bowl::PourSugar() {
   view->VoSound("102");
   co_await view->ObsDomoveInAndWait("sugart");
   view->OfferDrag("sugart", kBowl, "sugart", "1sugar_3").OnHoverEnterEvent.Add(Bind(&Bowl::Movesugart));
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Bowl::StirIn() {
   view->VoSound("104");
   co_await view->ObsDomoveInAndWait("stir1mix");
   HeldStir::Offer(*view, kFirstStir, kBowl, "stir1mix", "1sugar_3");
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Bowl::PourEggWhites() {
   view->VoSound("103");
   co_await view->ObsDomoveInAndWait("eggbowl");
   view->OfferDrag("eggbowl", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Moveeggbowl));
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Bowl::StirSmooth() {
   co_await view->ObsDomoveInAndWait("stir2mix");
   HeldStir::Offer(*view, kEggStir, kBowl, "stir2mix", "1sugar_3");
   view->VoSound("104");
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Bowl::ShowOff() {
   view->RotateMa(kBowl, 5);
   view->VoSound("130");
   view->StepEndAnimation22(kBowl, 1);

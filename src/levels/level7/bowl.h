@@ -23,6 +23,15 @@ class Bowl : public Step {
   void Finishistir1mix2();
 
  private:
+  Routine PourAlmondMeal();
+  Routine PourSugar();
+  /// The first stir, of the almond meal and the sugar.
+  Routine StirIn();
+  Routine PourEggWhites();
+  /// The second stir, in two phases, until the batter is smooth.
+  Routine StirSmooth();
+  Routine ShowOff();
+
   Routine OpenLid();
   /// Whatever the stirrer was doing, the bowl shows it is done and the step goes on.
   void StirDone(const char* stirrer);

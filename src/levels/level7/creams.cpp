@@ -32,50 +32,16 @@ constexpr const char* kProgressKey = "creammix";
 constexpr float kBounce = 0.4f;
 
 // Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
+// clang-format off
 constexpr std::array<Cream, 6> kCreams{{
-    {"redbowl1",
-     {"redbowl_stir1", "redbowl_stir2"},
-     {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},
-     "redbowl1star",
-     0.8f,
-     0.2f,
-     nullptr},
-    {"orangebowl1",
-     {"orangebowl_stir1", "orangebowl_stir2"},
-     {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},
-     "orangebowl1star",
-     0.8f,
-     0.4f,
-     "award2"},
-    {"yellowbowl1",
-     {"yellowbowl_stir1", "yellowbowl_stir2"},
-     {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},
-     "yellowbowl1star",
-     0.8f,
-     0.5f,
-     nullptr},
-    {"greenbowl1",
-     {"greenbowl_stir1", "greenbowl_stir2"},
-     {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},
-     "greenbowl1star",
-     0.8f,
-     0.65f,
-     "award3"},
-    {"bluebowl1",
-     {"bluebowl_stir1", "bluebowl_stir2"},
-     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},
-     "bluebowl1star",
-     0.8f,
-     0.85f,
-     nullptr},
-    {"purplebowl1",
-     {"purplebowl_stir1", "purplebowl_stir2"},
-     {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"},
-     "purplebowl1star",
-     0.5f,
-     1.0f,
-     "award4"},
+    {"redbowl1",    {"redbowl_stir1", "redbowl_stir2"},       {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},        "redbowl1star",    0.8f, 0.2f,  nullptr},
+    {"orangebowl1", {"orangebowl_stir1", "orangebowl_stir2"}, {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},  "orangebowl1star", 0.8f, 0.4f,  "award2"},
+    {"yellowbowl1", {"yellowbowl_stir1", "yellowbowl_stir2"}, {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},  "yellowbowl1star", 0.8f, 0.5f,  nullptr},
+    {"greenbowl1",  {"greenbowl_stir1", "greenbowl_stir2"},   {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},   "greenbowl1star",  0.8f, 0.65f, "award3"},
+    {"bluebowl1",   {"bluebowl_stir1", "bluebowl_stir2"},     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},     "bluebowl1star",   0.8f, 0.85f, nullptr},
+    {"purplebowl1", {"purplebowl_stir1", "purplebowl_stir2"}, {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"}, "purplebowl1star", 0.5f, 1.0f,  "award4"},
 }};
+// clang-format on
 
 /// Each bottle pours into its own bowl, and says its colour as it begins. They come three at a time.
 struct Bottle {
@@ -146,7 +112,13 @@ Routine Creams::MakeCreams() {
   co_await view->ObsDomoveInAndWait("bowls2");
   co_await view->ObsDomoveInAndWait(kBigBowl);
   co_await Seconds(0.6f);
+  co_await PourBases();
+  co_await PourJuices();
+  co_await Whisk();
+  co_await ShowOff();
+}
 
+Routine Creams::PourBases() {
   for (const Cream& cream : kCreams) view->bolwsList.push_back(view->Get(cream.bowl));
   view->OpenSpriteDragAndCollider(kBigBowl);
   view->ShowMoveHand(kBigBowl, view->bolwsList.front());
@@ -159,7 +131,9 @@ Routine Creams::MakeCreams() {
     co_await Seconds(0.4f);
   }
   co_await Seconds(0.35f);
+}
 
+Routine Creams::PourJuices() {
   co_await view->ObsDomoveInAndWait("juices1");
   view->VoSound("106");
   for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
@@ -175,14 +149,18 @@ Routine Creams::MakeCreams() {
   OfferBottles(*view, kSecondBottles);
   co_await view->CanGo();
   co_await Seconds(0.5f);
+}
 
+Routine Creams::Whisk() {
   view->VoSound("107");
   co_await view->ObsDomoveInAndWait(kWhisk);
   co_await Seconds(kBounce);
   OfferWhisk(kCreams.front());
   co_await view->CanGo();
   co_await Seconds(0.7f);
+}
 
+Routine Creams::ShowOff() {
   view->VoSound("131");
   view->StepEndAnimation2("bowlss", 1);
   view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");

@@ -26,6 +26,11 @@ class Creams : public Step {
   int movebowlIndex = 0;  ///< Pours of base cream begun.
 
  private:
+  Routine PourBases();
+  Routine PourJuices();
+  Routine Whisk();
+  Routine ShowOff();
+
   Routine PourBaseCream(NodeRef bowl, NodeRef small);
   /// Hands the whisk over to the bowl, for its first phase.
   void OfferWhisk(const Cream& cream);

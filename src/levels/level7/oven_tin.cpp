@@ -24,8 +24,13 @@ Routine OvenTin::MakeOvenTin() {
   co_await view->ObsDomoveInAndWait(kOven);
   view->VoSound("60");
   co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
+  co_await LoadOven();
+  co_await BakeShells();
+  co_await ShowOff();
+}
 
+Routine OvenTin::LoadOven() {
+  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
   view->_canGo = false;
   co_await Seconds(0.8f);
   co_await view->ObsDomoveInAndWait("moveovenplate");
@@ -37,14 +42,18 @@ Routine OvenTin::MakeOvenTin() {
   co_await Seconds(0.6f);
   co_await view->WaitUITouchToolSet(Bind(&OvenTin::TurnKnob), "ovenbtn", true);
   co_await Seconds(0.7f);
+}
+
+Routine OvenTin::BakeShells() {
   StartRoutine(Bake());
   co_await view->CanGo();
-
   co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
   co_await Seconds(0.8f);
   StartRoutine(TakeTrayOut());
   co_await view->CanGo();
+}
 
+Routine OvenTin::ShowOff() {
   view->VoSound("109");
   view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
   co_await Seconds(1.5f);

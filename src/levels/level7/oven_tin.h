@@ -16,6 +16,12 @@ class OvenTin : public Step {
   void OnDownovendoor1();
 
  private:
+  /// Door open, tray in, door shut and the knob turned.
+  Routine LoadOven();
+  /// The bake, and the door opened on the tray.
+  Routine BakeShells();
+  Routine ShowOff();
+
   void OpenDoor();
   void PutTrayIn();
   void ShutDoor();

@@ -131,12 +131,7 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
   co_await Jump(dollop, place->Position(), 0.8f, 1, 0.2f);
-  view->VoSound("add_cream");
-  view->PlayRandomSmallParticle(place);
-  dollop->SetActive(false);
-  dollop->SetPosition(kDollopParking);
-  place->SetActive(true);
-  view->Shake(place);
+  Laid(dollop, place);
   co_await tipped;
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
@@ -149,6 +144,15 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   }
   if (&row == &kBowls.back()) view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
   view->_canGo = true;
+}
+
+void Scoop::Laid(NodeRef dollop, NodeRef place) {
+  view->VoSound("add_cream");
+  view->PlayRandomSmallParticle(place);
+  dollop->SetActive(false);
+  dollop->SetPosition(kDollopParking);
+  place->SetActive(true);
+  view->Shake(place);
 }
 
 COMPONENT(Scoop, Component) { METHOD(Movecolorscoop); }

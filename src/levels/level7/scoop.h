@@ -39,6 +39,8 @@ class Scoop : public Step {
   Wait Offer(const Bowl& bowl);
   Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
   Routine PutDollop(NodeRef scoop);
+  /// The dollop has landed in its place on the tray.
+  void Laid(NodeRef dollop, NodeRef place);
   void CheerFor(const Bowl& row);
 };
 
