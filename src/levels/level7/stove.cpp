@@ -42,14 +42,11 @@ PourRow Pouring(Vec3 offset, std::vector<PourRow::Fill> fills, int emptied, std:
 
 const PourRow kMilk = Pouring({1.2f, 1.45f, -3}, {{.node = "2milk_2", .to = 0.71f}}, -1,
                               {{"add_water"}, {"add_water", 1}}, "heartLinePar");
+// clang-format off
 const PourRow kChocolate = Pouring({1.3f, 1.6f, -3}, {{.node = "2chocolate_4", .to = 0.71f}}, 1,
-                                   {{"drop_candy"},
-                                    {"drop_candy", 0.4f},
-                                    {"drop_candy", 0.8f},
-                                    {"drop_candy", 1.2f},
-                                    {"drop_candy", 1.6f},
-                                    {"drop_candy", 2}},
-                                   nullptr);
+    {{"drop_candy"}, {"drop_candy", 0.4f}, {"drop_candy", 0.8f}, {"drop_candy", 1.2f}, {"drop_candy", 1.6f}, {"drop_candy", 2}},
+    nullptr);
+// clang-format on
 // The bag fills up as it is poured into, and its closed picture then hides the filling.
 const PourRow kFilling =
     Pouring({1.2f, 2, 0}, {{.targetChild = 0}}, 1, {{"pour_batter"}, {"pour_batter", 1}}, "heartLinePar");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -64,13 +65,8 @@ constexpr std::array<Batch, 2> kBatches{{
     {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
 
-/// Praise for each shell filled, over both batches; the last has none.
-constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
-                                                 "award4",  "award5",  nullptr};
-
-}  // namespace
-
-std::optional<int> Tintage::NumberAfter(std::string_view name, std::string_view prefix) {
+/// The number after `prefix` in `name`, if that is all that follows it.
+std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return std::nullopt;
   const std::string_view digits = name.substr(prefix.size());
   int n = 0;
@@ -78,6 +74,12 @@ std::optional<int> Tintage::NumberAfter(std::string_view name, std::string_view 
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return n;
 }
+
+/// Praise for each shell filled, over both batches; the last has none.
+constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
+                                                 "award4",  "award5",  nullptr};
+
+}  // namespace
 
 Routine Tintage::MakeTintage() {
   view->ExChangeBG(0, -1);

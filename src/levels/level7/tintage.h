@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "levels/level7/game_view_controller.h"
 
 namespace Level7 {
@@ -44,9 +41,6 @@ class Tintage : public Step {
 
   int movecakeIndex = 0;        ///< The number of the shell that landed last, in this turn.
   int movepipiangbagIndex = 0;  ///< Shells filled so far, over both batches: it picks the praise.
-
-  /// The number after `prefix` in `name`, if that is all that follows it.
-  static std::optional<int> NumberAfter(std::string_view name, std::string_view prefix);
 
  private:
   // The beats of the step: each batch in three, and then the stand.
