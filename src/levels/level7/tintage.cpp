@@ -91,7 +91,7 @@ Routine Tintage::MakeTintage() {
     co_await FillBottoms(batch);
     co_await CloseLids(batch);
   }
-  co_await GoOnStand();
+  co_await FillStand();
   co_await ShowOff();
 }
 
@@ -128,7 +128,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
 }
 
 // Onto the stand, from either batch in turn.
-Routine Tintage::GoOnStand() {
+Routine Tintage::FillStand() {
   co_await view->ObsDomoveInAndWait(kStand);
   view->VoSound("100");
   co_await Seconds(0.2f);

@@ -47,7 +47,7 @@ class Tintage : public Step {
   Routine LayBottoms(const Batch& batch);
   Routine FillBottoms(const Batch& batch);
   Routine CloseLids(const Batch& batch);
-  Routine GoOnStand();
+  Routine FillStand();
   Routine ShowOff();
 
   /// Opens the plate's three shells of a kind.
