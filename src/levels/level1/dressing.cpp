@@ -4,12 +4,16 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 
 namespace Level1 {
 namespace {
 
 constexpr float kBottleUpright = -126;
 constexpr std::array kSpreadCream{"doughnuts4bottom_cream", "creamknife_cream"};
+constexpr std::array kSpreadGlow{"creamknife_p"};
+// Its two halves end apart, each by a handler of its own, and not by `Hold::End`.
+const HoldWork kSpreading{nullptr, "frostingaudio", kSpreadCream, kSpreadGlow};
 
 /// Starts or stops a tool's own motion, with the effect that is its first child.
 void SetWorking(NodeRef tool, bool working) {
@@ -195,15 +199,11 @@ void Dressing::OfferSpreading(NodeRef knife) {
 
 void Dressing::Spread(std::string_view logLine) {
   Log(logLine);
-  view->Show({"frostingaudio", "creamknife_p"});
+  Hold::Press(*view, kSpreading);
   view->HideMoveHand();
-  view->PlayTweens(kSpreadCream);
 }
 
-void Dressing::Dropcreamknife(NodeRef /*knife*/) {
-  view->Get("frostingaudio", false);
-  view->PauseTweens(kSpreadCream);
-}
+void Dressing::Dropcreamknife(NodeRef /*knife*/) { Hold::Release(*view, kSpreading); }
 
 void Dressing::Finishcreamknife() {
   view->Hide({"frostingaudio", "creamknife_p"});
