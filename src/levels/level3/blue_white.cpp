@@ -329,7 +329,7 @@ Routine BlueWhite::Movehorn_2(NodeRef horn, NodeRef /*figure*/) {
 // ---- The unicorn
 
 Routine BlueWhite::ShowOff() {
-  view->StepEndAnimation22("bluedoughs3_2_1s", 0.95f, true, {}, Vec3(0));
+  view->StepEndAnimation22("bluedoughs3_2_1s", 1.45f, true, {}, Vec3(0));
   co_await Seconds(0.5f);
   view->Get("bluedoughs3_2_1s2p", true);
   RotateLocal(view->Get("bluedoughs3_2_1s"), -360, 1, Turn::Beyond360).Relative().OnComplete(Bind([this] {

@@ -55,7 +55,7 @@ constexpr float kFasterScraping = 0.765f;
 constexpr Vec3 kHop{0, 2.5f, 0};
 
 /// Where the rolls are shown off, side by side.
-constexpr std::array<Vec3, 4> kShowcase{{{-1.5f, 0, 0}, {-0.5f, 0, 0}, {0.5f, 0, 0}, {1.5f, 0, 0}}};
+constexpr std::array<Vec3, 4> kShowcase{{{-2.4f, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {2.4f, 0, 0}}};
 
 }  // namespace
 
@@ -212,7 +212,7 @@ void IceMachine::RollLanded(int n) {
 
 Routine IceMachine::ShowOff() {
   view->VoSound("85");
-  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.2f, true, {}, kShowcase[n]);
+  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.9f, true, {}, kShowcase[n]);
   co_await Seconds(0.5f);
   for (int n = 0; n <= kLastRoll; ++n) {
     view->VoSound("bounce");

@@ -235,7 +235,8 @@ Routine PurpleMachine::Movepurplecup2(NodeRef cup, NodeRef tube) {
 
 Routine PurpleMachine::ShowOff() {
   view->VoSound("109");
-  // Its pivot is the foot of the tube: stood low and large, it fills the screen from the table to the bunting.
+  // Its pivot is the foot of the tube: stood low and large, it fills the screen from the table to the
+  // bunting.
   view->StepEndAnimation2("purpleguanzi", 1.8f, true, {}, Vec3(0, -3.9f, 0));
   view->PlayBigParticle("par7_9", Vec3(0, -2.5f, 0));
   co_await Seconds(1.5f);

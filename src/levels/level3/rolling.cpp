@@ -144,7 +144,7 @@ void Rolling::Finishdoughline() {
 
 Routine Rolling::ShowOff() {
   view->VoSound("122");
-  view->StepEndAnimation2("doughs4mix5", 1.05f, true, {}, Vec3(0));
+  view->StepEndAnimation2("doughs4mix5", 1.4f, true, {}, Vec3(0));
   view->PlayBigParticle("par7_5", Vec3(0, -2.5f, 0));
   co_await Seconds(1.5f);
   co_await view->NextTappedAfterShowcase("doughs4mix5");

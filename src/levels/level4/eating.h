@@ -97,8 +97,8 @@ class Eating : public Step {
   void Lift(const Palette& palette, NodeRef mouth, Vec2 offset, Action atMouth);
   /// "paper_1p" sweeps over the top while it shrinks away.
   void Sweep(const char* top, float seconds);
-  /// Carries what is swept away into her mouth as it shrinks, so that its near edge stays at her lips; once it
-  /// has gone, what holds it is put back, unseen.
+  /// Carries what is swept away into her mouth as it shrinks, so that its near edge stays at her lips; once
+  /// it has gone, what holds it is put back, unseen.
   void IntoMouth(const char* picture, NodeRef mouth, float seconds);
 
   // The choose-again loop: eating_again.cpp.

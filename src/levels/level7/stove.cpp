@@ -17,7 +17,7 @@ constexpr const char* kPot = "2pot";
 constexpr const char* kKnob = "stovenbtn";
 constexpr const char* kBag = "creampipingbag";
 /// Where the pot stands once it is off the stove, to cool.
-constexpr Vec3 kTable{0, -1.34f, -1.8f};
+constexpr Vec3 kTable{0, -1.6f, -1.8f};
 
 // Each is tilted over what it fills and bobs above it, its stream (child 0) hanging from its lip; the
 // chocolate and the pot run out of what they hold (child 1). Their parents stand at the origin.
