@@ -8,6 +8,7 @@
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "levels/common/numbered.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -21,19 +22,37 @@ constexpr std::string_view kIcePiece = "MakeBlendertablefruitplate";
 std::string Fruit(int n) { return Numbered(kFruit, n); }
 std::string IcePiece(int n) { return Numbered(kIcePiece, n); }
 
-/// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end.
-struct Pour {
-  const char* over;
-  Vec3 offset;
-  std::array<const char*, 3> water;
-};
-constexpr std::array kPours{
-    Pour{"2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"}},
-    Pour{"2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"}},
-};
-constexpr float kTipped = 60;
-/// How far the bottle sweeps along the row, there and back and there again.
-constexpr float kSweep = 2.8f;
+/// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end, and sweeps
+/// along the row, there and back and there again. The bottle, stream as its child 0, is the step's to send.
+PourRow Pouring(const char* over, Vec3 offset, std::array<const char*, 3> water) {
+  return {.from = over,
+          .offset = offset,
+          .aim = PourRow::Aim::Local,
+          .tilt = 60,
+          .fills = {{.node = water[0]}, {.node = water[1]}, {.node = water[2]}},
+          .seconds = 3,
+          .sounds = {{"add_water"}, {"add_water", 1}},
+          .sway = {2.8f, 0},
+          .legSeconds = 1,
+          .jumpsAway = false};
+}
+
+/// Only the first shows the water rushing to the neck.
+PourRow FirstPour() {
+  PourRow row = Pouring("2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"});
+  row.pouringFrame = 1;
+  row.targetWobble = 10;
+  row.particle = "par110";
+  return row;
+}
+
+PourRow LastPour() {
+  PourRow row = Pouring("2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"});
+  row.raisesCanGo = true;
+  return row;
+}
+
+const std::array kPours{FirstPour(), LastPour()};
 
 constexpr std::array kSheets{"icebg1", "icebg2", "icebg3"};
 /// The first two cracks each push a sheet of ice aside and show the next crack.
@@ -191,32 +210,14 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   view->PlayBigParticle("uptar6", "2mould");
 }
 
-Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef /*mould*/) {
-  view->TakeFromHand(bottle);
-  RotateLocal(bottle, kTipped, 0.2f);
+Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
   const int pour = movebottleIndex++;
-  if (pour >= static_cast<int>(kPours.size())) co_return;
-  const bool isFirst = pour == 0;
-  co_await MoveLocal(bottle, view->Get(kPours[pour].over)->Position() + kPours[pour].offset, 0.2f);
-  view->Get("3bottle_2s_p", true);
-  for (const char* water : kPours[pour].water) Scale(view->Get(water), 1, 3);
-  view->VoSound("add_water");
-  view->VoSound("add_water", 1);
-  // Only the first pour shows the water rushing to the neck.
-  if (isFirst) view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 1;
-  co_await MoveX(bottle, kSweep, 1).Relative().Yoyo(3);
-  view->Get("3bottle_2s_p", false);
-  if (isFirst) {
-    view->RotateMa("2mould", 10);
-    view->PlayBigParticle("par110", "2mould");
-  }
-  co_await RotateLocal(bottle, 0, 0.2f);
-  if (!isFirst) {
-    view->_canGo = true;
+  if (pour >= std::ssize(kPours)) co_return;
+  co_await Pour(*view, bottle, mould, kPours[pour]);
+  if (pour + 1 == std::ssize(kPours)) {
     view->ObMoveAway(bottle);
     co_return;
   }
-  view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 0;
   view->Get<SpriteDrag>(bottle)->BackPosition();
   co_await Seconds(0.5f);
   view->ShowMoveHand(bottle, "2mould");
