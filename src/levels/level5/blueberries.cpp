@@ -134,16 +134,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   view->VoSound("68");
   co_await view->ObsDomoveInAndWait(kPoolBasket);
   co_await Seconds(0.1f);
-
-  // They wait in the basket, locked, until they are counted here: one dropped before would leave the count
-  // short.
-  for (int n = 1; n <= kPicked; ++n) {
-    const NodeRef berry = view->Get(Numbered(kPoolBasket, n));
-    waterblueList.push_back(berry);
-    view->OpenSpriteDragAndCollider(berry);
-  }
-  view->ShowMoveHand(waterblueList.front(), "1water_1");
-  co_await view->CanGo();
+  co_await Offer(kIntoPool);
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
@@ -156,14 +147,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  for (int n = 1; n <= kPicked; ++n) {
-    const NodeRef berry = view->Get(PoolBerry(n));
-    view->OpenSpriteDragAndCollider(berry);
-    waterblue2List.push_back(berry);
-  }
-  view->ShowMoveHand(waterblue2List.front(), kBowl);
-  co_await view->CanGo();
-
+  co_await Offer(kIntoBowl);
   co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
                          Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
 }
@@ -255,6 +239,17 @@ Routine Blueberries::DropInto(NodeRef berry, std::string slot, float seconds) {
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot);
   berry->SetActive(false);
+}
+
+Routine Blueberries::Offer(const Passage& passage) {
+  std::vector<NodeRef>& waiting = this->*passage.waiting;
+  for (int n = 1; n <= kPicked; ++n) {
+    const NodeRef berry = view->Get(Numbered(passage.berries, n));
+    waiting.push_back(berry);
+    view->OpenSpriteDragAndCollider(berry);
+  }
+  view->ShowMoveHand(waiting.front(), passage.next);
+  co_await view->CanGo();
 }
 
 Routine Blueberries::Pass(const Passage& passage, NodeRef berry) {
