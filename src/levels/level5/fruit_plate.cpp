@@ -23,36 +23,28 @@ std::string Fruit(int n) { return Numbered(kFruit, n); }
 std::string IcePiece(int n) { return Numbered(kIcePiece, n); }
 
 /// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end, and sweeps
-/// along the row, there and back and there again. The bottle, stream as its child 0, is the step's to send.
-PourRow Pouring(const char* over, Vec3 offset, std::array<const char*, 3> water) {
+/// along the row, there and back and there again; only the first shows the water rushing to the neck. The
+/// bottle, stream as its child 0, is the step's to send.
+PourRow Pouring(const char* over, Vec3 offset, std::array<const char*, 3> water, bool isFirst) {
   return {.from = over,
           .offset = offset,
           .aim = PourRow::Aim::Local,
           .tilt = 60,
+          .pouringFrame = isFirst ? 1 : -1,
           .fills = {{.node = water[0]}, {.node = water[1]}, {.node = water[2]}},
           .seconds = 3,
           .sounds = {{"add_water"}, {"add_water", 1}},
           .sway = {2.8f, 0},
           .legSeconds = 1,
+          .targetWobble = isFirst ? 10.0f : 0,
+          .particle = isFirst ? "par110" : nullptr,
+          .raisesCanGo = !isFirst,
           .jumpsAway = false};
 }
-
-/// Only the first shows the water rushing to the neck.
-PourRow FirstPour() {
-  PourRow row = Pouring("2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"});
-  row.pouringFrame = 1;
-  row.targetWobble = 10;
-  row.particle = "par110";
-  return row;
-}
-
-PourRow LastPour() {
-  PourRow row = Pouring("2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"});
-  row.raisesCanGo = true;
-  return row;
-}
-
-const std::array kPours{FirstPour(), LastPour()};
+const std::array kPours{
+    Pouring("2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"}, true),
+    Pouring("2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"}, false),
+};
 
 constexpr std::array kSheets{"icebg1", "icebg2", "icebg3"};
 /// The first two cracks each push a sheet of ice aside and show the next crack.
@@ -73,8 +65,6 @@ constexpr const char* kLastCrack = "iceclick3";
 constexpr Vec3 kOnFreezer{0, 1.98f, -1};
 /// Where the bowl of ice is shown off, on the table above the freezer.
 constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
-
-void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
 
 }  // namespace
 
@@ -198,7 +188,7 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   fruit->SetActive(false);
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot, false);
-  Punch(view->Get("2mould"));
+  view->Nudge("2mould", 0.1f, 0.3f);
   co_await Seconds(0.2f);
   BlockLayer::Remove();
   if (!furitsList.empty()) co_return view->ShowMoveHand(furitsList.front(), "2mould");
@@ -295,7 +285,7 @@ Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->VoSound("ice_pour");
-  Punch(view->Get("icebowl"));
+  view->Nudge("icebowl", 0.1f, 0.3f);
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot);
   piece->SetActive(false);

@@ -31,9 +31,6 @@ constexpr float kFillSeconds = 2.5f;
 constexpr Soda::LeverMove kPullDown{.angle = -70, .seconds = 0.8f, .endsFilling = false};
 constexpr Soda::LeverMove kPushUp{.angle = 0, .seconds = 0.6f, .endsFilling = true};
 
-/// A quick swell, as when something is put into it.
-void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
-
 }  // namespace
 
 Routine Soda::MakeSoda() {
@@ -109,7 +106,7 @@ Routine Soda::LoadCooler() {
 Routine Soda::PutCansIn() {
   co_await Scale(view->Get("3sodas_2"), 1, 0.2f);
   view->VoSound("drop_mould");
-  Punch(view->Get("3sodamachine_1_1"));
+  view->Nudge("3sodamachine_1_1", 0.1f, 0.3f);
   view->PlayBigParticle("4play", "3sodas_1");
   view->Get("3sodas_2", false);
   view->Get("3sodas_1", true);
@@ -162,7 +159,7 @@ Routine Soda::FillBottle() {
 }
 
 void Soda::PlaceBottle() {
-  Punch(view->Get("3sodamachine_2_2"));
+  view->Nudge("3sodamachine_2_2", 0.1f, 0.3f);
   view->Get("3sodabottle_2", false);
   view->Get("3sodabottle_1", true);
   view->PlayBigParticle("3play", "3sodabottle_2");

@@ -144,7 +144,7 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   spoon->Get<SpriteDrag>()->BackPosition();
   if (ball == kBalls) view->ObMoveAway(kOpenHalf);
   co_await Seconds(thud);
-  PunchScale(view->Get(kBowl), 0.1f, 0.3f, 1, 0.01f);
+  view->Nudge(kBowl, 0.1f, 0.3f);
   // The ball has settled in the bowl by now, and stays where it lies.
   co_await Seconds(0.7f - thud);
   view->PlayRandomSmallParticle(place);
