@@ -61,6 +61,8 @@ constexpr std::array kCracks{
 };
 constexpr const char* kLastCrack = "iceclick3";
 
+constexpr const char* kDoor = "MakeBlendertabledoor";
+
 /// Where the mould waits, at the back of the table, while the freezer's door is opened.
 constexpr Vec3 kOnFreezer{0, 1.98f, -1};
 /// Where the bowl of ice is shown off, on the table above the freezer.
@@ -108,26 +110,15 @@ Routine FruitPlate::PourWater() {
 }
 
 Routine FruitPlate::Freeze() {
-  co_await view->WaitUITouchToolSet(Bind([this] {
-                                      view->VoSound("freezer_open");
-                                      SwingDoor(true);
-                                      view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
-                                    }),
-                                    "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFreezer), kDoor, true);
   co_await Seconds(1.2f);
   // The table stays a target through the blender step.
   view->SetCollider("MakeBlendertable", true);
-  view->OfferDrag("2mould", "MakeBlendertable", "2mould", "MakeBlendertabledoor")
+  view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
       .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
   co_await view->CanGo();
   co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(Bind([this] {
-                                      view->VoSound("award3");
-                                      view->VoSound("freezer_open");
-                                      SwingDoor(false);
-                                      view->PlayBigParticle("par1", {0, -2});
-                                    }),
-                                    "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::ShutFreezer), kDoor, true);
   co_await Seconds(1);
 }
 
@@ -145,7 +136,7 @@ Routine FruitPlate::BreakIce() {
 }
 
 Routine FruitPlate::TakeOutIce() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), kDoor, true);
   co_await Seconds(1.3f);
   co_await view->ObsDomoveInAndWait("icebowl");
   for (int n = 1; n <= kPieces; ++n) {
@@ -217,8 +208,21 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
 // ---- The freezer
 
 void FruitPlate::SwingDoor(bool open) {
-  view->Get("MakeBlendertabledoor", !open);
+  view->Get(kDoor, !open);
   view->Get("MakeBlendertabledoor2", open);
+}
+
+void FruitPlate::OpenFreezer() {
+  view->VoSound("freezer_open");
+  SwingDoor(true);
+  view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
+}
+
+void FruitPlate::ShutFreezer() {
+  view->VoSound("award3");
+  view->VoSound("freezer_open");
+  SwingDoor(false);
+  view->PlayBigParticle("par1", {0, -2});
 }
 
 Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
@@ -231,7 +235,7 @@ Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
   mould->SetActive(false);
   plate->SetActive(true);
   view->Shake(plate);
-  view->PlayBigParticle("lovesome1", "MakeBlendertabledoor");
+  view->PlayBigParticle("lovesome1", kDoor);
   view->_canGo = true;
 }
 
