@@ -171,7 +171,7 @@ int FruitPlate::TakeOut(NodeRef piece, std::vector<NodeRef>& left, std::string_v
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   const int count = ++movebowlfruitsiIndex;
   bowlfruitsiIndex = TakeOut(fruit, furitsList, kFruit);
-  const std::string slot = fmt::format("2fruits_{}", bowlfruitsiIndex);
+  const std::string slot = Numbered("2fruits_", bowlfruitsiIndex);
   co_await Move(fruit, view->Get(slot)->Position(), 0.2f);
   view->VoSound("drop_fruit");
   if (count == 3) view->VoSound("award9");
@@ -284,7 +284,7 @@ void FruitPlate::OpenFrozenPlate() {
 Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
   const int count = ++MoveMakeBlendertablefruitplateIndex;
   blendertablefruitplateIndex = TakeOut(piece, iceLiset, kIcePiece);
-  const std::string slot = fmt::format("icebowl{}", blendertablefruitplateIndex);
+  const std::string slot = Numbered("icebowl", blendertablefruitplateIndex);
   co_await Move(piece, view->Get(slot)->Position(), 0.2f);
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
