@@ -21,7 +21,9 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
   stream->SetActive(true);
   for (const PourRow::Fill& fill : row.fills) {
     const NodeRef grown = fill.node ? view.Get(fill.node) : target->Child(fill.targetChild);
-    if (grown) Scale(grown, fill.to, row.seconds);
+    if (!grown) continue;
+    if (fill.shows) grown->SetActive(true);
+    Scale(grown, fill.to, row.seconds);
   }
   if (row.emptied >= 0) Scale(tool->Child(row.emptied), 0, row.seconds);
   if (row.fadesOut >= 0) Fade(tool->Child(row.fadesOut), 0, row.seconds);
@@ -34,7 +36,7 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
     view.PlayBigParticle(row.particle, row.particleAt ? Where(view, *row.particleAt) : target->Position());
   if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
   stream->SetActive(false);
-  co_await RotateLocal(tool, 0, row.travel);
+  co_await RotateLocal(tool, 0, row.righting.value_or(row.travel));
 
   if (row.settles) {
     view.RotateMa(tool, 5);

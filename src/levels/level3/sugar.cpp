@@ -7,13 +7,32 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/pour.h"
 
 namespace Level3 {
 namespace {
 
-const Sugar::Pour kSyrup{60, {0.5f, 1, -1}, "SugarStove_oil", false, "add_water", "uptar4", {0, -0.8f, 0}};
-const Sugar::Pour kSugar{-30,         {0, 1.2f, -1},  "SugarStove_sugar", true,
-                         "add_sugar", "heartLinePar", {0, 0, 0}};
+// Each shows what it pours, its first child, and what it adds to the pot shows as it begins.
+const PourRow kSyrup{.offset = {0.5f, 1, -1},
+                     .tilt = 60,
+                     .fills = {{.node = "SugarStove_oil", .shows = true}},
+                     .seconds = 1.8f,
+                     .sounds = {{"add_water"}},
+                     .sway = {0, 0.55f},
+                     .legSeconds = 0.6f,
+                     .particle = "uptar4",
+                     .particleAt = Vec3(0, -0.8f, 0),
+                     .raisesCanGo = true};
+const PourRow kSugar{.offset = {0, 1.2f, -1},
+                     .tilt = -30,
+                     .fills = {{.node = "SugarStove_sugar", .shows = true}},
+                     .seconds = 1.8f,
+                     .sounds = {{"add_sugar"}, {"add_sugar", 0.75f}},
+                     .sway = {0, 0.55f},
+                     .legSeconds = 0.6f,
+                     .particle = "heartLinePar",
+                     .particleAt = Vec3(0),
+                     .raisesCanGo = true};
 
 /// The bubbles that rise while the pot is stirred.
 constexpr int kBubbles = 15;
@@ -57,26 +76,9 @@ Routine Sugar::AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, 
   co_await view->CanGo();
 }
 
-Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return PourInto(bottle, pot, kSyrup); }
+Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return Pour(*view, bottle, pot, kSyrup); }
 
-Routine Sugar::Movesugar2(NodeRef bag, NodeRef pot) { return PourInto(bag, pot, kSugar); }
-
-Routine Sugar::PourInto(NodeRef ingredient, NodeRef pot, const Pour& pour) {
-  // Out of the child's hand, so that it pours once.
-  view->TakeFromHand(ingredient);
-  RotateLocal(ingredient, pour.tilt, 0.2f);
-  co_await Move(ingredient, pot->Position() + pour.offset, 0.2f);
-  view->VoSound(pour.sound);
-  if (pour.pouredTwice) view->VoSound(pour.sound, 0.75f);
-  Scale(view->Get(pour.layer, true), 1, 1.8f);
-  ingredient->Child(0)->SetActive(true);
-  co_await MoveLocalY(ingredient, ingredient->LocalPosition().y + 0.55f, 0.6f).Yoyo(3);
-  view->PlayBigParticle(pour.particle, pour.particleAt);
-  ingredient->Child(0)->SetActive(false);
-  co_await RotateLocal(ingredient, 0, 0.2f);
-  view->ToolJumpAway(ingredient, {}, 0.3f, 0.4f);
-  view->_canGo = true;
-}
+Routine Sugar::Movesugar2(NodeRef bag, NodeRef pot) { return Pour(*view, bag, pot, kSugar); }
 
 // ---- The fire
 
@@ -132,7 +134,7 @@ void Sugar::Finishmixsugartool() {
   const NodeRef tool = view->Get("mixsugartool");
   Dropmixsugartool(tool);
   view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(tool);
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
   view->_canGo = true;
 }
