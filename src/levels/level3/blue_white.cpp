@@ -70,7 +70,7 @@ Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
   co_await MoveLocalY(pan, kSecondPourY, 0.2f);
   co_await PourOn(pan, "whitedoughs_mix", "whitedoughs_line");
   co_await RotateLocal(pan, 0, 0.2f);
-  view->ToolJumpAway(pan, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(pan);
   view->_canGo = true;
 }
 
@@ -123,7 +123,7 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
   }));
   co_await RotateLocal(flask, -180, 0.2f);
   if (bottle.praise) view->VoSound(bottle.praise);
-  view->ToolJumpAway(flask, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(flask);
   view->_canGo = true;
 }
 
@@ -216,9 +216,9 @@ Routine BlueWhite::Cut() {
   view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
   co_await view->CanGo();
   co_await Seconds(0.2f);
-  view->ToolJumpAway("bluedoughs3_3", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("bluedoughs3_3");
   co_await Seconds(0.4f);
-  view->ToolJumpAway("bluedoughs3_1", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("bluedoughs3_1");
   co_await Seconds(0.4f);
   RotateLocal(view->Get("bluedoughs3_2"), -90, 0.5f);
   co_await Seconds(0.5f);
@@ -237,15 +237,14 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
     MoveLocalX(view->Get("bluedoughs3_1"), -1.92f, 0.3f);
     knife->Get<SpriteDrag>()->BackPosition();
     // Its way home is shorter than this, so it is offered again only once it is there.
-    StartRoutine(view->DelayCallBack(0.25f, Bind([this, knife, log] {
-                                       view->OpenSpriteDragAndCollider(knife);
-                                       view->ShowMoveHand(knife, log);
-                                     })));
+    co_await Seconds(0.25f);
+    view->OpenSpriteDragAndCollider(knife);
+    view->ShowMoveHand(knife, log);
     co_return;
   }
   view->SetCollider(log, false);
   MoveLocalX(view->Get("bluedoughs3_3"), 1.8f, 0.3f);
-  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(knife);
   view->_canGo = true;
 }
 
@@ -283,7 +282,7 @@ Routine BlueWhite::Dress() {
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
   view->TakeFromHand(tuft);
-  view->ToolJumpAway("cotton_2", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("cotton_2");
   co_await Move(tuft, view->Get("bluedoughs3_2_1_cotton")->Position(), 0.2f);
   view->VoSound("drop_fruit");
   tuft->SetActive(false);
@@ -310,7 +309,7 @@ void BlueWhite::Finishdoughknife2() {
   const NodeRef knife = view->Get("doughknife2");
   Dropdoughknife2(knife);
   view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(knife);
   view->_canGo = true;
 }
 

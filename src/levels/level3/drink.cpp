@@ -74,7 +74,7 @@ void Drink::Finishdrink_4() {
   OnUpdrink_4();
   view->ClearSpriteTouchAndCollider("drink_4");
   view->Get("drink_4_p", false);
-  view->ToolJumpAway("drink_4", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("drink_4");
   StartRoutine(view->DelayCallBack(0.5f, Bind(&Drink::PutViewAway)));
 }
 
@@ -84,7 +84,7 @@ void Drink::PutViewAway() {
   Spin(box).OnComplete(Bind([this] { view->Get("drinkbox_p", false); }));
   Scale(box, 0, kSpinSeconds).OnComplete(Bind([this] {
     view->Get("drinkbox", false);
-    view->ToolJumpAway("magnifier", {}, 0.3f, 0.4f);
+    view->ToolJumpAway("magnifier");
     view->_canGo = true;
   }));
 }

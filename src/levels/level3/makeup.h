@@ -25,6 +25,8 @@ class Makeup : public MakeupEnding {
 
   /// Her open eyes wear that style; 0 is her own lashes.
   void Wear(int style);
+  /// Her shut eyes show her own lashes for that style, and no other until it is brushed on.
+  void ShowOnShutEyes(int style);
   void OfferNext();
 
   Ref<Rig> makeuparm;
