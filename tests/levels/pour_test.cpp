@@ -8,7 +8,8 @@
 
 namespace {
 
-/// A jug held over a bowl: the jug holds a stream (0) and its milk (1); the bowl its cream (0).
+/// A jug held over a bowl: the jug holds a stream (0) and its milk (1); the bowl its cream (0). The syrup is
+/// hidden.
 class PourTest : public EngineTest {
  protected:
   PourTest() {
@@ -30,7 +31,8 @@ class PourTest : public EngineTest {
           children:
             - stream: {active: false, Sprite: {}}
             - milk: {Sprite: {}}
-      - sugar: {tag: use, at: [2, 2], scale: 0.2})");
+      - sugar: {tag: use, at: [2, 2], scale: 0.2}
+      - syrup: {tag: use, active: false, scale: 0.3, Sprite: {}})");
     view = FindComponent<StepController>();
     RunFrames();
   }
@@ -90,6 +92,25 @@ TEST_F(PourTest, APointOfTheWorldTakenAsLocalAndAToolThatStays) {
   EXPECT_NEAR(At("jug")->LocalPosition().y, 0, 1e-3f) << "two legs end where they began";
   EXPECT_TRUE(At("jug")->IsActive());
   EXPECT_FALSE(view->_canGo);
+}
+
+TEST_F(PourTest, AHiddenFillShowsAsThePourBeginsAndTheToolTurnsUprightInItsOwnTime) {
+  Start({.tilt = 40,
+         .travel = 0.4f,
+         .righting = 0.1f,
+         .fills = {{.node = "syrup", .shows = true}},
+         .seconds = 1,
+         .legSeconds = 0.3f,
+         .jumpsAway = false});
+  RunSeconds(0.2f);
+  EXPECT_FALSE(At("syrup")->IsActive()) << "not while the jug is on its way";
+  RunSeconds(0.25f);
+  EXPECT_TRUE(At("syrup")->IsActive());
+  RunSeconds(0.15f);
+  EXPECT_GT(At("syrup")->LocalScale().x, 0.3f) << "grows from where it stood";
+  // The sway ends at 1.3 s, and the jug is upright 0.1 s later, not 0.4 s.
+  RunSeconds(0.9f);
+  EXPECT_NEAR(At("jug")->LocalAngle(), 0, 0.5f);
 }
 
 }  // namespace
