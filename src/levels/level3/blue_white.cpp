@@ -146,44 +146,41 @@ Routine BlueWhite::Knead() {
   co_await Seconds(0.2f);
 }
 
-void BlueWhite::OnDownplatedoughbox() {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  view->PlayTweens(kFirstKneading);
-}
-
-void BlueWhite::OnUpplatedoughbox() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kFirstKneading);
-}
+void BlueWhite::OnDownplatedoughbox() { Press(kFirstKneading); }
+void BlueWhite::OnUpplatedoughbox() { Release(kFirstKneading); }
 
 void BlueWhite::Finishplatedoughbox() {
-  view->Get("bluedoughs_p", false);
-  view->HideMoveHand();
-  OnUpplatedoughbox();
-  view->ClearSpriteTouchAndCollider("platedoughbox");
+  EndKneading("platedoughbox", kFirstKneading);
   view->_canGo = true;
 }
 
-void BlueWhite::OnDownplatedoughbox2() {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  view->PlayTweens(kSecondKneading);
-}
-
-void BlueWhite::OnUpplatedoughbox2() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kSecondKneading);
-}
+void BlueWhite::OnDownplatedoughbox2() { Press(kSecondKneading); }
+void BlueWhite::OnUpplatedoughbox2() { Release(kSecondKneading); }
 
 void BlueWhite::Finishplatedoughbox2() {
-  view->HideMoveHand();
-  view->Get("bluedoughs_p", false);
-  OnUpplatedoughbox2();
-  view->ClearSpriteTouchAndCollider("platedoughbox2");
+  EndKneading("platedoughbox2", kSecondKneading);
   MoveLocalX(view->Get("platehand_1"), 6.7f, 0.5f);
   MoveLocalX(view->Get("platehand_2"), -6.7f, 0.5f).OnComplete(Bind([this] {
     view->Hide({"platehand_2", "platehand_1"});
     view->_canGo = true;
   }));
+}
+
+void BlueWhite::Press(std::span<const char* const> work) {
+  view->Show({"kneadaudio", "bluedoughs_p"});
+  view->PlayTweens(work);
+}
+
+void BlueWhite::Release(std::span<const char* const> work) {
+  view->Get("kneadaudio", false);
+  view->PauseTweens(work);
+}
+
+void BlueWhite::EndKneading(const char* dough, std::span<const char* const> work) {
+  view->HideMoveHand();
+  view->Get("bluedoughs_p", false);
+  Release(work);
+  view->ClearSpriteTouchAndCollider(dough);
 }
 
 // ---- The lump becomes a log
