@@ -12,27 +12,25 @@
 namespace Level3 {
 namespace {
 
-// Each shows what it pours, its first child, and what it adds to the pot shows as it begins.
-const PourRow kSyrup{.offset = {0.5f, 1, -1},
-                     .tilt = 60,
-                     .fills = {{.node = "SugarStove_oil", .shows = true}},
-                     .seconds = 1.8f,
-                     .sounds = {{"add_water"}},
-                     .sway = {0, 0.55f},
-                     .legSeconds = 0.6f,
-                     .particle = "uptar4",
-                     .particleAt = Vec3(0, -0.8f, 0),
-                     .raisesCanGo = true};
-const PourRow kSugar{.offset = {0, 1.2f, -1},
-                     .tilt = -30,
-                     .fills = {{.node = "SugarStove_sugar", .shows = true}},
-                     .seconds = 1.8f,
-                     .sounds = {{"add_sugar"}, {"add_sugar", 0.75f}},
-                     .sway = {0, 0.55f},
-                     .legSeconds = 0.6f,
-                     .particle = "heartLinePar",
-                     .particleAt = Vec3(0),
-                     .raisesCanGo = true};
+// Each shows what it pours, its first child, and what it adds to the pot shows as the pour begins.
+PourRow Ingredient(Vec3 offset, float tilt, const char* layer, std::vector<PourRow::Cue> sounds,
+                   const char* particle, Vec3 particleAt) {
+  return {.offset = offset,
+          .tilt = tilt,
+          .fills = {{.node = layer, .shows = true}},
+          .seconds = 1.8f,
+          .sounds = std::move(sounds),
+          .sway = {0, 0.55f},
+          .legSeconds = 0.6f,
+          .particle = particle,
+          .particleAt = particleAt,
+          .raisesCanGo = true};
+}
+
+const PourRow kSyrup =
+    Ingredient({0.5f, 1, -1}, 60, "SugarStove_oil", {{"add_water"}}, "uptar4", {0, -0.8f, 0});
+const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
+                                  {{"add_sugar"}, {"add_sugar", 0.75f}}, "heartLinePar", Vec3(0));
 
 /// The bubbles that rise while the pot is stirred.
 constexpr int kBubbles = 15;
