@@ -105,18 +105,9 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
   const NodeRef colour = view->Get(bottle.colour);
   // It rests upside down, and pours the right way up.
   co_await RotateLocal(flask, 0.1f, 0.6f);
-  const NodeRef first = view->Get(bottle.firstDrop);
-  co_await Scale(first, 2, bottle.growSeconds);
-  view->VoSound("add_color");
-  co_await MoveLocalY(first, bottle.fallTo, bottle.fallSeconds);
-  first->SetActive(false);
+  co_await Fall(bottle, bottle.firstDrop, false);
   Scale(colour, 0.5f, 0.5f);
-  if (bottle.secondSoundAtGrow) view->VoSound("add_color");
-  const NodeRef second = view->Get(bottle.secondDrop);
-  co_await Scale(second, 2, bottle.growSeconds);
-  if (!bottle.secondSoundAtGrow) view->VoSound("add_color");
-  co_await MoveLocalY(second, bottle.fallTo, bottle.fallSeconds);
-  second->SetActive(false);
+  co_await Fall(bottle, bottle.secondDrop, bottle.secondSoundAtGrow);
   Scale(colour, 1, 0.8f).OnComplete(Bind([this, colour] {
     view->PlayRandomSmallParticle(colour);
     RotateLocal(colour, -360, 0.5f, Turn::Beyond360).Relative();
@@ -125,6 +116,15 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
   if (bottle.praise) view->VoSound(bottle.praise);
   view->ToolJumpAway(flask);
   view->_canGo = true;
+}
+
+Routine BlueWhite::Fall(const Bottle& bottle, const char* name, bool soundsAtGrow) {
+  const NodeRef drop = view->Get(name);
+  if (soundsAtGrow) view->VoSound("add_color");
+  co_await Scale(drop, 2, bottle.growSeconds);
+  if (!soundsAtGrow) view->VoSound("add_color");
+  co_await MoveLocalY(drop, bottle.fallTo, bottle.fallSeconds);
+  drop->SetActive(false);
 }
 
 // ---- Kneading
