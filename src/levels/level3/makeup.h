@@ -13,6 +13,7 @@ class Makeup : public MakeupEnding {
   /// She looks at her lashes as they are.
   void MyMakeUp();
 
+  /// A style of lashes is picked on the bar: the wand comes to brush it on, or, for her own, goes aside.
   void OnChangeEyelash(NodeRef t);
   /// The wand has reached her eye: it strokes along her lashes, and the style picked shows on them.
   Routine Moveeyelashbrush(NodeRef g1, NodeRef g2);
