@@ -54,15 +54,11 @@ Routine Sugar::MakeSugar() {
   co_await AddIngredient("sugar", &Sugar::Movesugar2);
 
   co_await Seconds(0.5f);
-  co_await TurnKnob(90, Bind([this] { view->Show({"SugarStove_firep", "SugarStove_stove_ovenp"}); }));
+  co_await TurnKnob(90, Bind(&Sugar::LightFire));
   co_await Seconds(0.8f);
   co_await Stir();
   co_await Seconds(0.8f);
-  co_await TurnKnob(0.1f, Bind([this] {
-                      view->Hide({"SugarStove_firep", "SugarStove_stove_ovenp"});
-                      view->ObMoveAway("SugarStove_", 0.2f);
-                      view->Get("SugarStove_paopaos", false);
-                    }));
+  co_await TurnKnob(0.1f, Bind(&Sugar::PutFireOut));
   co_await Seconds(1);
   co_await ShowOff();
 }
@@ -93,6 +89,14 @@ Routine Sugar::TurnKnob(float angle, Action turned) {
   co_await view->WaitUITouchToolSet(tap, "SugarStovebtn", true);
   // The tap is not the end: the knob must have turned.
   co_await view->CanGo();
+}
+
+void Sugar::LightFire() { view->Show({"SugarStove_firep", "SugarStove_stove_ovenp"}); }
+
+void Sugar::PutFireOut() {
+  view->Hide({"SugarStove_firep", "SugarStove_stove_ovenp"});
+  view->ObMoveAway("SugarStove_", 0.2f);
+  view->Get("SugarStove_paopaos", false);
 }
 
 // ---- Stirring

@@ -28,6 +28,9 @@ class Sugar : public Step {
   Routine AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef));
   /// Taps the knob, which turns to `angle`, and waits for the turn.
   Routine TurnKnob(float angle, Action turned);
+  void LightFire();
+  /// The fire goes out, and the stove slides away, leaving its pot to be shown off.
+  void PutFireOut();
   Routine Stir();
   Routine ShowOff();
 };
