@@ -1,7 +1,7 @@
 #include "engine/tween/tweens.h"
-#include "engine/ui/button.h"
 #include "input/sprite_touch.h"
 #include "level_framework/cross_level_state.h"
+#include "levels/common/spin_buttons.h"
 #include "levels/level4/eating_tables.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
@@ -11,18 +11,24 @@ namespace Level4 {
 using State = CrossLevelState;
 
 void Eating::Update() {
+  // A set is done once all its items are eaten: the choice to eat any of them again follows.
   if (lv3eatIndex == 2) {
     lv3eatIndex = 3;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv3(); })));
+    StartRoutine(RestartAfterChoice(Set::Blush));
   }
   if (lv1eatIndex == 2) {
     lv1eatIndex = 3;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv1(); })));
+    StartRoutine(RestartAfterChoice(Set::EyeShadow));
   }
   if (lv2eatIndex == 3) {
     lv2eatIndex = 4;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv2(); })));
+    StartRoutine(RestartAfterChoice(Set::Lipstick));
   }
+}
+
+Routine Eating::RestartAfterChoice(Set set) {
+  co_await Seconds(kChoiceDelay);
+  MyRestart(set);
 }
 
 void Eating::ShowBeforNextBtns() {
@@ -54,36 +60,11 @@ void Eating::MyRestart(Set set) {
 
 void Eating::OpenButtons(Set set) {
   view->VoSound("eat_choose");
-  const SetNodes& nodes = NodesOf(set);
-  for (const char* button : nodes.buttons) view->Get(std::string(button) + "_p", true);
-  for (int i = 0; i < 3; ++i) {
-    const NodeRef node = view->Get(nodes.buttons[i], true);
-    RotateLocal(node, -360, 0.8f, Turn::Beyond360).Relative();
-    const Tween grow = Scale(node, 1.15f, 0.8f);
-    if (i == 2) {
-      grow.OnComplete(Bind([this, &nodes] {
-        for (const char* button : nodes.buttons) {
-          view->Get(std::string(button) + "_p", false);
-          view->Get<Button>(button)->interactable = true;
-        }
-      }));
-    }
-  }
+  SpinButtonsIn(*this, *view, NodesOf(set).buttons, ButtonLock::NotInteractable);
 }
 
 void Eating::CloseButtons(Set set) {
-  const SetNodes& nodes = NodesOf(set);
-  for (const char* button : nodes.buttons) view->Get<Button>(button)->interactable = false;
-  for (int i = 0; i < 3; ++i) {
-    const NodeRef node = view->Get(nodes.buttons[i], true);
-    RotateLocal(node, -360, 0.4f, Turn::Beyond360).Relative();
-    const Tween shrink = Scale(node, 0, 0.4f);
-    if (i == 2) {
-      shrink.OnComplete(Bind([this, &nodes] {
-        for (const char* button : nodes.buttons) view->Get(button, false);
-      }));
-    }
-  }
+  SpinButtonsOut(*this, *view, NodesOf(set).buttons, ButtonLock::NotInteractable, true);
 }
 
 void Eating::ResetPicture(const char* picture) {

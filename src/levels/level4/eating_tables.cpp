@@ -9,20 +9,17 @@ constexpr SetNodes kSetNodes[] = {
      "lv1eat",
      {"lv1eatbox1", "lv1eatbox2", nullptr},
      2,
-     {"lv1glitterbtn", "lv1brushbtn", "lv1platebtn"},
-     "lv1_p"},
+     {"lv1glitterbtn", "lv1brushbtn", "lv1platebtn"}},
     {"kouhongbtn",
      "lv2eat",
      {"lv2eatbox1", "lv2eatbox2", "lv2eatbox3"},
      3,
-     {"lv2lipglazebtn", "Lv2lipstickbtn", "lv2cakebtn"},
-     "lv2_p"},
+     {"lv2lipglazebtn", "Lv2lipstickbtn", "lv2cakebtn"}},
     {"shaihongbtn",
      "lv3eat",
      {"lv3eatbox1", "lv3eatbox2", nullptr},
      2,
-     {"lv3brushbtn", "lv3glitterbtn", "lv3boxbtn"},
-     "lv3_p"},
+     {"lv3brushbtn", "lv3glitterbtn", "lv3boxbtn"}},
 };
 
 }  // namespace

@@ -32,7 +32,6 @@ struct SetNodes {
   std::array<const char*, 3> items;
   int itemCount;
   std::array<const char*, 3> buttons;
-  const char* sparkleGroup;
 };
 
 const SetNodes& NodesOf(Set set);
