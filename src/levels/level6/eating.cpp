@@ -40,6 +40,8 @@ const EatAgainEnding::Bite kJuice{"lv4_eat", "giggle1", "lv4_end", "complete1"};
 constexpr std::array<std::pair<const char*, const char*>, 3> kJuiceSlots{
     {{"juice1_1", "eatPic99"}, {"juice2_1", "fruit"}, {"juice3_1", "straw"}}};
 
+/// As she drinks, the glass stands this far from her mouth, tipped almost level: its rim at her lips, its
+/// body along her cheek below her eye.
 const Vec3 kGlassAtMouth(1.45f, 1.38f, 0);
 constexpr float kTipped = 95;
 constexpr float kOfferAfterJuice = 0.8f;
