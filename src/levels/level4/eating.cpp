@@ -24,29 +24,7 @@ constexpr const char* kGloss = "lv2eatbox3";
 
 }  // namespace
 
-Ref<Rig> Eating::EaterOf(Set set) const {
-  switch (set) {
-    case Set::EyeShadow:
-      return Lv1Eat;
-    case Set::Lipstick:
-      return Lv2Eat;
-    case Set::Blush:
-      return Lv3Eat;
-  }
-  return {};
-}
-
-int& Eating::DoneCount(Set set) {
-  switch (set) {
-    case Set::EyeShadow:
-      return lv1eatIndex;
-    case Set::Lipstick:
-      return lv2eatIndex;
-    case Set::Blush:
-      return lv3eatIndex;
-  }
-  return lv1eatIndex;
-}
+Ref<Rig> Eating::EaterOf(Set set) const { return this->*NodesOf(set).girl; }
 
 void Eating::MyEatLv1() { OpenSet(Set::EyeShadow); }
 void Eating::MyEatLv2() { OpenSet(Set::Lipstick); }
@@ -222,7 +200,7 @@ void Eating::EndItem(const char* item, Set set, float delay, const char* next, c
   view->ClearSpriteDragAndCollider(item);
   Scale(view->Get(item, false), 0, 0.1f);
   if (!isrestart) {
-    ++DoneCount(set);
+    ++(this->*NodesOf(set).done);
   } else {
     StartRoutine(ChooseAgain(set));
   }

@@ -113,7 +113,6 @@ class Eating : public Step {
   Routine AfterItem(float delay, const char* next);
   /// The set's choose-again buttons come back, with the way back and on.
   Routine ChooseAgain(Set set);
-  int& DoneCount(Set set);
 
   // The palettes: eating_palettes.cpp.
   void EatPalette(const Palette& palette, NodeRef mouth);

@@ -1,14 +1,11 @@
 #include "engine/tween/tweens.h"
 #include "input/sprite_touch.h"
-#include "level_framework/cross_level_state.h"
 #include "levels/common/spin_buttons.h"
 #include "levels/level4/eating_tables.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 
 namespace Level4 {
-
-using State = CrossLevelState;
 
 void Eating::Update() {
   // A set is done once all its items are eaten: the choice to eat any of them again follows.
@@ -43,17 +40,7 @@ void Eating::ShowBeforNextBtns() {
 void Eating::MyRestart(Set set) {
   eatlv2box1Index = eatlv2box3Index = eatlv1box2Index = 0;
   ShowBeforNextBtns();
-  switch (set) {
-    case Set::EyeShadow:
-      State::isLv1 = true;
-      break;
-    case Set::Lipstick:
-      State::isLv2 = true;
-      break;
-    case Set::Blush:
-      State::isLv3 = true;
-      break;
-  }
+  *NodesOf(set).made = true;
   isrestart = true;
   OpenButtons(set);
 }
@@ -141,14 +128,12 @@ void Eating::Onlv3brushbtn() {
 }
 
 void Eating::BeforScenes() {
-  for (const char* set : {"shaihongpan", "YanYingPan", "kouhongguan"}) view->SetCollider(set, false);
   for (const Set set : {Set::Blush, Set::EyeShadow, Set::Lipstick}) {
-    const char* main = set == Set::Blush       ? "shaihongpan"
-                       : set == Set::EyeShadow ? "YanYingPan"
-                                               : "kouhongguan";
-    if (view->Get(main)->IsActiveSelf()) view->Get<SpriteTouch>(NodesOf(set).shelf)->SetEnabled(true);
+    const SetNodes& nodes = NodesOf(set);
+    view->SetCollider(nodes.main, false);
+    if (view->Get(nodes.main)->IsActiveSelf()) view->Get<SpriteTouch>(nodes.shelf)->SetEnabled(true);
+    view->Get(nodes.eater, false);
   }
-  for (const char* eater : {"lv3eat", "lv2eat", "lv1eat"}) view->Get(eater, false);
   view->dec->SetActive(false);
   view->make->SetActive(true);
   view->Get("lv3_p", false);
