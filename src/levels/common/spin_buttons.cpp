@@ -42,8 +42,8 @@ void SpinButtonsIn(const Component& owner, BaseGameViewController& view, std::sp
   }));
 }
 
-void SpinButtonsOut(const Component& owner, BaseGameViewController& view, std::span<const char* const> buttons,
-                    ButtonLock lock, bool showsHidden) {
+void SpinButtonsOut(const Component& owner, BaseGameViewController& view,
+                    std::span<const char* const> buttons, ButtonLock lock, bool showsHidden) {
   Unlock(view, buttons, lock, false);
   for (const char* name : buttons) {
     const NodeRef button = showsHidden ? view.Get(name, true) : view.Get(name);

@@ -138,7 +138,8 @@ void TrayMeal::PlayEatPar() {
 
 void TrayMeal::PlayBigParticle() {
   PlayNextBigParticle(*view, playbigIndex, manners_.bigParticleSound);
-  Log(fmt::format("par{} ((playbigIndex / 2) % 7 + 1)====>{}", playbigIndex % 6 + 1, playbigIndex / 2 % 7 + 1));
+  Log(fmt::format("par{} ((playbigIndex / 2) % 7 + 1)====>{}", playbigIndex % 6 + 1,
+                  playbigIndex / 2 % 7 + 1));
 }
 
 void TrayMeal::PlayZhuangshi2() { Sibling<DecorationPages>()->PlayZhuangshi2(); }

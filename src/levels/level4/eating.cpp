@@ -141,8 +141,6 @@ void Eating::Take(const char* item) {
 
 void Eating::Free(const char* item) { view->OpenSpriteDragAndCollider(item); }
 
-void Eating::Stamp(Ref<RenderTexturePainter> painter, const char* point) { StampBite(*painter, view->Get(point)); }
-
 Tween Eating::ToMouth(NodeRef node, NodeRef mouth, Vec2 offset) {
   const Vec3 at = mouth->Position() + Vec3(offset, 0);
   return Jump(node, Vec3(at.x, at.y, node->Position().z), 1, 1, 0.1f);
@@ -172,7 +170,7 @@ Routine Eating::BiteInto(const Item& item, NodeRef mouth, int n) {
   view->VoSound(bite.mouthSound);
   const Ref<RenderTexturePainter> painter = this->*item.painter;
   if (item.brushBefore > 0) painter->brushScale = item.brushBefore;
-  Stamp(painter, bite.point);
+  StampBite(*painter, view->Get(bite.point));
   co_await Seconds(0.15f);
   if (item.tilt != 0) RotateLocal(node, 0, 0.1f);
   const Vec3 rest = item.rest.marker ? view->Get(item.rest.marker)->Position()

@@ -100,7 +100,6 @@ class Eating : public Step {
   /// The item's drag ends here: it is held by code until the bite is over.
   void Take(const char* item);
   void Free(const char* item);
-  void Stamp(Ref<RenderTexturePainter> painter, const char* point);
   /// The node hops to beside her mouth, keeping its depth.
   Tween ToMouth(NodeRef node, NodeRef mouth, Vec2 offset);
   void Bite(const Item& item, NodeRef mouth);

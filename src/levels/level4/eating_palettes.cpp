@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 #include "level_framework/cross_level_state.h"
+#include "levels/common/bite_stamp.h"
 #include "levels/level4/eating_tables.h"
 #include "painting/render_texture_painter.h"
 
@@ -55,7 +56,7 @@ Routine Eating::BiteIntoPalette(const Palette& palette, NodeRef mouth, int n) {
   view->Get<Particles>(palette.particles[k])->Play();
   const Ref<RenderTexturePainter> painter = this->*palette.painter;
   if (points.brush[k] > 0) painter->brushScale = points.brush[k];
-  Stamp(painter, points.points[k].data());
+  StampBite(*painter, view->Get(points.points[k].data()));
   co_await Seconds(0.15f);
   const Vec3 rest = n == 4                ? palette.rest.last
                     : palette.rest.marker ? view->Get(palette.rest.marker)->Position()
