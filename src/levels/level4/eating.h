@@ -19,6 +19,7 @@ struct Opening;
 class Eating : public Step {
  public:
   Ref<Rig> Lv1Eat, Lv2Eat, Lv3Eat;  ///< The three girls, one for each set.
+  /// The canvases that her bites wear away, one for each picture that is stamped.
   Ref<RenderTexturePainter> painterCanvaslv1boxYanYing, painterCanvaslv1box2Btush,
       painterCanvaslv1box1ShaiHong, painterCanvaslv2box1KouHong, painterCanvaslv2box2Cake,
       painterCanvaslv3box2brush;
@@ -31,7 +32,7 @@ class Eating : public Step {
   bool isrestart = false;
   /// Only the top of a palette is to be eaten again.
   bool isOnDownlv1glitterbtn = false, onDownlv3glitterbtn = false;
-  int eatsoundIndex = 0;
+  int eatsoundIndex = 0;  ///< Award voices played; picks the next one.
 
   // The shelves' taps.
   void MyEatLv1();
@@ -47,8 +48,10 @@ class Eating : public Step {
   void Movelv3eatbox1(NodeRef g1, NodeRef g2);
   void Movelv3eatbox2(NodeRef g1, NodeRef g2);
 
+  /// The next of the award voices "eat/eat1" to "eat/eat7".
   void PlayEatAward();
   // From here on, the choose-again loop: eating_again.cpp.
+  /// Next goes on to the map, Before back to the table.
   void ShowBeforNextBtns();
 
   void MyRestartLv1() { MyRestart(Set::EyeShadow); }
