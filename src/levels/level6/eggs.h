@@ -18,8 +18,12 @@ class Eggs : public Step {
   void Moveeggknife(NodeRef knife, NodeRef egg);
 
  private:
+  Routine LayEggs();
+  Routine CrackEggs();
   Routine LayEgg(NodeRef egg, int number);
   Routine Crack(NodeRef knife, NodeRef egg, int cut);
+  /// The egg opens: its white runs out, and then its yolk.
+  Routine RunOut(NodeRef egg);
   Routine GrowWhite(int cut);
   void OfferKnife(int egg);
 

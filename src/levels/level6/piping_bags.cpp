@@ -237,14 +237,7 @@ Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   ++state.dips;
   state.dipAt = bags.dips[dip - 1];
   co_await MoveLocal(pen, state.dipAt, 0.2f);
-
-  // The tip takes the next paint, which goes from the plate.
-  const NodeRef paint = pen->Child(0);
-  paint->Get<DisplaySpriteFrames>()->displayIndex = state.dips - 1;
-  Fade(paint, 1, 1.2f);
-  Fade(view->Get(bags.spots[dip - 1]), 0, 1.2f);
-  for (float delay : {0.0f, 0.4f, 0.8f}) view->VoSound("brush_drop", delay);
-  co_await MoveLocalX(pen, 0.3f, 0.4f).Relative().Yoyo(3);
+  co_await TakePaint(pen, state.dips - 1, bags.spots[dip - 1]);
 
   if (bags.plateWobbles) {
     view->RotateMa(target, 10);
@@ -253,15 +246,27 @@ Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   pen->Get<SpriteDrag>()->BackPosition();
   pen->Get<SpriteDragHoverListener>()->callBack.OnHoverEnterEvent.RemoveAllListeners();
   co_await Seconds(0.2f);
-
   view->OpenSpriteDragAndCollider(pen);
   if (dip == 3) view->ObMoveAway(target, 0.2f);
-  const char* bag = bags.bags[dip - 1];
+  OfferBag(set, bags.bags[dip - 1]);
+}
+
+void PipingBags::OfferBag(int set, const char* bag) {
+  const BagSet& bags = kSets[set];
   view->SetCollider(bag, true);
-  auto& events = view->OfferRub(pen, bag, pen, bag + std::string("_2"));
+  auto& events = view->OfferRub(bags.pen, bag, bags.pen, bag + std::string("_2"));
   events.OnHoverInEvent.Add(Bind(bags.rubIn));
   events.OnHoverExitEvent.Add(Bind(bags.rubOut));
   events.OnDropEvent.Add(Bind(bags.drop));
+}
+
+Routine PipingBags::TakePaint(NodeRef pen, int display, const char* spot) {
+  const NodeRef paint = pen->Child(0);
+  paint->Get<DisplaySpriteFrames>()->displayIndex = display;
+  Fade(paint, 1, 1.2f);
+  Fade(view->Get(spot), 0, 1.2f);
+  for (float delay : {0.0f, 0.4f, 0.8f}) view->VoSound("brush_drop", delay);
+  co_await MoveLocalX(pen, 0.3f, 0.4f).Relative().Yoyo(3);
 }
 
 NodeRef PipingBags::BagBeingStriped(int set) const {
@@ -298,14 +303,16 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->PlayRandomSmallParticle(bag);
   if (striped < 3) {
     view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine([](PipingBags* self, int set) -> Routine {
-      co_await Seconds(0.2f);
-      self->OfferPlate(set);
-    }(this, set));
+    StartRoutine(OfferPlateAgain(set));
   } else {
     view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
     view->_canGo = true;
   }
+}
+
+Routine PipingBags::OfferPlateAgain(int set) {
+  co_await Seconds(0.2f);
+  OfferPlate(set);
 }
 
 COMPONENT(PipingBags, Component) {
