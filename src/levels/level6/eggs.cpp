@@ -126,7 +126,7 @@ Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   view->PlayRandomSmallParticle("bowl_3");
   co_await Seconds(2);
   MoveLocalX(view->Get("bowl_3"), kCuts[cut - 1].bowlX, 0.2f);
-  OfferKnife(cut + 1);
+  view->OfferDrag("eggknife", OnBoard(cut + 1));
 }
 
 Routine Eggs::RunOut(NodeRef egg) {
@@ -142,12 +142,6 @@ Routine Eggs::RunOut(NodeRef egg) {
   view->VoSound("egg_yolk_in");
   view->PlayRandomSmallParticle(egg);
   view->RotateMa(egg, 2);
-}
-
-void Eggs::OfferKnife(int egg) {
-  view->ShowMoveHand("eggknife", OnBoard(egg));
-  view->OpenSpriteDragAndCollider("eggknife");
-  view->AddSpriteDragToolTarget("eggknife", OnBoard(egg));
 }
 
 Routine Eggs::GrowWhite(int cut) {

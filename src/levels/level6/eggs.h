@@ -25,7 +25,6 @@ class Eggs : public Step {
   /// The egg opens: its white runs out, and then its yolk.
   Routine RunOut(NodeRef egg);
   Routine GrowWhite(int cut);
-  void OfferKnife(int egg);
 
   std::vector<NodeRef> egg1List;  ///< The eggs still in the bowl, lowest number first.
   int moveeggsIndex = 0;          ///< Eggs on the board.

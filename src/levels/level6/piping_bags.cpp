@@ -37,46 +37,22 @@ struct BagSet {
   void (PipingBags::*drop)(NodeRef);
 };
 
+// clang-format off
 const BagSet kSets[]{
-    {
-        {"bagpinks", "bagoranges", "bagyellows"},
-        "colorpen",
-        "coloplate1",
-        "colorpen_color",
-        {"coloplate1_pink", "coloplate1_orange", "coloplate1_yellow"},
-        {Vec3(-0.57f, 3.14f, -0.142f), Vec3(-1.37f, 2.89f, -0.142f), Vec3(-1.64f, 2.41f, -0.142f)},
-        {"award4", "award5", "award6"},
-        "92",
-        true,
-        true,
-        false,
-        &PipingBags::Movebagpinks_1p1,
-        &PipingBags::Movebagpinks_2p1,
-        &PipingBags::Movecolorpen,
-        &PipingBags::Moveincolorpenpink,
-        &PipingBags::Moveoutcolorpenpink,
-        &PipingBags::Dropcolorpenpink,
-    },
-    {
-        {"baggreens", "bagblues", "bagpurples"},
-        "colorpen2",
-        "coloplate2",
-        "colorpen2_color",
-        {"coloplate2_green", "coloplate2_blue", "coloplate2_purple"},
-        {Vec3(-1.05f, 2.01f, -0.142f), Vec3(-0.18f, 2.02f, -0.142f), Vec3(-0.69f, 2.53f, -0.142f)},
-        {"award5", nullptr, "award2"},
-        nullptr,
-        false,
-        false,
-        true,
-        &PipingBags::Movebagpinks_1p12,
-        &PipingBags::Movebagpinks_2p12,
-        &PipingBags::Movecolorpen2,
-        &PipingBags::Moveincolorpenpink2,
-        &PipingBags::Moveoutcolorpenpink2,
-        &PipingBags::Dropcolorpenpink2,
-    },
+    {{"bagpinks", "bagoranges", "bagyellows"}, "colorpen", "coloplate1", "colorpen_color",
+     {"coloplate1_pink", "coloplate1_orange", "coloplate1_yellow"},
+     {Vec3(-0.57f, 3.14f, -0.142f), Vec3(-1.37f, 2.89f, -0.142f), Vec3(-1.64f, 2.41f, -0.142f)},
+     {"award4", "award5", "award6"}, "92", true, true, false,
+     &PipingBags::Movebagpinks_1p1, &PipingBags::Movebagpinks_2p1, &PipingBags::Movecolorpen,
+     &PipingBags::Moveincolorpenpink, &PipingBags::Moveoutcolorpenpink, &PipingBags::Dropcolorpenpink},
+    {{"baggreens", "bagblues", "bagpurples"}, "colorpen2", "coloplate2", "colorpen2_color",
+     {"coloplate2_green", "coloplate2_blue", "coloplate2_purple"},
+     {Vec3(-1.05f, 2.01f, -0.142f), Vec3(-0.18f, 2.02f, -0.142f), Vec3(-0.69f, 2.53f, -0.142f)},
+     {"award5", nullptr, "award2"}, nullptr, false, false, true,
+     &PipingBags::Movebagpinks_1p12, &PipingBags::Movebagpinks_2p12, &PipingBags::Movecolorpen2,
+     &PipingBags::Moveincolorpenpink2, &PipingBags::Moveoutcolorpenpink2, &PipingBags::Dropcolorpenpink2},
 };
+// clang-format on
 
 // What a bag is made of, by position: its closed picture holding the stripes that show through it, and its
 // open picture holding the stripes being painted.

@@ -10,13 +10,6 @@
 #include "input/sprite_touch.h"
 
 namespace Level6 {
-namespace {
-
-std::string Named(std::string_view node, std::string_view suffix) {
-  return fmt::format("{}{}", node, suffix);
-}
-
-}  // namespace
 
 /// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
 struct ScoopCream::Motion {
@@ -25,16 +18,6 @@ struct ScoopCream::Motion {
   float hopSeconds = 0;
   float wobble = 0;
 };
-
-namespace {
-
-void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
-  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
-  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
-  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
-}
-
-}  // namespace
 
 /// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
 struct ScoopCream::Reaction {
@@ -76,6 +59,16 @@ struct ScoopCream::Batch {
 };
 
 namespace {
+
+std::string Named(std::string_view node, std::string_view suffix) {
+  return fmt::format("{}{}", node, suffix);
+}
+
+void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
+  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
+  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
+  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
+}
 
 // In glass order within each batch.
 // clang-format off
@@ -236,10 +229,7 @@ Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call
       MoveLocalX(view->Get(scoop.bowl), -8, 1);
     }
   }
-  const char* bag = BagOf(scoop, dip - 1).name;
-  view->ShowMoveHand(tool, bag);
-  view->OpenSpriteDragAndCollider(tool);
-  view->AddSpriteDragToolTarget(tool, bag);
+  view->OfferDrag(tool, BagOf(scoop, dip - 1).name);
 }
 
 Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
