@@ -1,5 +1,7 @@
 #include "levels/level6/oven.h"
 
+#include <array>
+
 #include "engine/core/clock.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
@@ -105,21 +107,16 @@ Routine Oven::Bake() {
   view->Show({"oven_workaudio"});
   istimerclock = true;
   JiShuan->GetNode()->SetActive(true);
-  view->Get<SceneTween>("timerclock")->Play();
   view->Get<Particles>("oven_1oveningp", true)->Play();
   view->Get<Particles>("oven_1_p", true)->Play();
-  view->Get<SceneTween>("oven_1")->Play();
-  view->Get<SceneTween>("4oven_btn")->Play();
+  view->PlayTweens(std::array{"timerclock", "oven_1", "4oven_btn"});
   co_await Fade(view->Get<Sprite>("4in_4"), 1, kBakeSeconds);
 
-  view->Hide({"oven_workaudio"});
+  view->Hide({"oven_workaudio", "oven_1_p", "oven_1oveningp"});
   view->VoSound("oven_done");
-  view->Hide({"oven_1_p"});
-  view->Get<SceneTween>("timerclock")->Pause();
-  view->Hide({"oven_1oveningp"});
   // The knob's own tween is left to run on.
+  view->PauseTweens(std::array{"timerclock", "oven_1"});
   const NodeRef oven = view->Get("oven_1");
-  oven->Get<SceneTween>()->Pause();
   Scale(oven, kOvenCloseScale, 0.2f);
   MoveLocal(oven, kOvenClose, 0.2f);
   view->Shake("timerclock");
