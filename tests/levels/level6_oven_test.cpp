@@ -69,7 +69,7 @@ TEST_F(OvenClockTest, CountsFromFiftyNineToZeroWithTwoDigitsAndThenStops) {
   RunSeconds(1);
   EXPECT_FALSE(Baking());
   EXPECT_EQ(ReadOut(), "00:00") << "nothing new is shown after the last tick";
-  EXPECT_EQ(level->timer2, 0);
+  EXPECT_EQ(oven->timer2, 0);
 }
 
 TEST_F(OvenClockTest, AtALowFrameRateTheClockOutlastsTheBake) {
@@ -88,7 +88,7 @@ TEST_F(OvenClockTest, AtALowFrameRateTheClockOutlastsTheBake) {
   EXPECT_EQ(ReadOut(), "00:01");
   RunFrames(5);
   EXPECT_EQ(ReadOut(), "00:00");
-  EXPECT_EQ(level->timer2, 0);
+  EXPECT_EQ(oven->timer2, 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "levels/level6/blender.h"
 
+#include <array>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "painting/display_sprite_frames.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float kHeadOpen = -34;
 constexpr Vec3 kBowlHome{-0.79f, -0.74f, -0.028f};
 constexpr float kBlendSeconds = 3;
+/// The bowl, the blender and its whisk shake while it blends.
+constexpr std::array kBlending{"blenderbowl", "blender_4", "2blender_5_4"};
 
 /// What each blend mixes in, and how it ends.
 struct Mix {
@@ -63,43 +66,54 @@ Routine Blender::MakeBlender() {
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
   co_await view->CanGo();
   co_await Seconds(0.1f);
+  co_await ShutOnBowl();
+  co_await SaltBowl();
+  view->VoSound("89");
+  co_await PressButton(1, 0.7f);
+  co_await PressButton(2, 0.8f);
+  co_await SpoonInSugar();
+  co_await PressButton(3, 0.2f);
+  // The handle keeps the opening handler it was given at first.
+  OfferHandle("2blender_4headp1", "2blender_4headp2");
+  co_await view->CanGo();
+  co_await ShowOff();
+}
 
+Routine Blender::ShutOnBowl() {
   co_await view->ObsDomoveInAndWait("blenderbowl");
   co_await Seconds(0.2f);
   OfferHandle("2blender_4headp3", "2blender_4headp4")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
   co_await view->CanGo();
   co_await Seconds(0.6f);
+}
 
+Routine Blender::SaltBowl() {
   MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
   view->VoSound("88");
   co_await Seconds(1);
   co_await view->WaitUITouchToolSet(BindRoutine(&Blender::Salt), "slathandpos", true);
   co_await view->CanGo();
   co_await Seconds(0.7f);
+}
 
-  view->VoSound("89");
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(1)); }), "blender_4btn", true);
+Routine Blender::PressButton(int blend, float pause) {
+  co_await view->WaitUITouchToolSet(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn",
+                                    true);
   co_await view->CanGo();
-  co_await Seconds(0.7f);
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(2)); }), "blender_4btn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await Seconds(pause);
+}
 
+Routine Blender::SpoonInSugar() {
   co_await view->ObsDomoveInAndWait("sugarspoon3");
   view->VoSound("52");
   co_await Seconds(0.2f);
   view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
   co_await view->CanGo();
   co_await Seconds(0.7f);
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(Blend(3)); }), "blender_4btn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+}
 
-  // The handle keeps the opening handler it was given at first.
-  OfferHandle("2blender_4headp1", "2blender_4headp2");
-  co_await view->CanGo();
-
+Routine Blender::ShowOff() {
   const NodeRef bowl = view->Get("blenderbowl");
   co_await Move(bowl, Vec3(0, 0, -2), 0.3f);
   bowl->SetParent(view->Get("MakeBlender"));
@@ -120,12 +134,12 @@ SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
   if (move2blender_4headp1Index++ == 0) view->VoSound("award10");
   LetGoOfHandle(handle, mark);
-  StartRoutine(TiltHead());
+  StartRoutine(TurnHead(kHeadOpen));
 }
 
 void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
   LetGoOfHandle(handle, mark);
-  StartRoutine(ShutHead());
+  StartRoutine(TurnHead(0));
 }
 
 void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
@@ -137,15 +151,12 @@ void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
   mark->SetActive(false);
 }
 
-Routine Blender::TiltHead() {
-  co_await RotateLocal(view->Get("2blender_4head"), kHeadOpen, 0.3f);
-  view->_canGo = true;
-}
-
-Routine Blender::ShutHead() {
-  co_await RotateLocal(view->Get("2blender_4head"), 0, 0.3f);
-  view->Shake("blender_4");
-  view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
+Routine Blender::TurnHead(float angle) {
+  co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f);
+  if (angle == 0) {
+    view->Shake("blender_4");
+    view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
+  }
   view->_canGo = true;
 }
 
@@ -170,9 +181,7 @@ Routine Blender::Blend(int blend) {
   const NodeRef blender = view->Get("blender_4");
   const NodeRef whisk = view->Get("2blender_5_4");
   view->Show({"stir_whiskauido", "blender_4rotatep"});
-  view->Get<SceneTween>(bowl)->Play();
-  view->Get<SceneTween>(blender)->Play();
-  view->Get<SceneTween>(whisk)->Play();
+  view->PlayTweens(kBlending);
   view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 1;
   view->PlayBigParticle("baokaibig", "blender_4btn");
   for (const char* mixedIn : mix.mixedIn) Fade(view->Get<Sprite>(mixedIn), 0, kBlendSeconds);
@@ -183,13 +192,11 @@ Routine Blender::Blend(int blend) {
   view->RotateMa(bowl, 10);
   Move(bowl, kBowlHome, 0.2f);
   Scale(bowl, 1, 0.2f);
-  view->Get<SceneTween>(bowl)->Pause();
+  view->PauseTweens(kBlending);
   Move(blender, Vec3(0), 0.2f);
   Scale(blender, 1, 0.2f);
   view->Get("blender_4rotatep", false);
   whisk->Get<Sprite>()->picture = view->Get<Sprite>("2blender_5_41")->picture;
-  view->Get<SceneTween>(whisk)->Pause();
-  view->Get<SceneTween>(blender)->Pause();
   if (mix.praise) view->VoSound(mix.praise);
   if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
   view->_canGo = true;

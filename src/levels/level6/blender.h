@@ -25,8 +25,14 @@ class Blender : public Step {
  private:
   /// The handle is home again, hidden with its mark, and the lid sounds.
   void LetGoOfHandle(NodeRef handle, NodeRef mark);
-  Routine TiltHead();
-  Routine ShutHead();
+  Routine ShutOnBowl();
+  Routine SaltBowl();
+  /// Offers the button for the blend, and waits for it to end and a pause after.
+  Routine PressButton(int blend, float pause);
+  Routine SpoonInSugar();
+  Routine ShowOff();
+  /// Tilts the head open, or shuts it with a shake.
+  Routine TurnHead(float angle);
   Routine Salt();
   Routine Blend(int blend);
   Routine PourSugar(int blend, NodeRef spoon, NodeRef bowl);

@@ -47,7 +47,11 @@ Routine ColorPlate::MakeColorPlate() {
   co_await Seconds(0.2f);
   OfferBottles();
   co_await Until([this] { return colorList.size() == 3; }, "the first three colours");
+  co_await PourWarmColours();
+  co_await ShowOff();
+}
 
+Routine ColorPlate::PourWarmColours() {
   co_await Seconds(1.2f);
   view->PlayBigParticle("11", Vec3(0, -1.5f, 0));
   view->_canGo = false;
@@ -56,7 +60,9 @@ Routine ColorPlate::MakeColorPlate() {
   view->VoSound("11_1");
   OfferBottles();
   co_await Until([this] { return colorList.empty(); }, "the last three colours");
+}
 
+Routine ColorPlate::ShowOff() {
   view->_canGo = false;
   co_await Seconds(2.3f);
   view->VoSound("127");

@@ -26,6 +26,8 @@ class ColorPlate : public Step {
   };
 
  private:
+  Routine PourWarmColours();
+  Routine ShowOff();
   /// Lets the child take the bottles still on the table, hinting at the first.
   void OfferBottles();
   void PourFrom(std::span<const Colour> colours, NodeRef bottle, NodeRef plate);

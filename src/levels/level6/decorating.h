@@ -22,7 +22,7 @@ class Decorating : public DecorationPages {
 
   int onchangebrushIndex = 0;       ///< The last cookie or juice; the makeup table takes it for its brush.
   int onchangebrushIndexIndex = 0;  ///< The cookie's display; none leaves it.
-  int onchangesprinkleIndex = 0;
+  int onchangesprinkleIndex = 0;    ///< The last sprinkles chosen; none is 0.
 
   void StartDec();
 

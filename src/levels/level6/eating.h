@@ -42,7 +42,7 @@ class Eating : public EatAgainEnding {
   Routine DrinkUp(NodeRef glass, NodeRef mouth);
   void OpenDrops();
 
-  int eatsoundIndex = 0;
+  int eatsoundIndex = 0;  ///< Cries of delight so far; picks the next.
 };
 
 }  // namespace Level6

@@ -1,7 +1,6 @@
 #include "levels/level6/eggs.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
@@ -30,16 +29,6 @@ constexpr Cut kCuts[kEggs]{
 
 std::string OnBoard(int egg) { return fmt::format("planksegg{}", egg); }
 
-/// The number of a bowl egg, from its name; 0 for anything else.
-int EggNumber(std::string_view name) {
-  if (!name.starts_with(kBowlEgg)) return 0;
-  name.remove_prefix(kBowlEgg.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-  if (error != std::errc{} || end != name.data() + name.size() || number < 1 || number > kEggs) return 0;
-  return number;
-}
-
 }  // namespace
 
 Routine Eggs::MakeKnifeEgg() {
@@ -49,24 +38,8 @@ Routine Eggs::MakeKnifeEgg() {
   view->VoSound("drop_shelf", 0.4f);
   co_await Seconds(0.8f);
   view->Get("planks_p", false);
-  co_await view->ObsDomoveInAndWait("eggbowl1");
-  co_await Seconds(0.3f);
-
-  for (int n = 1; n <= kEggs; ++n) {
-    egg1List.push_back(view->Get(Numbered(kBowlEgg, n)));
-    view->OpenSpriteDragAndCollider(egg1List.back());
-  }
-  view->ShowMoveHand(egg1List.front(), "planks");
-  co_await view->CanGo();
-
-  view->ObMoveAway("eggbowl1");
-  co_await Seconds(0.65f);
-  co_await view->ObsDomoveInAndWait("bowl_3");
-  co_await view->ObsDomoveInAndWait("eggknife");
-  view->VoSound("85");
-  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(Bind(&Eggs::Moveeggknife));
-  co_await view->CanGo();
-
+  co_await LayEggs();
+  co_await CrackEggs();
   co_await Seconds(1);
   view->Shake("bowl_3");
   view->VoSound("87");
@@ -76,8 +49,29 @@ Routine Eggs::MakeKnifeEgg() {
   co_await view->NextTapped(Bind([this] { view->Hide({"planks", "bowl_3"}); }));
 }
 
+Routine Eggs::LayEggs() {
+  co_await view->ObsDomoveInAndWait("eggbowl1");
+  co_await Seconds(0.3f);
+  for (int n = 1; n <= kEggs; ++n) {
+    egg1List.push_back(view->Get(Numbered(kBowlEgg, n)));
+    view->OpenSpriteDragAndCollider(egg1List.back());
+  }
+  view->ShowMoveHand(egg1List.front(), "planks");
+  co_await view->CanGo();
+  view->ObMoveAway("eggbowl1");
+  co_await Seconds(0.65f);
+}
+
+Routine Eggs::CrackEggs() {
+  co_await view->ObsDomoveInAndWait("bowl_3");
+  co_await view->ObsDomoveInAndWait("eggknife");
+  view->VoSound("85");
+  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(Bind(&Eggs::Moveeggknife));
+  co_await view->CanGo();
+}
+
 void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
-  const int number = EggNumber(egg->name);
+  const int number = NumberOf(kBowlEgg, egg->name, kEggs);
   if (number == 0) return LogError("MoveEggs takes only the bowl's eggs, not " + egg->name);
   BlockLayer::Show();
   view->TakeFromHand(egg);
@@ -120,19 +114,7 @@ Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   view->Get<SceneTween>(knife)->Play();
   view->VoSound("fork");
   StartRoutine(GrowWhite(cut));
-  // The white runs down at once, and settles a little clearer.
-  const auto white = egg->Child(2)->Get<Sprite>();
-  Fade(white, 1, 2);
-  Fade(white, 0.8f, 1.5f).OnComplete(Bind([this, egg] {
-    view->JumpTwo(egg, 0.2f, 2, 0.6f);
-    view->PlayRandomSmallParticle(egg);
-  }));
-  co_await Fade(egg->Child(0)->Get<Sprite>(), 1, 1);
-
-  egg->Child(1)->SetActive(true);
-  view->VoSound("egg_yolk_in");
-  view->PlayRandomSmallParticle(egg);
-  view->RotateMa(egg, 2);
+  co_await RunOut(egg);
   view->Get<SceneTween>(knife)->Pause();
   if (cut == kEggs) {
     view->_canGo = true;
@@ -144,13 +126,22 @@ Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   view->PlayRandomSmallParticle("bowl_3");
   co_await Seconds(2);
   MoveLocalX(view->Get("bowl_3"), kCuts[cut - 1].bowlX, 0.2f);
-  OfferKnife(cut + 1);
+  view->OfferDrag("eggknife", OnBoard(cut + 1));
 }
 
-void Eggs::OfferKnife(int egg) {
-  view->ShowMoveHand("eggknife", OnBoard(egg));
-  view->OpenSpriteDragAndCollider("eggknife");
-  view->AddSpriteDragToolTarget("eggknife", OnBoard(egg));
+Routine Eggs::RunOut(NodeRef egg) {
+  // The white runs down at once, and settles a little clearer.
+  const auto white = egg->Child(2)->Get<Sprite>();
+  Fade(white, 1, 2);
+  Fade(white, 0.8f, 1.5f).OnComplete(Bind([this, egg] {
+    view->JumpTwo(egg, 0.2f, 2, 0.6f);
+    view->PlayRandomSmallParticle(egg);
+  }));
+  co_await Fade(egg->Child(0)->Get<Sprite>(), 1, 1);
+  egg->Child(1)->SetActive(true);
+  view->VoSound("egg_yolk_in");
+  view->PlayRandomSmallParticle(egg);
+  view->RotateMa(egg, 2);
 }
 
 Routine Eggs::GrowWhite(int cut) {

@@ -18,10 +18,13 @@ class Eggs : public Step {
   void Moveeggknife(NodeRef knife, NodeRef egg);
 
  private:
+  Routine LayEggs();
+  Routine CrackEggs();
   Routine LayEgg(NodeRef egg, int number);
   Routine Crack(NodeRef knife, NodeRef egg, int cut);
+  /// The egg opens: its white runs out, and then its yolk.
+  Routine RunOut(NodeRef egg);
   Routine GrowWhite(int cut);
-  void OfferKnife(int egg);
 
   std::vector<NodeRef> egg1List;  ///< The eggs still in the bowl, lowest number first.
   int moveeggsIndex = 0;          ///< Eggs on the board.

@@ -1,7 +1,6 @@
 #include "levels/level6/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
-#include "level_framework/base_game_ui_controller.h"
 #include "levels/level6/blender.h"
 #include "levels/level6/color_plate.h"
 #include "levels/level6/cream_plate.h"
@@ -14,10 +13,7 @@
 
 namespace Level6 {
 
-void GameViewController::InitReference() {
-  FindProgressStarAndHandTip();
-  progress1 = ui->GetNode()->Find("progress1");
-}
+void GameViewController::InitReference() { FindProgressStarAndHandTip(); }
 
 void GameViewController::StartGame() { StartRoutine(Go()); }
 

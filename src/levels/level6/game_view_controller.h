@@ -1,23 +1,14 @@
 #pragma once
 
-#include <vector>
-
 #include "level_framework/level_step.h"
 #include "levels/common/showcase_controller.h"
 
 namespace Level6 {
 
-/// Rainbow cream drops: the order of the steps, and what they share.
+/// Rainbow cream drops: the order of the steps.
 class GameViewController : public ShowcaseController {
  public:
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
-
-  // What the later steps start from.
-  int timer2 = 60;                        ///< The oven clock's seconds.
-  std::vector<NodeRef> egg1List;          ///< The eggs still in the egg bowl.
-  std::vector<NodeRef> endmoveplateList;  ///< The drops still to go into the pan.
-
-  NodeRef progress1;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
   void StartDec() override;

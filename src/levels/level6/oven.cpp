@@ -1,5 +1,7 @@
 #include "levels/level6/oven.h"
 
+#include <array>
+
 #include "engine/core/clock.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
@@ -29,9 +31,29 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("oven_1");
   co_await Seconds(0.2f);
+  co_await LoadOven();
+  view->VoSound("98");
+  view->Show({"4oven_btnp1", "4oven_btnp2"});
+  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
+  co_await view->CanGo();
+  co_await Seconds(0.2f);
+  co_await view->ObsDomoveInAndWait("timerclock");
+  co_await Seconds(0.3f);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
+  co_await view->CanGo();
+  co_await Seconds(0.8f);
+  co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
+  co_await view->CanGo();
+  view->VoSound("99");
+  view->StepEndAnimation22("4in_1", 1.4f);
+  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
+  co_await Seconds(1.5f);
+  co_await view->NextTappedAfterShowcase("4in_1");
+}
+
+Routine Oven::LoadOven() {
   co_await view->WaitUITouchToolSet(Bind([this] { SwingDoor(true, "TapPart"); }), "4oven_door", true);
   co_await Seconds(0.6f);
-
   co_await view->ObsDomoveInAndWait("4in_12");
   co_await Seconds(0.5f);
   co_await view->WaitUITouchToolSet(Bind(&Oven::PutTrayIn), "4in_12", true);
@@ -40,26 +62,6 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->WaitUITouchToolSet(Bind(&Oven::ShutDoor), "4oven_door2", true);
   co_await view->CanGo();
   co_await Seconds(1);
-
-  view->VoSound("98");
-  view->Show({"4oven_btnp1", "4oven_btnp2"});
-  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
-
-  co_await view->ObsDomoveInAndWait("timerclock");
-  co_await Seconds(0.3f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
-
-  co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
-  co_await view->CanGo();
-  view->VoSound("99");
-  view->StepEndAnimation22("4in_1", 1.4f);
-  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("4in_1");
 }
 
 void Oven::SwingDoor(bool open, std::string_view burst) {
@@ -105,21 +107,16 @@ Routine Oven::Bake() {
   view->Show({"oven_workaudio"});
   istimerclock = true;
   JiShuan->GetNode()->SetActive(true);
-  view->Get<SceneTween>("timerclock")->Play();
   view->Get<Particles>("oven_1oveningp", true)->Play();
   view->Get<Particles>("oven_1_p", true)->Play();
-  view->Get<SceneTween>("oven_1")->Play();
-  view->Get<SceneTween>("4oven_btn")->Play();
+  view->PlayTweens(std::array{"timerclock", "oven_1", "4oven_btn"});
   co_await Fade(view->Get<Sprite>("4in_4"), 1, kBakeSeconds);
 
-  view->Hide({"oven_workaudio"});
+  view->Hide({"oven_workaudio", "oven_1_p", "oven_1oveningp"});
   view->VoSound("oven_done");
-  view->Hide({"oven_1_p"});
-  view->Get<SceneTween>("timerclock")->Pause();
-  view->Hide({"oven_1oveningp"});
   // The knob's own tween is left to run on.
+  view->PauseTweens(std::array{"timerclock", "oven_1"});
   const NodeRef oven = view->Get("oven_1");
-  oven->Get<SceneTween>()->Pause();
   Scale(oven, kOvenCloseScale, 0.2f);
   MoveLocal(oven, kOvenClose, 0.2f);
   view->Shake("timerclock");
@@ -150,11 +147,11 @@ void Oven::Update() {
   timer1 += Clock::Delta();
   if (timer1 < kTickSeconds) return;
   timer1 = 0;
-  if (view->timer2 < 1) {
+  if (timer2 < 1) {
     istimerclock = false;
     return;
   }
-  JiShuan->SetText(ClockText(--view->timer2));
+  JiShuan->SetText(ClockText(--timer2));
 }
 
 COMPONENT(Oven, Component) {

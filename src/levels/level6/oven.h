@@ -21,8 +21,11 @@ class Oven : public Step {
   Routine Bake();
 
   Ref<Text> JiShuan;  ///< The clock's read-out, set by the scene.
+  int timer2 = 60;    ///< The clock's count of seconds.
 
  private:
+  /// The door opens, the tray goes in and the door shuts.
+  Routine LoadOven();
   /// The door swings open or shut, and the oven shakes with a burst of `burst`.
   void SwingDoor(bool open, std::string_view burst);
   void PutTrayIn();

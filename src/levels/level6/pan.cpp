@@ -1,7 +1,6 @@
 #include "levels/level6/pan.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/scene/wiring.h"
 #include "levels/common/numbered.h"
@@ -14,17 +13,7 @@ constexpr int kDrops = 6;
 constexpr std::string_view kTrayDrop = "endmoveplate_";
 
 std::string OnTray(int drop) { return Numbered(kTrayDrop, drop); }
-std::string InPan(int drop) { return fmt::format("5cookei_{}", drop); }
-
-/// The number of a drop on the tray, from its name; 0 for anything else.
-int DropNumber(std::string_view name) {
-  if (!name.starts_with(kTrayDrop)) return 0;
-  name.remove_prefix(kTrayDrop.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-  if (error != std::errc{} || end != name.data() + name.size() || number < 1 || number > kDrops) return 0;
-  return number;
-}
+std::string InPan(int drop) { return Numbered("5cookei_", drop); }
 
 }  // namespace
 
@@ -37,12 +26,11 @@ Routine Pan::MakeEnd() {
   co_await view->ObsDomoveInAndWait("endmoveplate");
   co_await Seconds(0.35f);
 
-  std::vector<NodeRef>& drops = view->endmoveplateList;
   for (int n = 1; n <= kDrops; ++n) {
-    drops.push_back(view->Get(OnTray(n)));
-    view->OpenSpriteDragAndCollider(drops.back());
+    endmoveplateList.push_back(view->Get(OnTray(n)));
+    view->OpenSpriteDragAndCollider(endmoveplateList.back());
   }
-  view->ShowMoveHand(drops.front(), "5_pan");
+  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
   co_await view->CanGo();
 
   view->Shake("5_pan");
@@ -56,14 +44,14 @@ Routine Pan::MakeEnd() {
 }
 
 void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
-  const int number = DropNumber(drop->name);
+  const int number = NumberOf(kTrayDrop, drop->name, kDrops);
   if (number == 0) return LogError("MoveendmoveplateList takes only the tray's drops, not " + drop->name);
   BlockLayer::Show();
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
   view->TakeFromHand(drop);
-  std::erase(view->endmoveplateList, drop);
+  std::erase(endmoveplateList, drop);
   moveendplayeIndex = number;
   StartRoutine(Land(drop, number));
 }
@@ -82,8 +70,7 @@ Routine Pan::Land(NodeRef drop, int number) {
   }
   view->PlayRandomSmallParticle(cup);
 
-  const std::vector<NodeRef>& left = view->endmoveplateList;
-  if (left.empty()) {
+  if (endmoveplateList.empty()) {
     view->ObMoveAway("endmoveplate");
     BlockLayer::Remove();
     view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
@@ -92,7 +79,7 @@ Routine Pan::Land(NodeRef drop, int number) {
   }
   co_await Seconds(0.2f);
   BlockLayer::Remove();
-  view->ShowMoveHand(left.front(), "5_pan");
+  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
 }
 
 Routine Pan::Rise() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "levels/level6/game_view_controller.h"
 
 namespace Level6 {
@@ -18,8 +20,9 @@ class Pan : public Step {
   Routine Land(NodeRef drop, int number);
   Routine Rise();
 
-  int moveendplayeIndex = 0;   ///< The number of the drop on its way into the pan.
-  int moveendplayeIndexi = 0;  ///< Drops put into the pan.
+  std::vector<NodeRef> endmoveplateList;  ///< The drops still on the tray.
+  int moveendplayeIndex = 0;              ///< The number of the drop on its way into the pan.
+  int moveendplayeIndexi = 0;             ///< Drops put into the pan.
 };
 
 }  // namespace Level6

@@ -37,46 +37,22 @@ struct BagSet {
   void (PipingBags::*drop)(NodeRef);
 };
 
+// clang-format off
 const BagSet kSets[]{
-    {
-        {"bagpinks", "bagoranges", "bagyellows"},
-        "colorpen",
-        "coloplate1",
-        "colorpen_color",
-        {"coloplate1_pink", "coloplate1_orange", "coloplate1_yellow"},
-        {Vec3(-0.57f, 3.14f, -0.142f), Vec3(-1.37f, 2.89f, -0.142f), Vec3(-1.64f, 2.41f, -0.142f)},
-        {"award4", "award5", "award6"},
-        "92",
-        true,
-        true,
-        false,
-        &PipingBags::Movebagpinks_1p1,
-        &PipingBags::Movebagpinks_2p1,
-        &PipingBags::Movecolorpen,
-        &PipingBags::Moveincolorpenpink,
-        &PipingBags::Moveoutcolorpenpink,
-        &PipingBags::Dropcolorpenpink,
-    },
-    {
-        {"baggreens", "bagblues", "bagpurples"},
-        "colorpen2",
-        "coloplate2",
-        "colorpen2_color",
-        {"coloplate2_green", "coloplate2_blue", "coloplate2_purple"},
-        {Vec3(-1.05f, 2.01f, -0.142f), Vec3(-0.18f, 2.02f, -0.142f), Vec3(-0.69f, 2.53f, -0.142f)},
-        {"award5", nullptr, "award2"},
-        nullptr,
-        false,
-        false,
-        true,
-        &PipingBags::Movebagpinks_1p12,
-        &PipingBags::Movebagpinks_2p12,
-        &PipingBags::Movecolorpen2,
-        &PipingBags::Moveincolorpenpink2,
-        &PipingBags::Moveoutcolorpenpink2,
-        &PipingBags::Dropcolorpenpink2,
-    },
+    {{"bagpinks", "bagoranges", "bagyellows"}, "colorpen", "coloplate1", "colorpen_color",
+     {"coloplate1_pink", "coloplate1_orange", "coloplate1_yellow"},
+     {Vec3(-0.57f, 3.14f, -0.142f), Vec3(-1.37f, 2.89f, -0.142f), Vec3(-1.64f, 2.41f, -0.142f)},
+     {"award4", "award5", "award6"}, "92", true, true, false,
+     &PipingBags::Movebagpinks_1p1, &PipingBags::Movebagpinks_2p1, &PipingBags::Movecolorpen,
+     &PipingBags::Moveincolorpenpink, &PipingBags::Moveoutcolorpenpink, &PipingBags::Dropcolorpenpink},
+    {{"baggreens", "bagblues", "bagpurples"}, "colorpen2", "coloplate2", "colorpen2_color",
+     {"coloplate2_green", "coloplate2_blue", "coloplate2_purple"},
+     {Vec3(-1.05f, 2.01f, -0.142f), Vec3(-0.18f, 2.02f, -0.142f), Vec3(-0.69f, 2.53f, -0.142f)},
+     {"award5", nullptr, "award2"}, nullptr, false, false, true,
+     &PipingBags::Movebagpinks_1p12, &PipingBags::Movebagpinks_2p12, &PipingBags::Movecolorpen2,
+     &PipingBags::Moveincolorpenpink2, &PipingBags::Moveoutcolorpenpink2, &PipingBags::Dropcolorpenpink2},
 };
+// clang-format on
 
 // What a bag is made of, by position: its closed picture holding the stripes that show through it, and its
 // open picture holding the stripes being painted.
@@ -237,14 +213,7 @@ Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   ++state.dips;
   state.dipAt = bags.dips[dip - 1];
   co_await MoveLocal(pen, state.dipAt, 0.2f);
-
-  // The tip takes the next paint, which goes from the plate.
-  const NodeRef paint = pen->Child(0);
-  paint->Get<DisplaySpriteFrames>()->displayIndex = state.dips - 1;
-  Fade(paint, 1, 1.2f);
-  Fade(view->Get(bags.spots[dip - 1]), 0, 1.2f);
-  for (float delay : {0.0f, 0.4f, 0.8f}) view->VoSound("brush_drop", delay);
-  co_await MoveLocalX(pen, 0.3f, 0.4f).Relative().Yoyo(3);
+  co_await TakePaint(pen, state.dips - 1, bags.spots[dip - 1]);
 
   if (bags.plateWobbles) {
     view->RotateMa(target, 10);
@@ -253,15 +222,27 @@ Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   pen->Get<SpriteDrag>()->BackPosition();
   pen->Get<SpriteDragHoverListener>()->callBack.OnHoverEnterEvent.RemoveAllListeners();
   co_await Seconds(0.2f);
-
   view->OpenSpriteDragAndCollider(pen);
   if (dip == 3) view->ObMoveAway(target, 0.2f);
-  const char* bag = bags.bags[dip - 1];
+  OfferBag(set, bags.bags[dip - 1]);
+}
+
+void PipingBags::OfferBag(int set, const char* bag) {
+  const BagSet& bags = kSets[set];
   view->SetCollider(bag, true);
-  auto& events = view->OfferRub(pen, bag, pen, bag + std::string("_2"));
+  auto& events = view->OfferRub(bags.pen, bag, bags.pen, bag + std::string("_2"));
   events.OnHoverInEvent.Add(Bind(bags.rubIn));
   events.OnHoverExitEvent.Add(Bind(bags.rubOut));
   events.OnDropEvent.Add(Bind(bags.drop));
+}
+
+Routine PipingBags::TakePaint(NodeRef pen, int display, const char* spot) {
+  const NodeRef paint = pen->Child(0);
+  paint->Get<DisplaySpriteFrames>()->displayIndex = display;
+  Fade(paint, 1, 1.2f);
+  Fade(view->Get(spot), 0, 1.2f);
+  for (float delay : {0.0f, 0.4f, 0.8f}) view->VoSound("brush_drop", delay);
+  co_await MoveLocalX(pen, 0.3f, 0.4f).Relative().Yoyo(3);
 }
 
 NodeRef PipingBags::BagBeingStriped(int set) const {
@@ -298,14 +279,16 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->PlayRandomSmallParticle(bag);
   if (striped < 3) {
     view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine([](PipingBags* self, int set) -> Routine {
-      co_await Seconds(0.2f);
-      self->OfferPlate(set);
-    }(this, set));
+    StartRoutine(OfferPlateAgain(set));
   } else {
     view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
     view->_canGo = true;
   }
+}
+
+Routine PipingBags::OfferPlateAgain(int set) {
+  co_await Seconds(0.2f);
+  OfferPlate(set);
 }
 
 COMPONENT(PipingBags, Component) {

@@ -61,6 +61,10 @@ class PipingBags : public Step {
   NodeRef BagOfTab(int set, NodeRef tab, int fold) const;
 
   Routine Dip(int set, NodeRef pen, NodeRef target);
+  /// The pen's tip takes the paint of its display, which goes from the plate's spot.
+  Routine TakePaint(NodeRef pen, int display, const char* spot);
+  /// Lets the set's pen rub over the bag.
+  void OfferBag(int set, const char* bag);
   /// The bag that the set's pen is striping now, if any.
   NodeRef BagBeingStriped(int set) const;
   void Rub(int set);
@@ -68,6 +72,7 @@ class PipingBags : public Step {
   void EndStripes(int set, const std::string& bag);
   /// Lets the set's pen be dragged to its plate for the next dip.
   void OfferPlate(int set);
+  Routine OfferPlateAgain(int set);
 
   std::string bagpname;       ///< The bag that is unfolding or folding shut.
   int movebagpinksIndex = 0;  ///< Pink, orange and yellow bags unfolded.

@@ -10,13 +10,6 @@
 #include "input/sprite_touch.h"
 
 namespace Level6 {
-namespace {
-
-std::string Named(std::string_view node, std::string_view suffix) {
-  return fmt::format("{}{}", node, suffix);
-}
-
-}  // namespace
 
 /// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
 struct ScoopCream::Motion {
@@ -25,16 +18,6 @@ struct ScoopCream::Motion {
   float hopSeconds = 0;
   float wobble = 0;
 };
-
-namespace {
-
-void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
-  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
-  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
-  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
-}
-
-}  // namespace
 
 /// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
 struct ScoopCream::Reaction {
@@ -77,33 +60,33 @@ struct ScoopCream::Batch {
 
 namespace {
 
+std::string Named(std::string_view node, std::string_view suffix) {
+  return fmt::format("{}{}", node, suffix);
+}
+
+void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
+  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
+  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
+  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
+}
+
 // In glass order within each batch.
+// clang-format off
 const ScoopCream::Bag kBags[]{
-    {"cups1_1bagpink",
-     "cups1_1",
-     {"Finishicups1_1bagpink", {.squash = 0.15f}, "uptar4"},
+    {"cups1_1bagpink", "cups1_1", {"Finishicups1_1bagpink", {.squash = 0.15f}, "uptar4"},
      {"Movemovecups1_1bagpink_2", {.wobble = 10}, "upStar_2"}},
-    {"cups1_2bagorange",
-     "cups1_2",
-     {"Finishicups1_2bagorange", {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar6"},
+    {"cups1_2bagorange", "cups1_2", {"Finishicups1_2bagorange", {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar6"},
      {"Movemovecmovecups1_2bagorange_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
-    {"cups1_3bagyellow",
-     "cups1_3",
-     {"Finishicups1_3bagyellow", {.squash = 0.15f}, "uptar5"},
+    {"cups1_3bagyellow", "cups1_3", {"Finishicups1_3bagyellow", {.squash = 0.15f}, "uptar5"},
      {"Movemovecmovecups1_3bagyellow_2", {.wobble = 10}, "TapPart"}},
-    {"cups1_1baggreen",
-     "cups1_1",
-     {"Finishicups1_1baggreen", {.wobble = 8}, "uptar4"},
+    {"cups1_1baggreen", "cups1_1", {"Finishicups1_1baggreen", {.wobble = 8}, "uptar4"},
      {"Movemovecups1_1baggreen_2", {.wobble = 10}, "upStar_2"}},
-    {"cups1_2bagblue",
-     "cups1_2",
-     {"Finishicups1_2bagblue", {.wobble = 11}, "uptar6"},
+    {"cups1_2bagblue", "cups1_2", {"Finishicups1_2bagblue", {.wobble = 11}, "uptar6"},
      {"Movemovecmovecups1_2bagblue_2", {.hop = 0.3f, .hopSeconds = 0.5f}, "upStar_3"}},
-    {"cups1_3bagpurple",
-     "cups1_3",
-     {"Finishicups1_3bagypurple", {.squash = 0.15f}, "uptar5"},
+    {"cups1_3bagpurple", "cups1_3", {"Finishicups1_3bagypurple", {.squash = 0.15f}, "uptar5"},
      {"Movemovecmovecups1_3bagpurple_2", {.wobble = 10}, "TapPart"}},
 };
+// clang-format on
 
 const ScoopCream::Scoop kScoops[]{
     {"Movecreamscoop1", "creamscoop1", "creambowl1", 0, {0.4f, 0.4f, 0.4f}, true, false},
@@ -246,10 +229,7 @@ Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call
       MoveLocalX(view->Get(scoop.bowl), -8, 1);
     }
   }
-  const char* bag = BagOf(scoop, dip - 1).name;
-  view->ShowMoveHand(tool, bag);
-  view->OpenSpriteDragAndCollider(tool);
-  view->AddSpriteDragToolTarget(tool, bag);
+  view->OfferDrag(tool, BagOf(scoop, dip - 1).name);
 }
 
 Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
@@ -355,7 +335,17 @@ Routine ScoopCream::ShowOffBags(const Batch& batch) {
   co_await Seconds(0.4f);
   for (const char* glass : {"cups1_1", "cups1_2", "cups1_3"}) view->ObMoveAway(glass, 0.2f);
   co_await Seconds(0.6f);
+  co_await HopInStand(std::move(hoppers));
+  view->_canGo = false;
+  view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
+  co_await Seconds(1);
+  co_await view->NextTapped(Bind([this] {
+    view->AddADS();
+    view->Hide({"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"});
+  }));
+}
 
+Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
   view->VoSound("bounce1");
   MoveLocalX(view->Get("endpipingbags", true), 7, 0.6f);
   for (int n = 1; n <= 3; ++n) hoppers.push_back(view->Get(fmt::format("endpipingbags_{}", n)));
@@ -365,14 +355,6 @@ Routine ScoopCream::ShowOffBags(const Batch& batch) {
     if (bag == hoppers[2]) view->VoSound("95");
     if (bag != hoppers.back()) co_await Seconds(0.4f);
   }
-
-  view->_canGo = false;
-  view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->Hide({"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"});
-  }));
 }
 
 COMPONENT(ScoopCream, Component) {

@@ -37,6 +37,8 @@ class ScoopCream : public Step {
   Routine TieBags(const Batch& batch);
   Routine SendBagsAway(const Batch& batch);
   Routine ShowOffBags(const Batch& batch);
+  /// The batch's bags and the three in the stand beside them hop in turn.
+  Routine HopInStand(std::vector<NodeRef> hoppers);
 
   Routine Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call);
   Routine Pour(const Scoop& scoop, NodeRef tool, int pour);
