@@ -53,11 +53,12 @@ template <int Number>
 class LevelUI : public BaseGameUIController {};
 
 /// The page manager of level `Number`, "Level1.LevelPageManager" and so on in scenes. A level names both in
-/// its namespace, after its controller, and declares them to scenes in its controller's .cpp:
+/// its namespace, after its controller, and declares them to scenes at the end of its controller's .cpp:
 ///
 ///   using GameUIController = LevelUI<1>;
 ///   using LevelPageManager = LevelPageManagerOf<1, GameViewController>;
-///   template class LevelPageManagerOf<1, GameViewController>;
+///
+///   template class LevelPageManagerOf<1, Level1::GameViewController>;
 template <int Number, class View>
 class LevelPageManagerOf : public LevelPageOf<LevelPageManagerOf<Number, View>, LevelUI<Number>, View> {
  private:
@@ -70,5 +71,6 @@ class LevelPageManagerOf : public LevelPageOf<LevelPageManagerOf<Number, View>, 
     return Wiring<LevelPageManagerOf>::template Declare<LevelPage>(
         [](Wiring<LevelPageManagerOf>& wiring) { wiring.SceneName(Name() + ".LevelPageManager"); });
   }
+  // Only that explicit instantiation sets it, since nothing reads it.
   static inline const bool kIsWired = Wire();
 };
