@@ -49,3 +49,6 @@ void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
 }  // namespace Level1
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<1, Level1::GameViewController>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_framework/level_step.h"
+#include "levels/common/level_page.h"
 #include "levels/common/showcase_controller.h"
 
 namespace Level1 {
@@ -30,5 +31,8 @@ class GameViewController : public ShowcaseController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
+
+using GameUIController = LevelUI<1>;
+using LevelPageManager = LevelPageManagerOf<1, GameViewController>;
 
 }  // namespace Level1

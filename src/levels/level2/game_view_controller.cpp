@@ -53,3 +53,6 @@ void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
 }  // namespace Level2
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<2, Level2::GameViewController>;

@@ -44,3 +44,6 @@ void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
 }  // namespace Level3
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<3, Level3::GameViewController>;

@@ -186,3 +186,6 @@ void GameViewController::SpinOnto(const char* set, const char* shelf, Vec3 offse
 COMPONENT(GameViewController, StepController) { FIELD(AllGo); }
 
 }  // namespace Level4
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<4, Level4::GameViewController>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_framework/level_step.h"
+#include "levels/common/level_page.h"
 #include "levels/common/step_controller.h"
 #include "levels/level4/cosmetic_sets.h"
 
@@ -48,5 +49,8 @@ class GameViewController : public StepController {
 };
 
 using Step = LevelStep<GameViewController>;
+
+using GameUIController = LevelUI<4>;
+using LevelPageManager = LevelPageManagerOf<4, GameViewController>;
 
 }  // namespace Level4

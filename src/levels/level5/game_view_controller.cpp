@@ -45,3 +45,6 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 COMPONENT(GameViewController, StepController) {}
 
 }  // namespace Level5
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<5, Level5::GameViewController>;

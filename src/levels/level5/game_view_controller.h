@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level_framework/level_step.h"
+#include "levels/common/level_page.h"
 #include "levels/common/step_controller.h"
 
 namespace Level5 {
@@ -29,5 +30,8 @@ class GameViewController : public StepController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = GameViewController::Ad;
+
+using GameUIController = LevelUI<5>;
+using LevelPageManager = LevelPageManagerOf<5, GameViewController>;
 
 }  // namespace Level5

@@ -41,3 +41,6 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 COMPONENT(GameViewController, ShowcaseController) {}
 
 }  // namespace Level6
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<6, Level6::GameViewController>;

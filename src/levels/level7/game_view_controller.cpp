@@ -38,3 +38,6 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 
 }  // namespace Level7
+
+// Declares the level's page manager and UI to scenes.
+template class LevelPageManagerOf<7, Level7::GameViewController>;

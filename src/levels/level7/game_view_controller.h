@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level_framework/level_step.h"
+#include "levels/common/level_page.h"
 #include "levels/common/showcase_controller.h"
 
 namespace Level7 {
@@ -38,5 +39,8 @@ class GameViewController : public ShowcaseController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
+
+using GameUIController = LevelUI<7>;
+using LevelPageManager = LevelPageManagerOf<7, GameViewController>;
 
 }  // namespace Level7

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "level_framework/base_game_ui_controller.h"
-
-namespace Level1 {
-
-class GameUIController : public BaseGameUIController {};
-
-}  // namespace Level1
