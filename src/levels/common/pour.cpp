@@ -34,7 +34,7 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
     view.PlayBigParticle(row.particle, row.particleAt ? Where(view, *row.particleAt) : target->Position());
   if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
   stream->SetActive(false);
-  co_await RotateLocal(tool, 0, row.travel);
+  if (row.turnsUpright) co_await RotateLocal(tool, 0, row.travel);
 
   if (row.settles) {
     view.RotateMa(tool, 5);
