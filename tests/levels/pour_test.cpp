@@ -4,11 +4,13 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "painting/display_sprite_frames.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-/// A jug held over a bowl: the jug holds a stream (0) and its milk (1); the bowl its cream (0).
+/// A jug held over a bowl: the jug holds a stream (0) and its milk (1), and has a frame for pouring; the bowl
+/// holds its cream (0). "gurgle" stands for a sound that loops.
 class PourTest : public EngineTest {
  protected:
   PourTest() {
@@ -27,10 +29,12 @@ class PourTest : public EngineTest {
           Sprite: {}
           CircleCollider: {}
           SpriteDrag: {}
+          DisplaySpriteFrames: {displaySpriteList: [~, ~]}
           children:
             - stream: {active: false, Sprite: {}}
             - milk: {Sprite: {}}
-      - sugar: {tag: use, at: [2, 2], scale: 0.2})");
+      - sugar: {tag: use, at: [2, 2], scale: 0.2}
+      - gurgle: {tag: use, active: false})");
     view = FindComponent<StepController>();
     RunFrames();
   }
@@ -100,6 +104,24 @@ TEST_F(PourTest, AToolThatLeavesTippedGoesAsSoonAsItHasPoured) {
   EXPECT_NEAR(At("jug")->LocalAngle(), 35, 0.5f) << "still tipped";
   RunSeconds(1);
   EXPECT_FALSE(At("jug")->IsActive()) << "jumped away";
+}
+
+TEST_F(PourTest, ItsLoopAndItsPouringFrameLastAsLongAsTheStreamAndTheTilt) {
+  Start({.tilt = 40, .loop = "gurgle", .pouringFrame = 1, .jumpsAway = false});
+  const auto frames = At("jug")->Get<DisplaySpriteFrames>();
+  RunSeconds(0.1f);
+  EXPECT_FALSE(At("gurgle")->IsActive()) << "not on the way";
+  EXPECT_EQ(frames->displayIndex, 0);
+
+  RunSeconds(0.15f);
+  EXPECT_TRUE(At("gurgle")->IsActive());
+  EXPECT_EQ(frames->displayIndex, 1);
+
+  RunSeconds(1.5f + 0.05f);
+  EXPECT_FALSE(At("gurgle")->IsActive()) << "gone with the stream";
+  EXPECT_EQ(frames->displayIndex, 1) << "while it turns upright";
+  RunSeconds(0.25f);
+  EXPECT_EQ(frames->displayIndex, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "levels/common/pour.h"
 
+#include "painting/display_sprite_frames.h"
+
 namespace {
 
 Vec3 Where(const StepController& view, const Place& place) {
@@ -19,6 +21,8 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
 
   const NodeRef stream = tool->Child(row.stream);
   stream->SetActive(true);
+  if (row.loop) view.Get(row.loop, true);
+  if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = row.pouringFrame;
   for (const PourRow::Fill& fill : row.fills) {
     const NodeRef grown = fill.node ? view.Get(fill.node) : target->Child(fill.targetChild);
     if (grown) Scale(grown, fill.to, row.seconds);
@@ -34,7 +38,9 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
     view.PlayBigParticle(row.particle, row.particleAt ? Where(view, *row.particleAt) : target->Position());
   if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
   stream->SetActive(false);
+  if (row.loop) view.Get(row.loop, false);
   if (row.turnsUpright) co_await RotateLocal(tool, 0, row.travel);
+  if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = 0;
 
   if (row.settles) {
     view.RotateMa(tool, 5);

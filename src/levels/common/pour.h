@@ -22,6 +22,10 @@ struct PourRow {
 
   // The pour.
   int stream = 0;  ///< The tool's child that is shown while it pours.
+  /// A node shown with the stream, such as a sound that loops.
+  const char* loop = nullptr;
+  /// The tool's sprite frame while it pours, if it has one for it; it turns back to its first once upright.
+  int pouringFrame = -1;
   /// What grows while it pours: a node by name, or the target's child of that number; to `to`, uniformly.
   struct Fill {
     const char* node = nullptr;

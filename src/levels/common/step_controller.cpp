@@ -89,8 +89,8 @@ Wait StepController::SendHome(const NodeOrName& tool) {
   return Until([home] { return *home; }, "a tool to be home");
 }
 
-void StepController::Nudge(const NodeOrName& node, float strength) {
-  PunchScale(Get(node), strength, 0.5f, 1, 0.01f);
+void StepController::Nudge(const NodeOrName& node, float strength, float seconds) {
+  PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }
 
 Wait StepController::NextTapped(Action underCover) {

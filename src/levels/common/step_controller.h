@@ -57,7 +57,7 @@ class StepController : public BaseGameViewController {
   [[nodiscard]] Wait SendHome(const NodeOrName& tool);
 
   /// Swells the node for a moment, as when something lands on it.
-  void Nudge(const NodeOrName& node, float strength);
+  void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level5 {
@@ -19,6 +20,32 @@ constexpr std::array kBlending{kBlender, "4blender_5fruits", "4soda_1", "4stir_1
 constexpr Vec3 kLidShut(-1.04f, 1.33f, -0.08f);
 constexpr Vec3 kLidOpen(-1.329f, 1.254f, 0);
 constexpr float kLidOpenDegrees = 99.385f;
+
+// Each pours from over its target, with its stream as its child 0.
+const PourRow kSoda{.offset = {2, 2.6f, -0.5f},
+                    .aim = PourRow::Aim::Local,
+                    .tilt = 98,
+                    .fills = {{.node = "4soda_1"}},
+                    .seconds = 1.8f,
+                    .sounds = {{"add_water"}, {"add_water", 1}, {"fill_soda"}},
+                    .sway = {-1.6f, 0},
+                    .legSeconds = 0.8f,
+                    .particle = "uptar4",
+                    .particleAt = Vec3(0, -0.6f, 0),
+                    .jumpsAway = false};  // It sways once more before it goes.
+/// The jug's stir, child 1, sinks as the slush runs out.
+const PourRow kSlush{.offset = {-1.65f, 2.6f, -0.5f},
+                     .aim = PourRow::Aim::Local,
+                     .tilt = -60,
+                     .loop = "add_slushaudio",
+                     .fills = {{.node = "4slushy_1"}},
+                     .emptied = 1,
+                     .seconds = 2.4f,
+                     .sway = {0, 0.2f},
+                     .legSeconds = 0.8f,
+                     .particle = "uptar4",
+                     .particleAt = Vec3(0, -0.6f, 0),
+                     .raisesCanGo = true};
 
 }  // namespace
 
@@ -102,15 +129,11 @@ Routine Blender::FillJar() {
   co_await view->CanGo();
 }
 
-Routine Blender::Tip(NodeRef vessel, NodeRef target, Vec3 offset, float degrees) {
-  view->TakeFromHand(vessel);
-  RotateLocal(vessel, degrees, 0.2f);
-  co_await MoveLocal(vessel, target->Position() + offset, 0.2f);
-}
-
 Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
   view->SetCollider(jar, false);
-  co_await Tip(bowl, jar, {1.5f, 2.6f, -0.5f}, 45);
+  view->TakeFromHand(bowl);
+  RotateLocal(bowl, 45, 0.2f);
+  co_await MoveLocal(bowl, jar->Position() + Vec3(1.5f, 2.6f, -0.5f), 0.2f);
   const NodeRef fruits = view->Get("4blender_5fruits");
   co_await Jump(view->Get("2bowl_1s"), fruits->Position(), 0.5f, 1, 0.3f);
   view->VoSound("ice_pour", 0.5f);
@@ -120,25 +143,15 @@ Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
       view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
   co_await RotateLocal(bowl, 0, 0.2f);
   view->_canGo = true;
-  view->ToolJumpAway(bowl, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(bowl);
 }
 
 Routine Blender::Move3bottle_1(NodeRef bottle, NodeRef jar) {
-  co_await Tip(bottle, jar, {2, 2.6f, -0.5f}, 98);
-  const NodeRef stream = bottle->Child(0);
-  stream->SetActive(true);
-  Scale(view->Get("4soda_1"), 1, 1.8f);
-  view->VoSound("add_water");
-  view->VoSound("add_water", 1);
-  view->VoSound("fill_soda");
-  co_await MoveX(bottle, -1.6f, 0.8f).Relative().Yoyo(3);
-  view->PlayBigParticle("uptar4", Vec3(0, -0.6f, 0));
-  stream->SetActive(false);
-  co_await RotateLocal(bottle, 0, 0.2f);
+  co_await ::Pour(*view, bottle, jar, kSoda);
   view->RotateMa(bottle, 15);
   co_await Seconds(0.4f);
   view->_canGo = true;
-  view->ToolJumpAway(bottle, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(bottle);
 }
 
 // ---- Blending, for as long as the button is held
@@ -194,21 +207,7 @@ Routine Blender::Pour() {
   co_await view->CanGo();
 }
 
-Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) {
-  co_await Tip(jug, cup, {-1.65f, 2.6f, -0.5f}, -60);
-  const NodeRef stream = jug->Child(0);
-  stream->SetActive(true);
-  Scale(view->Get("4slushy_1"), 1, 2.4f);
-  view->Get("add_slushaudio", true);
-  Scale(view->Get("move4blender_5_stir"), 0, 2.4f);
-  co_await MoveY(jug, 0.2f, 0.8f).Relative().Yoyo(3);
-  view->Get("add_slushaudio", false);
-  stream->SetActive(false);
-  view->PlayBigParticle("uptar4", Vec3(0, -0.6f, 0));
-  co_await RotateLocal(jug, 0, 0.2f);
-  view->_canGo = true;
-  view->ToolJumpAway(jug, {}, 0.3f, 0.4f);
-}
+Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) { return ::Pour(*view, jug, cup, kSlush); }
 
 Routine Blender::Movemove4lid_1(NodeRef lid, NodeRef cup) {
   view->VoSound("cap");

@@ -32,8 +32,6 @@ class Blender : public Step {
 
   /// Swings the lid to its pose, with a sparkle while it moves.
   Routine SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees);
-  /// Tips the vessel over `target`, at the offset and angle of its pour.
-  Routine Tip(NodeRef vessel, NodeRef target, Vec3 offset, float degrees);
 };
 
 }  // namespace Level5

@@ -29,9 +29,6 @@ std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 /// 3 for "baskets3", after "baskets".
 int NumberAfter(std::string_view prefix, NodeRef node) { return std::stoi(node->name.substr(prefix.size())); }
 
-/// Swells the node for a moment, as something lands in it.
-void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
-
 }  // namespace
 
 struct Blueberries::Passage {
@@ -43,18 +40,10 @@ struct Blueberries::Passage {
   const char* next;  ///< Where the hint takes the next berry.
 };
 
-const Blueberries::Passage Blueberries::kIntoPool{.waiting = &Blueberries::waterblueList,
-                                                  .number = &Blueberries::waterblueIndex,
-                                                  .berries = kPoolBasket,
-                                                  .slots = kPoolBerries,
-                                                  .seconds = 0.2f,
-                                                  .next = "1water_1"};
-const Blueberries::Passage Blueberries::kIntoBowl{.waiting = &Blueberries::waterblue2List,
-                                                  .number = &Blueberries::ovewaterblue2sIndex,
-                                                  .berries = kPoolBerries,
-                                                  .slots = kBowl,
-                                                  .seconds = 0.3f,
-                                                  .next = kBowl};
+const Blueberries::Passage Blueberries::kIntoPool{
+    &Blueberries::waterblueList, &Blueberries::waterblueIndex, kPoolBasket, kPoolBerries, 0.2f, "1water_1"};
+const Blueberries::Passage Blueberries::kIntoBowl{
+    &Blueberries::waterblue2List, &Blueberries::ovewaterblue2sIndex, kPoolBerries, kBowl, 0.3f, kBowl};
 
 // ---- Picking
 
@@ -93,7 +82,7 @@ Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   const std::string slot = BasketSlot(n);
   co_await DropInto(berry, slot, 0.2f);
   view->Shake(slot);
-  Punch(view->Get(kBasket));
+  view->Nudge(kBasket, 0.1f, 0.3f);
   if (n % 2 == 1) {
     view->PlayBigParticle("uptar5", kBasket);
     view->JumpTwo(kBasket, 0.5f, 2, 0.6f);
@@ -134,16 +123,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   view->VoSound("68");
   co_await view->ObsDomoveInAndWait(kPoolBasket);
   co_await Seconds(0.1f);
-
-  // They wait in the basket, locked, until they are counted here: one dropped before would leave the count
-  // short.
-  for (int n = 1; n <= kPicked; ++n) {
-    const NodeRef berry = view->Get(Numbered(kPoolBasket, n));
-    waterblueList.push_back(berry);
-    view->OpenSpriteDragAndCollider(berry);
-  }
-  view->ShowMoveHand(waterblueList.front(), "1water_1");
-  co_await view->CanGo();
+  co_await Offer(kIntoPool);
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
@@ -156,14 +136,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  for (int n = 1; n <= kPicked; ++n) {
-    const NodeRef berry = view->Get(PoolBerry(n));
-    view->OpenSpriteDragAndCollider(berry);
-    waterblue2List.push_back(berry);
-  }
-  view->ShowMoveHand(waterblue2List.front(), kBowl);
-  co_await view->CanGo();
-
+  co_await Offer(kIntoBowl);
   co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
                          Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
 }
@@ -239,7 +212,7 @@ void Blueberries::FinishiWaterBlueberry() {
 
 Routine Blueberries::Movewaterblue2s(NodeRef berry, NodeRef /*bowl*/) {
   co_await Pass(kIntoBowl, berry);
-  Punch(view->Get(kBowl));
+  view->Nudge(kBowl, 0.1f, 0.3f);
   if (!waterblue2List.empty()) co_return;
   view->RotateMa(kBowl, 15);
   view->_canGo = true;
@@ -255,6 +228,17 @@ Routine Blueberries::DropInto(NodeRef berry, std::string slot, float seconds) {
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot);
   berry->SetActive(false);
+}
+
+Routine Blueberries::Offer(const Passage& passage) {
+  std::vector<NodeRef>& waiting = this->*passage.waiting;
+  for (int n = 1; n <= kPicked; ++n) {
+    const NodeRef berry = view->Get(Numbered(passage.berries, n));
+    waiting.push_back(berry);
+    view->OpenSpriteDragAndCollider(berry);
+  }
+  view->ShowMoveHand(waiting.front(), passage.next);
+  co_await view->CanGo();
 }
 
 Routine Blueberries::Pass(const Passage& passage, NodeRef berry) {

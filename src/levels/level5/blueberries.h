@@ -38,6 +38,9 @@ class Blueberries : public Step {
   /// Takes the berry from the child's hand behind the blocker, flies it onto the slot, and shows the slot in
   /// its place.
   Routine DropInto(NodeRef berry, std::string slot, float seconds);
+  /// Lets the child carry the four berries, each to its own slot, and waits until all are there. They wait,
+  /// locked, until they are counted here: one dropped before would leave the count short.
+  Routine Offer(const Passage& passage);
   /// The berry goes to the slot of its own number; the one left first is hinted at next.
   Routine Pass(const Passage& passage, NodeRef berry);
   /// The basket, full, hops to the middle to be admired.

@@ -22,15 +22,15 @@ constexpr Vec3 kLineStart{-0.76f, 1.31f, -0.5f};
 /// One stroke of a knife. Where it goes down and what it does depend only on the stroke's number.
 struct Fruit::Slice {
   Vec3 knifeAt;  ///< In the knife's parent.
-  Said said = Said::Never;
-  const char* voice = nullptr;
-  float voiceDelay = 0;
   const char* particle;
   const char* piece;  ///< Slides aside, to its local x.
   float pieceX;
   const char* wobbles = nullptr;
   const char* hops = nullptr;  ///< Hops twice, squashing first if so.
   bool squashes = false;
+  Said said = Said::Never;
+  const char* voice = nullptr;
+  float voiceDelay = 0;
 };
 
 struct Fruit::Cutting {
@@ -54,60 +54,24 @@ struct Fruit::Cutting {
 };
 
 const Fruit::Cutting& Fruit::Of(Kind kind) {
+  // Where the knife goes down, the burst, the piece that slides aside and to where, what wobbles, what hops,
+  // and the praise.
   static const Slice kKiwi[]{
-      {.knifeAt = {-0.5f, 0.18f, -0.66f},
-       .particle = "uptar5",
-       .piece = "cutkiwifruit1",
-       .pieceX = -1.31f,
-       .wobbles = "cutkiwifruit1"},
-      {.knifeAt = {0.11f, 0.16f, -0.44f},
-       .said = Said::AtTouch,
-       .voice = "award4",
-       .particle = "uptar6",
-       .piece = "cutkiwifruit2",
-       .pieceX = -0.39f,
-       .hops = "cutkiwifruit2",
-       .squashes = true},
-      {.knifeAt = {0.69f, 0.17f, -0.37f},
-       .said = Said::PieceMoved,
-       .voice = "award3",
-       .particle = "upStar_2",
-       .piece = "cutkiwifruit4",
-       .pieceX = 1.45f,
-       .wobbles = "cutkiwifruit3",
-       .hops = "cutkiwifruit4",
-       .squashes = true},
+      {Vec3(-0.5f, 0.18f, -0.66f), "uptar5", "cutkiwifruit1", -1.31f, "cutkiwifruit1"},
+      {Vec3(0.11f, 0.16f, -0.44f), "uptar6", "cutkiwifruit2", -0.39f, nullptr, "cutkiwifruit2", true,
+       Said::AtTouch, "award4"},
+      {Vec3(0.69f, 0.17f, -0.37f), "upStar_2", "cutkiwifruit4", 1.45f, "cutkiwifruit3", "cutkiwifruit4", true,
+       Said::PieceMoved, "award3"},
   };
   static const Slice kPineapple[]{
-      {.knifeAt = {-0.79f, 0.58f, -0.66f},
-       .particle = "uptar5",
-       .piece = "cutpineapple1",
-       .pieceX = -1.24f,
-       .wobbles = "cutpineapple1"},
-      {.knifeAt = {0.35f, 0.51f, -0.45f},
-       .said = Said::AtTouch,
-       .voice = "award6",
-       .voiceDelay = 1,
-       .particle = "upStar_2",
-       .piece = "cutpineapple3",
-       .pieceX = 1.3f,
-       .wobbles = "cutpineapple1",
-       .hops = "cutpineapple3"},
+      {Vec3(-0.79f, 0.58f, -0.66f), "uptar5", "cutpineapple1", -1.24f, "cutpineapple1"},
+      {Vec3(0.35f, 0.51f, -0.45f), "upStar_2", "cutpineapple3", 1.3f, "cutpineapple1", "cutpineapple3", false,
+       Said::AtTouch, "award6", 1},
   };
   static const Slice kOrange[]{
-      {.knifeAt = {-0.69f, 0.03f, -0.64f},
-       .particle = "uptar5",
-       .piece = "cutorange1",
-       .pieceX = -1.3f,
-       .wobbles = "cutorange1"},
-      {.knifeAt = {0.31f, -0.03f, -0.43f},
-       .said = Said::KnifeDown,
-       .voice = "award8",
-       .particle = "upStar_2",
-       .piece = "cutorange3",
-       .pieceX = 1.1f,
-       .wobbles = "cutorange2",
-       .hops = "cutorange3"},
+      {Vec3(-0.69f, 0.03f, -0.64f), "uptar5", "cutorange1", -1.3f, "cutorange1"},
+      {Vec3(0.31f, -0.03f, -0.43f), "upStar_2", "cutorange3", 1.1f, "cutorange2", "cutorange3", false,
+       Said::KnifeDown, "award8"},
   };
   static const Cutting kCuttings[]{
       {"cutkiwifruit", "knife_1", &Fruit::Moveknife_1, &Fruit::moveknife1Index, &Fruit::knife1pos, kKiwi,

@@ -8,6 +8,7 @@
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "levels/common/numbered.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -21,19 +22,29 @@ constexpr std::string_view kIcePiece = "MakeBlendertablefruitplate";
 std::string Fruit(int n) { return Numbered(kFruit, n); }
 std::string IcePiece(int n) { return Numbered(kIcePiece, n); }
 
-/// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end.
-struct Pour {
-  const char* over;
-  Vec3 offset;
-  std::array<const char*, 3> water;
+/// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end, and sweeps
+/// along the row, there and back and there again; only the first shows the water rushing to the neck. The
+/// bottle, stream as its child 0, is the step's to send.
+PourRow Pouring(const char* over, Vec3 offset, std::array<const char*, 3> water, bool isFirst) {
+  return {.from = over,
+          .offset = offset,
+          .aim = PourRow::Aim::Local,
+          .tilt = 60,
+          .pouringFrame = isFirst ? 1 : -1,
+          .fills = {{.node = water[0]}, {.node = water[1]}, {.node = water[2]}},
+          .seconds = 3,
+          .sounds = {{"add_water"}, {"add_water", 1}},
+          .sway = {2.8f, 0},
+          .legSeconds = 1,
+          .targetWobble = isFirst ? 10.0f : 0,
+          .particle = isFirst ? "par110" : nullptr,
+          .raisesCanGo = !isFirst,
+          .jumpsAway = false};
+}
+const std::array kPours{
+    Pouring("2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"}, true),
+    Pouring("2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"}, false),
 };
-constexpr std::array kPours{
-    Pour{"2fruits_6", {0.7f, 0.85f, -0.5f}, {"2water_2_4", "2water_2_5", "2water_2_6"}},
-    Pour{"2fruits_2", {0.7f, 0.5f, -0.5f}, {"2water_2_1", "2water_2_2", "2water_2_3"}},
-};
-constexpr float kTipped = 60;
-/// How far the bottle sweeps along the row, there and back and there again.
-constexpr float kSweep = 2.8f;
 
 constexpr std::array kSheets{"icebg1", "icebg2", "icebg3"};
 /// The first two cracks each push a sheet of ice aside and show the next crack.
@@ -50,12 +61,12 @@ constexpr std::array kCracks{
 };
 constexpr const char* kLastCrack = "iceclick3";
 
+constexpr const char* kDoor = "MakeBlendertabledoor";
+
 /// Where the mould waits, at the back of the table, while the freezer's door is opened.
 constexpr Vec3 kOnFreezer{0, 1.98f, -1};
 /// Where the bowl of ice is shown off, on the table above the freezer.
 constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
-
-void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
 
 }  // namespace
 
@@ -99,26 +110,15 @@ Routine FruitPlate::PourWater() {
 }
 
 Routine FruitPlate::Freeze() {
-  co_await view->WaitUITouchToolSet(Bind([this] {
-                                      view->VoSound("freezer_open");
-                                      SwingDoor(true);
-                                      view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
-                                    }),
-                                    "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFreezer), kDoor, true);
   co_await Seconds(1.2f);
   // The table stays a target through the blender step.
   view->SetCollider("MakeBlendertable", true);
-  view->OfferDrag("2mould", "MakeBlendertable", "2mould", "MakeBlendertabledoor")
+  view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
       .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
   co_await view->CanGo();
   co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(Bind([this] {
-                                      view->VoSound("award3");
-                                      view->VoSound("freezer_open");
-                                      SwingDoor(false);
-                                      view->PlayBigParticle("par1", {0, -2});
-                                    }),
-                                    "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::ShutFreezer), kDoor, true);
   co_await Seconds(1);
 }
 
@@ -136,7 +136,7 @@ Routine FruitPlate::BreakIce() {
 }
 
 Routine FruitPlate::TakeOutIce() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), "MakeBlendertabledoor", true);
+  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), kDoor, true);
   co_await Seconds(1.3f);
   co_await view->ObsDomoveInAndWait("icebowl");
   for (int n = 1; n <= kPieces; ++n) {
@@ -171,7 +171,7 @@ int FruitPlate::TakeOut(NodeRef piece, std::vector<NodeRef>& left, std::string_v
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   const int count = ++movebowlfruitsiIndex;
   bowlfruitsiIndex = TakeOut(fruit, furitsList, kFruit);
-  const std::string slot = fmt::format("2fruits_{}", bowlfruitsiIndex);
+  const std::string slot = Numbered("2fruits_", bowlfruitsiIndex);
   co_await Move(fruit, view->Get(slot)->Position(), 0.2f);
   view->VoSound("drop_fruit");
   if (count == 3) view->VoSound("award9");
@@ -179,7 +179,7 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   fruit->SetActive(false);
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot, false);
-  Punch(view->Get("2mould"));
+  view->Nudge("2mould", 0.1f, 0.3f);
   co_await Seconds(0.2f);
   BlockLayer::Remove();
   if (!furitsList.empty()) co_return view->ShowMoveHand(furitsList.front(), "2mould");
@@ -191,32 +191,14 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   view->PlayBigParticle("uptar6", "2mould");
 }
 
-Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef /*mould*/) {
-  view->TakeFromHand(bottle);
-  RotateLocal(bottle, kTipped, 0.2f);
+Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
   const int pour = movebottleIndex++;
-  if (pour >= static_cast<int>(kPours.size())) co_return;
-  const bool isFirst = pour == 0;
-  co_await MoveLocal(bottle, view->Get(kPours[pour].over)->Position() + kPours[pour].offset, 0.2f);
-  view->Get("3bottle_2s_p", true);
-  for (const char* water : kPours[pour].water) Scale(view->Get(water), 1, 3);
-  view->VoSound("add_water");
-  view->VoSound("add_water", 1);
-  // Only the first pour shows the water rushing to the neck.
-  if (isFirst) view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 1;
-  co_await MoveX(bottle, kSweep, 1).Relative().Yoyo(3);
-  view->Get("3bottle_2s_p", false);
-  if (isFirst) {
-    view->RotateMa("2mould", 10);
-    view->PlayBigParticle("par110", "2mould");
-  }
-  co_await RotateLocal(bottle, 0, 0.2f);
-  if (!isFirst) {
-    view->_canGo = true;
+  if (pour >= std::ssize(kPours)) co_return;
+  co_await Pour(*view, bottle, mould, kPours[pour]);
+  if (pour + 1 == std::ssize(kPours)) {
     view->ObMoveAway(bottle);
     co_return;
   }
-  view->Get<DisplaySpriteFrames>(bottle)->displayIndex = 0;
   view->Get<SpriteDrag>(bottle)->BackPosition();
   co_await Seconds(0.5f);
   view->ShowMoveHand(bottle, "2mould");
@@ -226,8 +208,21 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef /*mould*/) {
 // ---- The freezer
 
 void FruitPlate::SwingDoor(bool open) {
-  view->Get("MakeBlendertabledoor", !open);
+  view->Get(kDoor, !open);
   view->Get("MakeBlendertabledoor2", open);
+}
+
+void FruitPlate::OpenFreezer() {
+  view->VoSound("freezer_open");
+  SwingDoor(true);
+  view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
+}
+
+void FruitPlate::ShutFreezer() {
+  view->VoSound("award3");
+  view->VoSound("freezer_open");
+  SwingDoor(false);
+  view->PlayBigParticle("par1", {0, -2});
 }
 
 Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
@@ -240,7 +235,7 @@ Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
   mould->SetActive(false);
   plate->SetActive(true);
   view->Shake(plate);
-  view->PlayBigParticle("lovesome1", "MakeBlendertabledoor");
+  view->PlayBigParticle("lovesome1", kDoor);
   view->_canGo = true;
 }
 
@@ -289,12 +284,12 @@ void FruitPlate::OpenFrozenPlate() {
 Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
   const int count = ++MoveMakeBlendertablefruitplateIndex;
   blendertablefruitplateIndex = TakeOut(piece, iceLiset, kIcePiece);
-  const std::string slot = fmt::format("icebowl{}", blendertablefruitplateIndex);
+  const std::string slot = Numbered("icebowl", blendertablefruitplateIndex);
   co_await Move(piece, view->Get(slot)->Position(), 0.2f);
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->VoSound("ice_pour");
-  Punch(view->Get("icebowl"));
+  view->Nudge("icebowl", 0.1f, 0.3f);
   view->Get(slot, true);
   view->PlayRandomSmallParticle(slot);
   piece->SetActive(false);

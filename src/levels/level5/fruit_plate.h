@@ -31,6 +31,9 @@ class FruitPlate : public Step {
   Routine Move2mould(NodeRef mould, NodeRef table);
 
   void SwingDoor(bool open);
+  void OpenFreezer();
+  void ShutFreezer();
+  /// Opens the freezer on the frozen mould, and its ice pieces fly out onto the table.
   void OpenFrozenPlate();
   void LetIceFall();
   /// Takes a piece of a numbered family out of the child's hand and off its list, with touches blocked until

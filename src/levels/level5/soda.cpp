@@ -1,7 +1,7 @@
 #include "levels/level5/soda.h"
 
 #include "engine/scene/wiring.h"
-#include "painting/display_sprite_frames.h"
+#include "levels/common/pour.h"
 
 namespace Level5 {
 namespace {
@@ -11,16 +11,25 @@ constexpr std::array kBoxOpening{"3sodabox_1btn", "3sodabox_1", "3sodabox_2_1", 
 constexpr const char* kDoor = "3sodamachine_1_1door";
 constexpr float kDoorOpen = 1.48f;
 constexpr float kDoorShut = 0.48f;
-/// Where the jug pours from, from the bottle, once it is tipped.
-constexpr Vec3 kPourOffset{1.3f, 2.2f, 0};
-constexpr float kPourTurn = 47;
+/// The jug, stream as its child 0, pours from over the bottle.
+const PourRow kWater{.offset = {1.3f, 2.2f, 0},
+                     .aim = PourRow::Aim::Local,
+                     .tilt = 47,
+                     .pouringFrame = 1,
+                     .fills = {{.node = "bottle3water"}},
+                     .seconds = 1.8f,
+                     .sounds = {{"add_water"}, {"add_water", 0.7f}},
+                     .sway = {0, 0.7f},
+                     .legSeconds = 0.6f,
+                     .targetWobble = 15,
+                     .particle = "uptar4",
+                     .particleAt = Vec2(0, -1.58f),
+                     .raisesCanGo = true,
+                     .jumpsAway = false};
 constexpr float kFillSeconds = 2.5f;
 
 constexpr Soda::LeverMove kPullDown{.angle = -70, .seconds = 0.8f, .endsFilling = false};
 constexpr Soda::LeverMove kPushUp{.angle = 0, .seconds = 0.6f, .endsFilling = true};
-
-/// A quick swell, as when something is put into it.
-void Punch(NodeRef node) { PunchScale(node, 0.1f, 0.3f, 1, 0.01f); }
 
 }  // namespace
 
@@ -97,7 +106,7 @@ Routine Soda::LoadCooler() {
 Routine Soda::PutCansIn() {
   co_await Scale(view->Get("3sodas_2"), 1, 0.2f);
   view->VoSound("drop_mould");
-  Punch(view->Get("3sodamachine_1_1"));
+  view->Nudge("3sodamachine_1_1", 0.1f, 0.3f);
   view->PlayBigParticle("4play", "3sodas_1");
   view->Get("3sodas_2", false);
   view->Get("3sodas_1", true);
@@ -124,28 +133,8 @@ Routine Soda::PourWater() {
 }
 
 Routine Soda::Movemovewater(NodeRef jug, NodeRef bottle) {
-  view->TakeFromHand(jug);
-  RotateLocal(jug, kPourTurn, 0.2f);
-  co_await MoveLocal(jug, bottle->Position() + kPourOffset, 0.2f);
-
-  const auto looks = view->Get<DisplaySpriteFrames>(jug);
-  const NodeRef stream = jug->Child(0);
-  looks->displayIndex = 1;
-  stream->SetActive(true);
-  Scale(view->Get("bottle3water"), 1, 1.8f);
-  view->VoSound("add_water");
-  view->VoSound("add_water", 0.7f);
-  co_await MoveY(jug, 0.7f, 0.6f).Relative().Yoyo(3);
-
-  view->VoSound("award15");
-  view->RotateMa(bottle, 15);
-  view->PlayBigParticle("uptar4", {0, -1.58f});
-  stream->SetActive(false);
-  co_await RotateLocal(jug, 0, 0.2f);
-
-  view->_canGo = true;
+  co_await Pour(*view, jug, bottle, kWater, Bind([this] { view->VoSound("award15"); }));
   view->ObMoveAway(jug);
-  looks->displayIndex = 0;
 }
 
 // ---- The soda maker
@@ -170,7 +159,7 @@ Routine Soda::FillBottle() {
 }
 
 void Soda::PlaceBottle() {
-  Punch(view->Get("3sodamachine_2_2"));
+  view->Nudge("3sodamachine_2_2", 0.1f, 0.3f);
   view->Get("3sodabottle_2", false);
   view->Get("3sodabottle_1", true);
   view->PlayBigParticle("3play", "3sodabottle_2");

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level5 {
@@ -12,8 +13,8 @@ constexpr int kBalls = 3;
 constexpr const char* kOpenHalf = "1cutwatermelon_3";
 constexpr const char* kBowl = "waterlemonbowl";
 
-std::string Hole(int ball) { return fmt::format("1cutwatermelon_3hole{}", ball); }
-std::string InBowl(int ball) { return fmt::format("waterlemonbowl_{}", ball); }
+std::string Hole(int ball) { return Numbered("1cutwatermelon_3hole", ball); }
+std::string InBowl(int ball) { return Numbered("waterlemonbowl_", ball); }
 
 }  // namespace
 
@@ -136,15 +137,16 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   co_await RotateLocal(spoon, 30, 0.2f);
   RotateLocal(spoon, 0, 0.2f);
   const std::string place = InBowl(ball);
-  co_await Jump(view->Get(fmt::format("spoon1_{}", ball)), view->Get(place)->Position(), 0.5f, 1, 0.2f);
+  const std::string scooped = Numbered("spoon1_", ball);
+  co_await Jump(view->Get(scooped), view->Get(place)->Position(), 0.5f, 1, 0.2f);
   const float thud = ball == kBalls ? 0.5f : 0.6f;
   view->VoSound("drop_fruit", thud);
-  view->Get(fmt::format("spoon1_{}", ball), false);
+  view->Get(scooped, false);
   view->Get(place, true);
   spoon->Get<SpriteDrag>()->BackPosition();
   if (ball == kBalls) view->ObMoveAway(kOpenHalf);
   co_await Seconds(thud);
-  PunchScale(view->Get(kBowl), 0.1f, 0.3f, 1, 0.01f);
+  view->Nudge(kBowl, 0.1f, 0.3f);
   // The ball has settled in the bowl by now, and stays where it lies.
   co_await Seconds(0.7f - thud);
   view->PlayRandomSmallParticle(place);
