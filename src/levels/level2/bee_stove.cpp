@@ -287,7 +287,7 @@ Routine BeeStove::TipIce() {
   }
   co_await MoveX(bowl, 0.5f, 0.3f).Relative().Yoyo(3);
   co_await RotateLocal(bowl, 0, 0.2f);
-  view->ToolJumpAway(bowl, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(bowl);
 }
 
 Routine BeeStove::Freeze() {
@@ -333,7 +333,7 @@ Routine BeeStove::CrackCup() {
   co_await view->CanGo();
   co_await Seconds(0.2f);
   for (const auto& [piece, gap] : kFlyingPieces) {
-    view->ToolJumpAway(Piece(piece), {}, 0.3f, 0.4f);
+    view->ToolJumpAway(Piece(piece));
     co_await Seconds(gap);
   }
   view->_canGo = false;
@@ -357,7 +357,7 @@ Routine BeeStove::Movehammer(NodeRef hammer, NodeRef cup) {
     view->OpenSpriteDragAndCollider(hammer);
     co_return;
   }
-  view->ToolJumpAway(hammer, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(hammer);
   view->_canGo = true;
 }
 

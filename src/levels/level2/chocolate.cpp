@@ -210,7 +210,7 @@ void Chocolate::Finishchocolatescoop() {
   view->ClearSpriteDragAndCollider(scoop);
   view->Get("stove_1ovenp", false);
   view->_canGo = true;
-  view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(scoop);
   view->Get("chocolatescoop_p", false);
   view->VoSound("award14");
   view->PlayBigParticle("upStar_3", {0, 0.25f});
@@ -249,7 +249,7 @@ void Chocolate::FanDone(const Fan& fan) {
       view->Get("fans", false);
     }));
   } else {
-    view->ToolJumpAway(fan.fan, {}, 0.3f, 0.4f);
+    view->ToolJumpAway(fan.fan);
   }
   view->_canGo = true;
 }
@@ -276,7 +276,7 @@ void Chocolate::Finishchocolatebrush() {
   const NodeRef brush = view->Get("chocolatebrush");
   Dropchocolatebrush(brush);
   view->ClearSpriteDragAndCollider(brush);
-  view->ToolJumpAway(brush, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(brush);
   view->Get("chocolatebrush_p", false);
 }
 
