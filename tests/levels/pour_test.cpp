@@ -10,7 +10,7 @@
 namespace {
 
 /// A jug held over a bowl: the jug holds a stream (0) and its milk (1), and has a frame for pouring; the bowl
-/// holds its cream (0). "gurgle" stands for a sound that loops.
+/// holds its cream (0). "gurgle" stands for a sound that loops. The syrup is hidden.
 class PourTest : public EngineTest {
  protected:
   PourTest() {
@@ -34,7 +34,8 @@ class PourTest : public EngineTest {
             - stream: {active: false, Sprite: {}}
             - milk: {Sprite: {}}
       - sugar: {tag: use, at: [2, 2], scale: 0.2}
-      - gurgle: {tag: use, active: false})");
+      - gurgle: {tag: use, active: false}
+      - syrup: {tag: use, active: false, scale: 0.3, Sprite: {}})");
     view = FindComponent<StepController>();
     RunFrames();
   }
@@ -122,6 +123,25 @@ TEST_F(PourTest, ItsLoopAndItsPouringFrameLastAsLongAsTheStreamAndTheTilt) {
   EXPECT_EQ(frames->displayIndex, 1) << "while it turns upright";
   RunSeconds(0.25f);
   EXPECT_EQ(frames->displayIndex, 0);
+}
+
+TEST_F(PourTest, AHiddenFillShowsAsThePourBeginsAndTheToolTurnsUprightInItsOwnTime) {
+  Start({.tilt = 40,
+         .travel = 0.4f,
+         .righting = 0.1f,
+         .fills = {{.node = "syrup", .shows = true}},
+         .seconds = 1,
+         .legSeconds = 0.3f,
+         .jumpsAway = false});
+  RunSeconds(0.2f);
+  EXPECT_FALSE(At("syrup")->IsActive()) << "not while the jug is on its way";
+  RunSeconds(0.25f);
+  EXPECT_TRUE(At("syrup")->IsActive());
+  RunSeconds(0.15f);
+  EXPECT_GT(At("syrup")->LocalScale().x, 0.3f) << "grows from where it stood";
+  // The sway ends at 1.3 s, and the jug is upright 0.1 s later, not 0.4 s.
+  RunSeconds(0.9f);
+  EXPECT_NEAR(At("jug")->LocalAngle(), 0, 0.5f);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
   if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = row.pouringFrame;
   for (const PourRow::Fill& fill : row.fills) {
     const NodeRef grown = fill.node ? view.Get(fill.node) : target->Child(fill.targetChild);
-    if (grown) Scale(grown, fill.to, row.seconds);
+    if (!grown) continue;
+    if (fill.shows) grown->SetActive(true);
+    Scale(grown, fill.to, row.seconds);
   }
   if (row.emptied >= 0) Scale(tool->Child(row.emptied), 0, row.seconds);
   if (row.fadesOut >= 0) Fade(tool->Child(row.fadesOut), 0, row.seconds);
@@ -39,7 +41,7 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
   if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
   stream->SetActive(false);
   if (row.loop) view.Get(row.loop, false);
-  if (row.turnsUpright) co_await RotateLocal(tool, 0, row.travel);
+  if (row.turnsUpright) co_await RotateLocal(tool, 0, row.righting.value_or(row.travel));
   if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = 0;
 
   if (row.settles) {

@@ -18,7 +18,8 @@ struct PourRow {
   enum class Aim { World, Local } aim = Aim::World;
   /// The local angle that the tool turns to on its way there. None keeps the angle it was held at.
   std::optional<float> tilt;
-  float travel = 0.2f;  ///< Seconds to the pouring point, and for the turn.
+  float travel = 0.2f;            ///< Seconds to the pouring point, and for the turn.
+  std::optional<float> righting;  ///< Seconds for the turn upright again; none is `travel`.
 
   // The pour.
   int stream = 0;  ///< The tool's child that is shown while it pours.
@@ -31,6 +32,7 @@ struct PourRow {
     const char* node = nullptr;
     int targetChild = -1;
     float to = 1;
+    bool shows = false;  ///< It is hidden until the pour begins.
   };
   std::vector<Fill> fills;
   int emptied = -1;      ///< The tool's child that shrinks to nothing as it pours, if any.

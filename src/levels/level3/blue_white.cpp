@@ -70,7 +70,7 @@ Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
   co_await MoveLocalY(pan, kSecondPourY, 0.2f);
   co_await PourOn(pan, "whitedoughs_mix", "whitedoughs_line");
   co_await RotateLocal(pan, 0, 0.2f);
-  view->ToolJumpAway(pan, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(pan);
   view->_canGo = true;
 }
 
@@ -105,26 +105,26 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
   const NodeRef colour = view->Get(bottle.colour);
   // It rests upside down, and pours the right way up.
   co_await RotateLocal(flask, 0.1f, 0.6f);
-  const NodeRef first = view->Get(bottle.firstDrop);
-  co_await Scale(first, 2, bottle.growSeconds);
-  view->VoSound("add_color");
-  co_await MoveLocalY(first, bottle.fallTo, bottle.fallSeconds);
-  first->SetActive(false);
+  co_await Fall(bottle, bottle.firstDrop, false);
   Scale(colour, 0.5f, 0.5f);
-  if (bottle.secondSoundAtGrow) view->VoSound("add_color");
-  const NodeRef second = view->Get(bottle.secondDrop);
-  co_await Scale(second, 2, bottle.growSeconds);
-  if (!bottle.secondSoundAtGrow) view->VoSound("add_color");
-  co_await MoveLocalY(second, bottle.fallTo, bottle.fallSeconds);
-  second->SetActive(false);
+  co_await Fall(bottle, bottle.secondDrop, bottle.secondSoundAtGrow);
   Scale(colour, 1, 0.8f).OnComplete(Bind([this, colour] {
     view->PlayRandomSmallParticle(colour);
     RotateLocal(colour, -360, 0.5f, Turn::Beyond360).Relative();
   }));
   co_await RotateLocal(flask, -180, 0.2f);
   if (bottle.praise) view->VoSound(bottle.praise);
-  view->ToolJumpAway(flask, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(flask);
   view->_canGo = true;
+}
+
+Routine BlueWhite::Fall(const Bottle& bottle, const char* name, bool soundsAtGrow) {
+  const NodeRef drop = view->Get(name);
+  if (soundsAtGrow) view->VoSound("add_color");
+  co_await Scale(drop, 2, bottle.growSeconds);
+  if (!soundsAtGrow) view->VoSound("add_color");
+  co_await MoveLocalY(drop, bottle.fallTo, bottle.fallSeconds);
+  drop->SetActive(false);
 }
 
 // ---- Kneading
@@ -146,44 +146,41 @@ Routine BlueWhite::Knead() {
   co_await Seconds(0.2f);
 }
 
-void BlueWhite::OnDownplatedoughbox() {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  view->PlayTweens(kFirstKneading);
-}
-
-void BlueWhite::OnUpplatedoughbox() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kFirstKneading);
-}
+void BlueWhite::OnDownplatedoughbox() { Press(kFirstKneading); }
+void BlueWhite::OnUpplatedoughbox() { Release(kFirstKneading); }
 
 void BlueWhite::Finishplatedoughbox() {
-  view->Get("bluedoughs_p", false);
-  view->HideMoveHand();
-  OnUpplatedoughbox();
-  view->ClearSpriteTouchAndCollider("platedoughbox");
+  EndKneading("platedoughbox", kFirstKneading);
   view->_canGo = true;
 }
 
-void BlueWhite::OnDownplatedoughbox2() {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  view->PlayTweens(kSecondKneading);
-}
-
-void BlueWhite::OnUpplatedoughbox2() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kSecondKneading);
-}
+void BlueWhite::OnDownplatedoughbox2() { Press(kSecondKneading); }
+void BlueWhite::OnUpplatedoughbox2() { Release(kSecondKneading); }
 
 void BlueWhite::Finishplatedoughbox2() {
-  view->HideMoveHand();
-  view->Get("bluedoughs_p", false);
-  OnUpplatedoughbox2();
-  view->ClearSpriteTouchAndCollider("platedoughbox2");
+  EndKneading("platedoughbox2", kSecondKneading);
   MoveLocalX(view->Get("platehand_1"), 6.7f, 0.5f);
   MoveLocalX(view->Get("platehand_2"), -6.7f, 0.5f).OnComplete(Bind([this] {
     view->Hide({"platehand_2", "platehand_1"});
     view->_canGo = true;
   }));
+}
+
+void BlueWhite::Press(std::span<const char* const> work) {
+  view->Show({"kneadaudio", "bluedoughs_p"});
+  view->PlayTweens(work);
+}
+
+void BlueWhite::Release(std::span<const char* const> work) {
+  view->Get("kneadaudio", false);
+  view->PauseTweens(work);
+}
+
+void BlueWhite::EndKneading(const char* dough, std::span<const char* const> work) {
+  view->HideMoveHand();
+  view->Get("bluedoughs_p", false);
+  Release(work);
+  view->ClearSpriteTouchAndCollider(dough);
 }
 
 // ---- The lump becomes a log
@@ -216,9 +213,9 @@ Routine BlueWhite::Cut() {
   view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
   co_await view->CanGo();
   co_await Seconds(0.2f);
-  view->ToolJumpAway("bluedoughs3_3", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("bluedoughs3_3");
   co_await Seconds(0.4f);
-  view->ToolJumpAway("bluedoughs3_1", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("bluedoughs3_1");
   co_await Seconds(0.4f);
   RotateLocal(view->Get("bluedoughs3_2"), -90, 0.5f);
   co_await Seconds(0.5f);
@@ -237,15 +234,14 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
     MoveLocalX(view->Get("bluedoughs3_1"), -1.92f, 0.3f);
     knife->Get<SpriteDrag>()->BackPosition();
     // Its way home is shorter than this, so it is offered again only once it is there.
-    StartRoutine(view->DelayCallBack(0.25f, Bind([this, knife, log] {
-                                       view->OpenSpriteDragAndCollider(knife);
-                                       view->ShowMoveHand(knife, log);
-                                     })));
+    co_await Seconds(0.25f);
+    view->OpenSpriteDragAndCollider(knife);
+    view->ShowMoveHand(knife, log);
     co_return;
   }
   view->SetCollider(log, false);
   MoveLocalX(view->Get("bluedoughs3_3"), 1.8f, 0.3f);
-  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(knife);
   view->_canGo = true;
 }
 
@@ -283,7 +279,7 @@ Routine BlueWhite::Dress() {
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
   view->TakeFromHand(tuft);
-  view->ToolJumpAway("cotton_2", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("cotton_2");
   co_await Move(tuft, view->Get("bluedoughs3_2_1_cotton")->Position(), 0.2f);
   view->VoSound("drop_fruit");
   tuft->SetActive(false);
@@ -310,7 +306,7 @@ void BlueWhite::Finishdoughknife2() {
   const NodeRef knife = view->Get("doughknife2");
   Dropdoughknife2(knife);
   view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(knife);
   view->_canGo = true;
 }
 

@@ -144,7 +144,7 @@ void DoughRunner::OnDownBarriers(const std::string& name) {
   const int n = ++OnDownBarriersIndex;
   view->VoSound(n % 2 == 1 ? std::string("wrong1") : fmt::format("89_{}", n / 2 % 4 + 1));
   view->ClearSpriteTouchAndCollider(name);
-  view->ToolJumpAway(name, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(name);
   view->Shake(name, {}, 0.15f, 1);
   Vibrate();
 }

@@ -23,7 +23,7 @@ Routine Drink::MakeOpenDrink() {
   co_await view->ObsDomoveInAndWait("magnifier");
   view->VoSound("81");
   co_await Seconds(0.65f);
-  co_await view->WaitUITouchToolSet(Bind(&Drink::LookThroughMagnifier), "magnifieram", true);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
   co_await view->CanGo();
 
   co_await Seconds(1);
@@ -41,9 +41,10 @@ Routine Drink::MakeOpenDrink() {
 
 // ---- The magnifier
 
-void Drink::LookThroughMagnifier() {
+Routine Drink::LookThroughMagnifier() {
   PunchScale(view->Get("magnifier"), 0.1f, 0.3f, 1, 0.01f);
-  StartRoutine(view->DelayCallBack(0.3f, Bind(&Drink::ShowView)));
+  co_await Seconds(0.3f);
+  ShowView();
 }
 
 void Drink::ShowView() {
@@ -74,17 +75,18 @@ void Drink::Finishdrink_4() {
   OnUpdrink_4();
   view->ClearSpriteTouchAndCollider("drink_4");
   view->Get("drink_4_p", false);
-  view->ToolJumpAway("drink_4", {}, 0.3f, 0.4f);
-  StartRoutine(view->DelayCallBack(0.5f, Bind(&Drink::PutViewAway)));
+  view->ToolJumpAway("drink_4");
+  StartRoutine(PutViewAway());
 }
 
-void Drink::PutViewAway() {
+Routine Drink::PutViewAway() {
+  co_await Seconds(0.5f);
   view->Get("drinkbox_p", true);
   const NodeRef box = view->Get("drinkbox");
   Spin(box).OnComplete(Bind([this] { view->Get("drinkbox_p", false); }));
   Scale(box, 0, kSpinSeconds).OnComplete(Bind([this] {
     view->Get("drinkbox", false);
-    view->ToolJumpAway("magnifier", {}, 0.3f, 0.4f);
+    view->ToolJumpAway("magnifier");
     view->_canGo = true;
   }));
 }

@@ -17,10 +17,10 @@ class Drink : public Step {
   void Finishdrink_4();
 
  private:
-  void LookThroughMagnifier();
+  Routine LookThroughMagnifier();
   void ShowView();
-  /// The enlarged view spins away, and the magnifier goes.
-  void PutViewAway();
+  /// A moment later, the enlarged view spins away, and the magnifier goes.
+  Routine PutViewAway();
 };
 
 }  // namespace Level3

@@ -22,6 +22,7 @@ class GameViewController : public ShowcaseController {
   // The two endings, which the chooser starts while the screen is covered.
   void StartEating();
   void StartMakeup();
+  /// The eat tool has finished this canvas: the meal on the tray is called off, and the tapping goes on.
   void Eating(Ref<RenderTexturePainter> completeName) override;
 
  private:

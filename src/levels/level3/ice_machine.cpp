@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
+#include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
 
 namespace Level3 {
@@ -54,6 +55,20 @@ constexpr float kFasterScraping = 0.765f;
 /// The rolls hop off the plate onto the table behind the machine.
 constexpr Vec3 kHop{0, 2.5f, 0};
 
+/// The can turns over beside the machine and pours the milk onto its plate, bobbing.
+const PourRow kMilk{.offset = {0.8f, 1, -0.5f},
+                    .tilt = 110,
+                    .travel = 0.3f,
+                    .righting = 0.2f,
+                    .fills = {{.node = "icemachine_drink"}},
+                    .seconds = 1.8f,
+                    .sounds = {{"add_water"}, {"drop_glitter"}, {"add_water", 0.8f}},
+                    .sway = {0, 0.4f},
+                    .legSeconds = 0.6f,
+                    .particle = "TapPart",
+                    .particleAt = "icemachine_drink",
+                    .raisesCanGo = true};
+
 /// Where the rolls are shown off, side by side.
 constexpr std::array<Vec3, 4> kShowcase{{{-2.4f, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {2.4f, 0, 0}}};
 
@@ -62,7 +77,7 @@ constexpr std::array<Vec3, 4> kShowcase{{{-2.4f, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0,
 Routine IceMachine::MakeIcemachine() {
   view->ExChangeBG(0);
   co_await Seconds(0.5f);
-  co_await Pour();
+  co_await PourMilk();
   co_await Spread(0);
   co_await Spread(1);
   co_await Scrape();
@@ -71,7 +86,7 @@ Routine IceMachine::MakeIcemachine() {
 
 // ---- The milk
 
-Routine IceMachine::Pour() {
+Routine IceMachine::PourMilk() {
   co_await view->ObsDomoveInAndWait(kMachine);
   co_await view->ObsDomoveInAndWait("icemachinedrink");
   view->VoSound("82");
@@ -83,21 +98,7 @@ Routine IceMachine::Pour() {
 }
 
 Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
-  view->TakeFromHand(drink);
-  RotateLocal(drink, 110, 0.3f);
-  co_await Move(drink, machine->Position() + Vec3(0.8f, 1, -0.5f), 0.3f);
-  const NodeRef stream = drink->Child(0);
-  stream->SetActive(true);
-  Scale(view->Get("icemachine_drink"), 1, 1.8f);
-  view->VoSound("add_water");
-  view->VoSound("drop_glitter");
-  view->VoSound("add_water", 0.8f);
-  co_await MoveY(drink, 0.4f, 0.6f).Relative().Yoyo(3);
-  view->PlayBigParticle("TapPart", "icemachine_drink");
-  stream->SetActive(false);
-  co_await RotateLocal(drink, 0, 0.2f);
-  view->_canGo = true;
-  view->ToolJumpAway(drink, {}, 0.3f, 0.4f);
+  return Pour(*view, drink, machine, kMilk);
 }
 
 // ---- The spatulas
@@ -140,7 +141,7 @@ void IceMachine::FinishSpreading(int n) {
   const NodeRef tool = view->Get(spatula.name);
   Dropicemachineknife1(tool);
   view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(tool);
   Rotate(view->Get("icemachinemixs"), 0.1f, 0.2f);
   view->PlayBigParticle(spatula.particle, {0, -0.6f});
   view->_canGo = true;
@@ -203,7 +204,7 @@ void IceMachine::RollLanded(int n) {
     return;
   }
   view->Get("icemachine_mix3", false);
-  view->ToolJumpAway(kScraper, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(kScraper);
   view->_canGo = true;
   view->ObMoveAway("icemachine_machine", 0.2f);
 }

@@ -36,7 +36,7 @@ class IceMachine : public Step {
   float isicemachineknifetimer = 0.51f;
 
  private:
-  Routine Pour();
+  Routine PourMilk();
   Routine Spread(int spatula);
   Routine Scrape();
   Routine ShowOff();

@@ -68,7 +68,7 @@ Routine IceMachineOpening::Unwrap() {
 
 void IceMachineOpening::TearWrapper() {
   view->VoSound("wrapper");
-  view->ToolJumpAway("chocolate_2", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("chocolate_2");
   const NodeRef bar = view->Get("chocolate_1");
   Move(bar, Vec3(0, 0, -1), 0.4f);
   RotateLocal(bar, -63, 0.4f).OnComplete(Bind(&IceMachineOpening::ChocolateLands));
@@ -115,7 +115,7 @@ void IceMachineOpening::Finishiceknife3() {
   const NodeRef knife = view->Get("iceknife3");
   Dropiceknife3(knife);
   view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(knife);
   view->_canGo = true;
   for (const char* piece : kPieces) view->RotateMa(piece, 3);
 }

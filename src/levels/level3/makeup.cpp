@@ -78,12 +78,7 @@ void Makeup::OnChangeEyelash(NodeRef t) {
   const int style = IconNumber(t);
   onchangeeyelashIndex = style;
   Wear(style);
-  // A style shows on her shut eyes only once it has been brushed on.
-  for (NodeRef lashes : view->Get(kShutLashes)->Children()) {
-    const bool isShown = style == kOwnLashes && lashes->SiblingIndex() == kOwnLashes;
-    if (isShown) lashes->SetActive(true);
-    Fade(lashes, isShown ? 1 : 0, kSwapSeconds);
-  }
+  ShowOnShutEyes(style);
   const NodeRef brush = view->Get(kBrush);
   if (style == kOwnLashes) {
     if (!brush->IsActiveSelf()) {
@@ -102,6 +97,15 @@ void Makeup::OnChangeEyelash(NodeRef t) {
     view->OpenSpriteDragAndCollider(kBrush);
     view->ShowMoveHand(kBrush, kEye);
   }));
+}
+
+// A style shows on her shut eyes only once it has been brushed on.
+void Makeup::ShowOnShutEyes(int style) {
+  for (NodeRef lashes : view->Get(kShutLashes)->Children()) {
+    const bool isShown = style == kOwnLashes && lashes->SiblingIndex() == kOwnLashes;
+    if (isShown) lashes->SetActive(true);
+    Fade(lashes, isShown ? 1 : 0, kSwapSeconds);
+  }
 }
 
 Routine Makeup::Moveeyelashbrush(NodeRef g1, NodeRef g2) {

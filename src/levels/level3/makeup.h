@@ -13,6 +13,7 @@ class Makeup : public MakeupEnding {
   /// She looks at her lashes as they are.
   void MyMakeUp();
 
+  /// A style of lashes is picked on the bar: the wand comes to brush it on, or, for her own, goes aside.
   void OnChangeEyelash(NodeRef t);
   /// The wand has reached her eye: it strokes along her lashes, and the style picked shows on them.
   Routine Moveeyelashbrush(NodeRef g1, NodeRef g2);
@@ -25,6 +26,8 @@ class Makeup : public MakeupEnding {
 
   /// Her open eyes wear that style; 0 is her own lashes.
   void Wear(int style);
+  /// Her shut eyes show her own lashes for that style, and no other until it is brushed on.
+  void ShowOnShutEyes(int style);
   void OfferNext();
 
   Ref<Rig> makeuparm;

@@ -72,7 +72,20 @@ Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
   view->TakeFromHand(scoop);
   view->SetCollider(bottom, false);
   pipesList.erase(waiting);
+  co_await TipInto(scoop, bottom, fill);
+  if (fill == static_cast<int>(kBottoms.size())) {
+    view->ToolJumpAway(scoop);
+    view->_canGo = true;
+    co_return;
+  }
+  // Home is reached within the pause, and only then is it offered again.
+  view->Get<SpriteDrag>(scoop)->BackPosition();
+  co_await Seconds(0.3f);
+  view->OpenSpriteDragAndCollider(scoop);
+  view->ShowMoveHand(kScoop, pipesList.front());
+}
 
+Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {
   RotateLocal(scoop, kScoopTip, 0.2f);
   co_await Move(scoop, bottom->Position() + kScoopOverBottom, 0.2f);
   const NodeRef cream = Cream(bottom);
@@ -85,16 +98,6 @@ Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
   view->PlayRandomSmallParticle(cream);
   if (fill == 2) view->VoSound("award7");
   co_await RotateLocal(scoop, 0, 0.2f);
-  if (fill == static_cast<int>(kBottoms.size())) {
-    view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
-    view->_canGo = true;
-    co_return;
-  }
-  // Home is reached within the pause, and only then is it offered again.
-  view->Get<SpriteDrag>(scoop)->BackPosition();
-  co_await Seconds(0.3f);
-  view->OpenSpriteDragAndCollider(scoop);
-  view->ShowMoveHand(kScoop, pipesList.front());
 }
 
 NodeRef Pipes::Cream(NodeRef bottom) { return bottom->Child(0); }

@@ -20,6 +20,8 @@ class Pipes : public Step {
 
  private:
   Routine Fill();
+  /// The scoop tips the ice cream of fill `fill` into the bottom, and straightens.
+  Routine TipInto(NodeRef scoop, NodeRef bottom, int fill);
   Routine Press();
   /// Bottom `n` (1 to 3) jumps onto its pipe.
   void PressBottom(int n);

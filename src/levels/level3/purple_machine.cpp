@@ -7,6 +7,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_touch.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/widgets/progress_indicator.h"
 
@@ -36,6 +37,30 @@ constexpr float kCapRestX = -0.1f;
 constexpr float kCapRestY = 2.24f;
 constexpr float kCapLiftY = 4.8f;
 constexpr float kCapAwayX = 7;
+
+/// The glitter cup pours from its first child and empties its second; the jug pours from its first child too.
+/// Each stays where it is, upright, until its pour has settled.
+const PourRow kGlitter{.offset = {0.5f, 2, -1},
+                       .tilt = 120,
+                       .fills = {{.node = "machinemixglitter"}},
+                       .emptied = 1,
+                       .seconds = 1.7f,
+                       .sounds = {{"drop_glitter"}},
+                       .sway = {0, 0.5f},
+                       .legSeconds = 0.6f,
+                       .sparkleOver = "machinemixglitter",
+                       .jumpsAway = false};
+const PourRow kMix{.offset = {-1.5f, 2, -1},
+                   .tilt = -55,
+                   .fills = {{.node = "purpleguanzi_glitter"}, {.node = "purplecup2_mix", .to = 0}},
+                   .seconds = 1.8f,
+                   .sounds = {{"add_water"}},
+                   .sway = {0, 0.5f},
+                   .legSeconds = 0.6f,
+                   .targetWobble = 2,
+                   .particle = "heartLinePar",
+                   .particleAt = Vec3(0),
+                   .jumpsAway = false};
 
 }  // namespace
 
@@ -110,30 +135,17 @@ Routine PurpleMachine::Glitter() {
 }
 
 Routine PurpleMachine::Movepurplecup(NodeRef cup, NodeRef blender) {
-  view->TakeFromHand(cup);
-  RotateLocal(cup, 120, 0.2f);
-  co_await Move(cup, blender->Position() + Vec3(0.5f, 2, -1), 0.2f);
-  view->VoSound("drop_glitter");
-  view->Get("purplecup_p", true);
-  Scale(cup->Child(1), 0, 1.7f);
-  Scale(view->Get("machinemixglitter"), 1, 1.7f);
-  co_await MoveLocalY(cup, cup->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
-  view->PlayRandomSmallParticle("machinemixglitter");
-  view->Get("purplecup_p", false);
-  co_await RotateLocal(cup, 0, 0.2f);
-  co_await view->DelayCallBack(0.2f, {});
+  co_await Pour(*view, cup, blender, kGlitter);
+  co_await Seconds(0.2f);
   view->_canGo = true;
-  view->ToolJumpAway(cup, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(cup);
 }
 
 // ---- Blending
 
 Routine PurpleMachine::Blend() {
   view->ShowMoveHand("machinecappos3", "machinecappos1");
-  co_await view->WaitUITouchToolSet(
-      Bind(
-          [this] { TurnLid(kLidShut, "uptar3", Vec3(0)).OnComplete(Bind([this] { view->_canGo = true; })); }),
-      "machinecappos3");
+  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::ShutLid), "machinecappos3");
   co_await view->CanGo();
   co_await Seconds(0.5f);
   view->Get("machinebtn_clickp", true);
@@ -143,6 +155,10 @@ Routine PurpleMachine::Blend() {
   view->VoSound("107");
   view->ObMoveAway("machine", 0.2f);
   co_await Seconds(0.5f);
+}
+
+void PurpleMachine::ShutLid() {
+  TurnLid(kLidShut, "uptar3", Vec3(0)).OnComplete(Bind([this] { view->_canGo = true; }));
 }
 
 void PurpleMachine::OnDownmachinebtn() {
@@ -183,12 +199,7 @@ void PurpleMachine::Update() {
 Routine PurpleMachine::FillTube() {
   co_await view->ObsDomoveInAndWait("purpleguanzi");
   co_await Seconds(0.3f);
-  co_await view->WaitUITouchToolSet(
-      Bind([this] {
-        const NodeRef cap = view->Get("purpleguanzi_cap");
-        MoveLocalY(cap, kCapLiftY, 0.4f).OnComplete(Bind([cap] { MoveLocalX(cap, kCapAwayX, 0.4f); }));
-      }),
-      "purpleguanzi_cap", true);
+  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", true);
   co_await Seconds(1);
   co_await view->ObsDomoveInAndWait("purplecup2");
   view->VoSound("108");
@@ -200,35 +211,29 @@ Routine PurpleMachine::FillTube() {
   co_await MoveLocalX(view->Get("purpleguanzi_cap"), kCapRestX, 0.6f);
   co_await Seconds(0.1f);
   // Tapped where it hangs now, over the neck.
-  co_await view->WaitUITouchToolSet(
-      Bind([this] {
-        view->VoSound("insert");
-        MoveLocalY(view->Get("purpleguanzi_cap"), kCapRestY, 0.4f).OnComplete(Bind([this] {
-          view->_canGo = true;
-        }));
-      }),
-      "purpleguanzi_cap", true);
+  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::PutCapOn), "purpleguanzi_cap", true);
   co_await view->CanGo();
   co_await Seconds(0.7f);
 }
 
+void PurpleMachine::LiftCap() {
+  const NodeRef cap = view->Get("purpleguanzi_cap");
+  MoveLocalY(cap, kCapLiftY, 0.4f).OnComplete(Bind([cap] { MoveLocalX(cap, kCapAwayX, 0.4f); }));
+}
+
+void PurpleMachine::PutCapOn() {
+  view->VoSound("insert");
+  MoveLocalY(view->Get("purpleguanzi_cap"), kCapRestY, 0.4f).OnComplete(Bind([this] {
+    view->_canGo = true;
+  }));
+}
+
 Routine PurpleMachine::Movepurplecup2(NodeRef cup, NodeRef tube) {
-  view->TakeFromHand(cup);
-  RotateLocal(cup, -55, 0.2f);
-  co_await Move(cup, tube->Position() + Vec3(-1.5f, 2, -1), 0.2f);
-  cup->Child(0)->SetActive(true);
-  Scale(view->Get("purpleguanzi_glitter"), 1, 1.8f);
-  Scale(view->Get("purplecup2_mix"), 0, 1.8f);
-  view->VoSound("add_water");
-  co_await MoveLocalY(cup, cup->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
-  view->PlayBigParticle("heartLinePar", Vec3(0));
-  cup->Child(0)->SetActive(false);
-  view->RotateMa("purpleguanzi", 2);
-  co_await RotateLocal(cup, 0, 0.2f);
+  co_await Pour(*view, cup, tube, kMix);
   view->PlayRandomSmallParticle(cup);
-  co_await view->DelayCallBack(0.25f, {});
+  co_await Seconds(0.25f);
   view->_canGo = true;
-  view->ToolJumpAway(cup, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(cup);
 }
 
 // ---- The candy mascara

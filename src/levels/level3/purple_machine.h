@@ -39,6 +39,10 @@ class PurpleMachine : public Step {
 
   /// The lid turns to `angle`: open at 0, shut on the blender at -117.
   Tween TurnLid(float angle, const char* particle, Vec3 particleAt);
+  void ShutLid();
+  /// The tube's cap is lifted off and put aside, and later put back on its neck.
+  void LiftCap();
+  void PutCapOn();
 };
 
 }  // namespace Level3

@@ -7,13 +7,30 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/pour.h"
 
 namespace Level3 {
 namespace {
 
-const Sugar::Pour kSyrup{60, {0.5f, 1, -1}, "SugarStove_oil", false, "add_water", "uptar4", {0, -0.8f, 0}};
-const Sugar::Pour kSugar{-30,         {0, 1.2f, -1},  "SugarStove_sugar", true,
-                         "add_sugar", "heartLinePar", {0, 0, 0}};
+// Each shows what it pours, its first child, and what it adds to the pot shows as the pour begins.
+PourRow Ingredient(Vec3 offset, float tilt, const char* layer, std::vector<PourRow::Cue> sounds,
+                   const char* particle, Vec3 particleAt) {
+  return {.offset = offset,
+          .tilt = tilt,
+          .fills = {{.node = layer, .shows = true}},
+          .seconds = 1.8f,
+          .sounds = std::move(sounds),
+          .sway = {0, 0.55f},
+          .legSeconds = 0.6f,
+          .particle = particle,
+          .particleAt = particleAt,
+          .raisesCanGo = true};
+}
+
+const PourRow kSyrup =
+    Ingredient({0.5f, 1, -1}, 60, "SugarStove_oil", {{"add_water"}}, "uptar4", {0, -0.8f, 0});
+const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
+                                  {{"add_sugar"}, {"add_sugar", 0.75f}}, "heartLinePar", Vec3(0));
 
 /// The bubbles that rise while the pot is stirred.
 constexpr int kBubbles = 15;
@@ -37,15 +54,11 @@ Routine Sugar::MakeSugar() {
   co_await AddIngredient("sugar", &Sugar::Movesugar2);
 
   co_await Seconds(0.5f);
-  co_await TurnKnob(90, Bind([this] { view->Show({"SugarStove_firep", "SugarStove_stove_ovenp"}); }));
+  co_await TurnKnob(90, Bind(&Sugar::LightFire));
   co_await Seconds(0.8f);
   co_await Stir();
   co_await Seconds(0.8f);
-  co_await TurnKnob(0.1f, Bind([this] {
-                      view->Hide({"SugarStove_firep", "SugarStove_stove_ovenp"});
-                      view->ObMoveAway("SugarStove_", 0.2f);
-                      view->Get("SugarStove_paopaos", false);
-                    }));
+  co_await TurnKnob(0.1f, Bind(&Sugar::PutFireOut));
   co_await Seconds(1);
   co_await ShowOff();
 }
@@ -57,26 +70,9 @@ Routine Sugar::AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, 
   co_await view->CanGo();
 }
 
-Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return PourInto(bottle, pot, kSyrup); }
+Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return Pour(*view, bottle, pot, kSyrup); }
 
-Routine Sugar::Movesugar2(NodeRef bag, NodeRef pot) { return PourInto(bag, pot, kSugar); }
-
-Routine Sugar::PourInto(NodeRef ingredient, NodeRef pot, const Pour& pour) {
-  // Out of the child's hand, so that it pours once.
-  view->TakeFromHand(ingredient);
-  RotateLocal(ingredient, pour.tilt, 0.2f);
-  co_await Move(ingredient, pot->Position() + pour.offset, 0.2f);
-  view->VoSound(pour.sound);
-  if (pour.pouredTwice) view->VoSound(pour.sound, 0.75f);
-  Scale(view->Get(pour.layer, true), 1, 1.8f);
-  ingredient->Child(0)->SetActive(true);
-  co_await MoveLocalY(ingredient, ingredient->LocalPosition().y + 0.55f, 0.6f).Yoyo(3);
-  view->PlayBigParticle(pour.particle, pour.particleAt);
-  ingredient->Child(0)->SetActive(false);
-  co_await RotateLocal(ingredient, 0, 0.2f);
-  view->ToolJumpAway(ingredient, {}, 0.3f, 0.4f);
-  view->_canGo = true;
-}
+Routine Sugar::Movesugar2(NodeRef bag, NodeRef pot) { return Pour(*view, bag, pot, kSugar); }
 
 // ---- The fire
 
@@ -93,6 +89,14 @@ Routine Sugar::TurnKnob(float angle, Action turned) {
   co_await view->WaitUITouchToolSet(tap, "SugarStovebtn", true);
   // The tap is not the end: the knob must have turned.
   co_await view->CanGo();
+}
+
+void Sugar::LightFire() { view->Show({"SugarStove_firep", "SugarStove_stove_ovenp"}); }
+
+void Sugar::PutFireOut() {
+  view->Hide({"SugarStove_firep", "SugarStove_stove_ovenp"});
+  view->ObMoveAway("SugarStove_", 0.2f);
+  view->Get("SugarStove_paopaos", false);
 }
 
 // ---- Stirring
@@ -132,7 +136,7 @@ void Sugar::Finishmixsugartool() {
   const NodeRef tool = view->Get("mixsugartool");
   Dropmixsugartool(tool);
   view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(tool);
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
   view->_canGo = true;
 }

@@ -8,17 +8,6 @@ namespace Level3 {
 /// until the sugar has melted, and turns the fire off again.
 class Sugar : public Step {
  public:
-  /// What one ingredient does as it pours into the pot.
-  struct Pour {
-    float tilt;         ///< Degrees about z.
-    Vec3 offset;        ///< From the pot.
-    const char* layer;  ///< What grows in the pot.
-    bool pouredTwice;   ///< Whether its sound comes again, 0.75 s later.
-    const char* sound;
-    const char* particle;
-    Vec3 particleAt;
-  };
-
   Routine MakeSugar();
 
   /// The syrup bottle, or the sugar bag, has reached the pot.
@@ -37,9 +26,11 @@ class Sugar : public Step {
 
  private:
   Routine AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef));
-  Routine PourInto(NodeRef ingredient, NodeRef pot, const Pour& pour);
   /// Taps the knob, which turns to `angle`, and waits for the turn.
   Routine TurnKnob(float angle, Action turned);
+  void LightFire();
+  /// The fire goes out, and the stove slides away, leaving its pot to be shown off.
+  void PutFireOut();
   Routine Stir();
   Routine ShowOff();
 };
