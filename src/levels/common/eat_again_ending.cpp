@@ -6,25 +6,21 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/big_particles.h"
 #include "levels/common/chew.h"
+#include "levels/common/spin_buttons.h"
 #include "shell/assets/sprite_loader.h"
 #include "shell/block_layer.h"
 
 namespace {
 
-constexpr float kOpenSeconds = 0.8f;
-constexpr float kCloseSeconds = 0.4f;
-constexpr int kBigParticles = 6;
 constexpr int kWordsAfterBites = 8;
 constexpr int kWordsCycle = 10;
 constexpr int kMouthSparkles = 6;
 constexpr float kPlateSeconds = 0.8f;
 constexpr float kCarrySeconds = 0.1f;
-
-std::string Highlight(const char* button) { return std::string(button) + "_p"; }
 
 }  // namespace
 
@@ -50,8 +46,7 @@ Routine EatAgainEnding::SetTheTable() {
 
 void EatAgainEnding::PlayBigParticle() {
   VosoundEatOver();
-  ++playbigIndex;
-  view->PlayBigParticle(fmt::format("par{}", playbigIndex % kBigParticles + 1), Vec3(0));
+  PlayNextBigParticle(*view, playbigIndex);
 }
 
 void EatAgainEnding::VosoundEatOver() {
@@ -159,28 +154,11 @@ void EatAgainEnding::OpenEatBtns() {
   if (options_.offerResetsCount) eatIndex = 0;
   Log("OpenEatBtns播放了eat_choose");
   view->VoSound("eat_choose", 0.5f);
-  for (const char* button : options_.openedButtons) view->Get(Highlight(button), true);
-  Tween growth;
-  for (const char* name : options_.openedButtons) {
-    const NodeRef button = view->Get(name, true);
-    RotateLocal(button, -360, kOpenSeconds, Turn::Beyond360).Relative();
-    growth = Scale(button, 1.15f, kOpenSeconds);
-  }
-  growth.OnComplete(Bind([this] {
-    for (const char* button : options_.openedButtons) {
-      view->Get(Highlight(button), false);
-      view->Get<Button>(button)->SetEnabled(true);
-    }
-  }));
+  SpinButtonsIn(*this, *view, options_.openedButtons, ButtonLock::Disabled);
 }
 
 void EatAgainEnding::CloseBtns() {
-  for (const char* button : options_.closedButtons) view->Get<Button>(button)->SetEnabled(false);
-  for (const char* name : options_.closedButtons) {
-    const NodeRef button = view->Get(name);
-    RotateLocal(button, -360, kCloseSeconds, Turn::Beyond360).Relative();
-    Scale(button, 0.0f, kCloseSeconds).OnComplete(Bind([button] { button->SetActive(false); }));
-  }
+  SpinButtonsOut(*this, *view, options_.closedButtons, ButtonLock::Disabled);
 }
 
 COMPONENT(EatAgainEnding, Component) { FIELD(ImageUrl); }

@@ -1,9 +1,10 @@
 #include "levels/common/tray_meal.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/big_particles.h"
+#include "levels/common/bite_stamp.h"
 #include "levels/common/chew.h"
 #include "levels/common/decoration_pages.h"
 #include "levels/common/ending_chooser.h"
@@ -117,7 +118,7 @@ Routine TrayMeal::EndMeal() {
 
 void TrayMeal::BiteOff(Ref<RenderTexturePainter> canvas, const NodeOrName& point, std::string_view voice) {
   view->VoSound(voice);
-  canvas->ClickDraw(Camera::Main()->WorldToScreen(view->Get(point)->Position()));
+  StampBite(*canvas, view->Get(point));
   view->Get<Particles>("bite_crumbs")->Play();
 }
 
@@ -136,9 +137,9 @@ void TrayMeal::PlayEatPar() {
 }
 
 void TrayMeal::PlayBigParticle() {
-  const std::string name = fmt::format("par{}", ++playbigIndex % 6 + 1);
-  view->PlayBigParticle(name, {}, manners_.bigParticleSound);
-  Log(fmt::format("{} ((playbigIndex / 2) % 7 + 1)====>{}", name, playbigIndex / 2 % 7 + 1));
+  PlayNextBigParticle(*view, playbigIndex, manners_.bigParticleSound);
+  Log(fmt::format("par{} ((playbigIndex / 2) % 7 + 1)====>{}", playbigIndex % 6 + 1,
+                  playbigIndex / 2 % 7 + 1));
 }
 
 void TrayMeal::PlayZhuangshi2() { Sibling<DecorationPages>()->PlayZhuangshi2(); }

@@ -1,28 +1,31 @@
 #include "engine/tween/tweens.h"
-#include "engine/ui/button.h"
 #include "input/sprite_touch.h"
-#include "level_framework/cross_level_state.h"
+#include "levels/common/spin_buttons.h"
 #include "levels/level4/eating_tables.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
 
 namespace Level4 {
 
-using State = CrossLevelState;
-
 void Eating::Update() {
+  // A set is done once all its items are eaten: the choice to eat any of them again follows.
   if (lv3eatIndex == 2) {
     lv3eatIndex = 3;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv3(); })));
+    StartRoutine(RestartAfterChoice(Set::Blush));
   }
   if (lv1eatIndex == 2) {
     lv1eatIndex = 3;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv1(); })));
+    StartRoutine(RestartAfterChoice(Set::EyeShadow));
   }
   if (lv2eatIndex == 3) {
     lv2eatIndex = 4;
-    StartRoutine(view->DelayCallBack(kChoiceDelay, Bind([this] { MyRestartLv2(); })));
+    StartRoutine(RestartAfterChoice(Set::Lipstick));
   }
+}
+
+Routine Eating::RestartAfterChoice(Set set) {
+  co_await Seconds(kChoiceDelay);
+  MyRestart(set);
 }
 
 void Eating::ShowBeforNextBtns() {
@@ -37,53 +40,18 @@ void Eating::ShowBeforNextBtns() {
 void Eating::MyRestart(Set set) {
   eatlv2box1Index = eatlv2box3Index = eatlv1box2Index = 0;
   ShowBeforNextBtns();
-  switch (set) {
-    case Set::EyeShadow:
-      State::isLv1 = true;
-      break;
-    case Set::Lipstick:
-      State::isLv2 = true;
-      break;
-    case Set::Blush:
-      State::isLv3 = true;
-      break;
-  }
+  *NodesOf(set).made = true;
   isrestart = true;
   OpenButtons(set);
 }
 
 void Eating::OpenButtons(Set set) {
   view->VoSound("eat_choose");
-  const SetNodes& nodes = NodesOf(set);
-  for (const char* button : nodes.buttons) view->Get(std::string(button) + "_p", true);
-  for (int i = 0; i < 3; ++i) {
-    const NodeRef node = view->Get(nodes.buttons[i], true);
-    RotateLocal(node, -360, 0.8f, Turn::Beyond360).Relative();
-    const Tween grow = Scale(node, 1.15f, 0.8f);
-    if (i == 2) {
-      grow.OnComplete(Bind([this, &nodes] {
-        for (const char* button : nodes.buttons) {
-          view->Get(std::string(button) + "_p", false);
-          view->Get<Button>(button)->interactable = true;
-        }
-      }));
-    }
-  }
+  SpinButtonsIn(*this, *view, NodesOf(set).buttons, ButtonLock::NotInteractable);
 }
 
 void Eating::CloseButtons(Set set) {
-  const SetNodes& nodes = NodesOf(set);
-  for (const char* button : nodes.buttons) view->Get<Button>(button)->interactable = false;
-  for (int i = 0; i < 3; ++i) {
-    const NodeRef node = view->Get(nodes.buttons[i], true);
-    RotateLocal(node, -360, 0.4f, Turn::Beyond360).Relative();
-    const Tween shrink = Scale(node, 0, 0.4f);
-    if (i == 2) {
-      shrink.OnComplete(Bind([this, &nodes] {
-        for (const char* button : nodes.buttons) view->Get(button, false);
-      }));
-    }
-  }
+  SpinButtonsOut(*this, *view, NodesOf(set).buttons, ButtonLock::NotInteractable, true);
 }
 
 void Eating::ResetPicture(const char* picture) {
@@ -160,14 +128,12 @@ void Eating::Onlv3brushbtn() {
 }
 
 void Eating::BeforScenes() {
-  for (const char* set : {"shaihongpan", "YanYingPan", "kouhongguan"}) view->SetCollider(set, false);
   for (const Set set : {Set::Blush, Set::EyeShadow, Set::Lipstick}) {
-    const char* main = set == Set::Blush       ? "shaihongpan"
-                       : set == Set::EyeShadow ? "YanYingPan"
-                                               : "kouhongguan";
-    if (view->Get(main)->IsActiveSelf()) view->Get<SpriteTouch>(NodesOf(set).shelf)->SetEnabled(true);
+    const SetNodes& nodes = NodesOf(set);
+    view->SetCollider(nodes.main, false);
+    if (view->Get(nodes.main)->IsActiveSelf()) view->Get<SpriteTouch>(nodes.shelf)->SetEnabled(true);
+    view->Get(nodes.eater, false);
   }
-  for (const char* eater : {"lv3eat", "lv2eat", "lv1eat"}) view->Get(eater, false);
   view->dec->SetActive(false);
   view->make->SetActive(true);
   view->Get("lv3_p", false);

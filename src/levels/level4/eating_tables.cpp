@@ -1,28 +1,39 @@
 #include "levels/level4/eating_tables.h"
 
+#include "level_framework/cross_level_state.h"
+
 namespace Level4 {
 
 namespace {
 
 constexpr SetNodes kSetNodes[] = {
-    {"yanyingbtn",
+    {"YanYingPan",
+     "yanyingbtn",
      "lv1eat",
+     &Eating::Lv1Eat,
+     &Eating::lv1eatIndex,
+     &CrossLevelState::isLv1,
      {"lv1eatbox1", "lv1eatbox2", nullptr},
      2,
-     {"lv1glitterbtn", "lv1brushbtn", "lv1platebtn"},
-     "lv1_p"},
-    {"kouhongbtn",
+     {"lv1glitterbtn", "lv1brushbtn", "lv1platebtn"}},
+    {"kouhongguan",
+     "kouhongbtn",
      "lv2eat",
+     &Eating::Lv2Eat,
+     &Eating::lv2eatIndex,
+     &CrossLevelState::isLv2,
      {"lv2eatbox1", "lv2eatbox2", "lv2eatbox3"},
      3,
-     {"lv2lipglazebtn", "Lv2lipstickbtn", "lv2cakebtn"},
-     "lv2_p"},
-    {"shaihongbtn",
+     {"lv2lipglazebtn", "Lv2lipstickbtn", "lv2cakebtn"}},
+    {"shaihongpan",
+     "shaihongbtn",
      "lv3eat",
+     &Eating::Lv3Eat,
+     &Eating::lv3eatIndex,
+     &CrossLevelState::isLv3,
      {"lv3eatbox1", "lv3eatbox2", nullptr},
      2,
-     {"lv3brushbtn", "lv3glitterbtn", "lv3boxbtn"},
-     "lv3_p"},
+     {"lv3brushbtn", "lv3glitterbtn", "lv3boxbtn"}},
 };
 
 }  // namespace

@@ -26,13 +26,17 @@ struct Rest {
   Vec3 last;
 };
 
+/// A set's nodes, and the fields of `Eating` that are its own.
 struct SetNodes {
+  const char* main;  ///< The set as it stands on the table.
   const char* shelf;
   const char* eater;
+  Ref<Rig> Eating::*girl;
+  int Eating::*done;  ///< Its items finished in the first pass.
+  bool* made;         ///< Whether the set has been made.
   std::array<const char*, 3> items;
   int itemCount;
   std::array<const char*, 3> buttons;
-  const char* sparkleGroup;
 };
 
 const SetNodes& NodesOf(Set set);

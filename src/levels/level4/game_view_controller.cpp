@@ -6,6 +6,7 @@
 #include "input/sprite_touch.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/cross_level_state.h"
+#include "levels/common/big_particles.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -108,10 +109,7 @@ void GameViewController::StartGame() {
   if (AllGo) StartRoutine(Go());
 }
 
-void GameViewController::PlayBigParticle() {
-  ++playbigIndex;
-  PlayBigParticle("par" + std::to_string(playbigIndex % 6 + 1), Vec3(0, 0, 0), true, {});
-}
+void GameViewController::PlayBigParticle() { PlayNextBigParticle(*this, playbigIndex); }
 
 void GameViewController::Eating(Ref<RenderTexturePainter> painter) {
   EatOver = true;
@@ -129,16 +127,19 @@ Routine GameViewController::Go() {
   for (const Set set : kSets) placed = placed || Made(set);
   // An empty table has only Home to offer, and says so.
   if (const NodeRef empty = make->Find("emptytable")) empty->SetActive(!placed);
-  StartRoutine(DelayCallBack(kShelfDelay, Bind([this] {
-                               if (State::isLv1 && State::isLv2 && State::isLv3) BlockLayer::Remove();
-                               for (const Set set : kSets) {
-                                 if (Made(set)) OpenShelf(set);
-                               }
-                             })));
+  StartRoutine(OpenShelves());
   if (State::isLv1) PlaceEyeShadow();
   if (State::isLv2) PlaceLipstick();
   if (State::isLv3) PlaceBlush();
   co_return;
+}
+
+Routine GameViewController::OpenShelves() {
+  co_await Seconds(kShelfDelay);
+  if (State::isLv1 && State::isLv2 && State::isLv3) BlockLayer::Remove();
+  for (const Set set : kSets) {
+    if (Made(set)) OpenShelf(set);
+  }
 }
 
 void GameViewController::PlaceEyeShadow() {

@@ -38,6 +38,8 @@ class GameViewController : public StepController {
   void DressSets();
   /// Puts each set that was made on its shelf.
   Routine Go();
+  /// The shelves of the sets that were made take taps once the sets have spun on.
+  Routine OpenShelves();
   void PlaceEyeShadow();
   void PlaceLipstick();
   void PlaceBlush();
