@@ -97,6 +97,16 @@ TEST_F(PourTest, APointOfTheWorldTakenAsLocalAndAToolThatStays) {
   EXPECT_FALSE(view->_canGo);
 }
 
+TEST_F(PourTest, AToolThatLeavesTippedGoesAsSoonAsItHasPoured) {
+  Start({.tilt = 35, .legs = 1, .turnsUpright = false, .raisesCanGo = true});
+  RunSeconds(0.2f + 0.5f + 0.05f);
+  EXPECT_FALSE(At("stream")->IsActive());
+  EXPECT_TRUE(view->_canGo);
+  EXPECT_NEAR(At("jug")->LocalAngle(), 35, 0.5f) << "still tipped";
+  RunSeconds(1);
+  EXPECT_FALSE(At("jug")->IsActive()) << "jumped away";
+}
+
 TEST_F(PourTest, ItsLoopAndItsPouringFrameLastAsLongAsTheStreamAndTheTilt) {
   Start({.tilt = 40, .loop = "gurgle", .pouringFrame = 1, .jumpsAway = false});
   const auto frames = At("jug")->Get<DisplaySpriteFrames>();

@@ -41,7 +41,7 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
   if (row.sparkleOver) view.PlayRandomSmallParticle(row.sparkleOver);
   stream->SetActive(false);
   if (row.loop) view.Get(row.loop, false);
-  co_await RotateLocal(tool, 0, row.righting.value_or(row.travel));
+  if (row.turnsUpright) co_await RotateLocal(tool, 0, row.righting.value_or(row.travel));
   if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = 0;
 
   if (row.settles) {

@@ -55,6 +55,7 @@ struct PourRow {
   std::optional<Place> particleAt;    ///< there; none is at the target.
   const char* sparkleOver = nullptr;  ///< A small particle, with a chime, over this node.
   // The stream goes and the tool turns upright, and then:
+  bool turnsUpright = true;  ///< Otherwise it leaves as it was tipped, at once.
   bool settles = false;      ///< It wobbles, sparkles and rests a moment.
   bool raisesCanGo = false;  ///< The step flag.
   bool jumpsAway = true;     ///< Otherwise it stays where it is, locked, for the level to send.

@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/pour.h"
 #include "shell/widgets/progress_indicator.h"
 
 namespace Level2 {
@@ -34,6 +35,21 @@ constexpr int kIcePieces = 10;
 constexpr int kBlows = 3;
 /// The pieces of the broken cup that fly off, and the seconds before the next one goes.
 constexpr std::array<std::pair<int, float>, 4> kFlyingPieces{{{1, 0.2f}, {2, 0.2f}, {3, 0.1f}, {4, 0}}};
+
+/// The pot over the cup. It stands on the stove, at 1.3 times its size: its bobbing is half a unit in the
+/// world.
+const PourRow kHoneyPour{.offset = {0.85f, 3, -1},
+                         .tilt = 40,
+                         .stream = 3,  // "beestove2_p"
+                         .fills = {{.node = "cup2_water", .to = 0.88f}},
+                         .emptied = 1,  // "beestove2_honeysmix"
+                         .seconds = 1.8f,
+                         .sounds = {{"add_water"}, {"add_water", 0.8f}},
+                         .sway = {0, 0.5f / 1.3f},
+                         .legSeconds = 0.6f,
+                         .particle = "upStar_3",
+                         .particleAt = Vec2(0, -1),
+                         .raisesCanGo = true};
 
 std::string Piece(int n) { return fmt::format("cup4_mix4_{}", n); }
 
@@ -136,21 +152,7 @@ Routine BeeStove::LiftPot() {
 }
 
 Routine BeeStove::Movebeestove2(NodeRef pot, NodeRef cup) {
-  view->TakeFromHand(pot);
-  RotateLocal(pot, 40, 0.2f);
-  co_await Move(pot, cup->Position() + Vec3(0.85f, 3, -1), 0.2f);
-  view->Get("beestove2_p", true);
-  Scale(view->Get("cup2_water"), 0.88f, 1.8f);
-  Scale(view->Get("beestove2_honeysmix"), 0, 1.8f);
-  view->VoSound("add_water");
-  view->VoSound("add_water", 0.8f);
-  co_await MoveY(pot, 0.5f, 0.6f).Relative().Yoyo(3);
-  view->VoSound("award7");
-  view->Get("beestove2_p", false);
-  view->PlayBigParticle("upStar_3", Vec2(0, -1));
-  co_await RotateLocal(pot, 0, 0.2f);
-  view->ToolJumpAway(pot, {}, 0.3f, 0.4f);
-  view->_canGo = true;
+  return Pour(*view, pot, cup, kHoneyPour, Bind([this] { view->VoSound("award7"); }));
 }
 
 // ---- The funnel
@@ -269,8 +271,7 @@ Routine BeeStove::AddIce() {
   co_await view->ObsDomoveInAndWait("icebowl");
   co_await Seconds(0.4f);
   co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::TipIce), "icebowl", true);
-  co_await Seconds(0.5f);
-  co_await Seconds(0.5f);
+  co_await Seconds(1);
 }
 
 Routine BeeStove::TipIce() {
@@ -286,7 +287,7 @@ Routine BeeStove::TipIce() {
   }
   co_await MoveX(bowl, 0.5f, 0.3f).Relative().Yoyo(3);
   co_await RotateLocal(bowl, 0, 0.2f);
-  view->ToolJumpAway(bowl, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(bowl);
 }
 
 Routine BeeStove::Freeze() {
@@ -332,7 +333,7 @@ Routine BeeStove::CrackCup() {
   co_await view->CanGo();
   co_await Seconds(0.2f);
   for (const auto& [piece, gap] : kFlyingPieces) {
-    view->ToolJumpAway(Piece(piece), {}, 0.3f, 0.4f);
+    view->ToolJumpAway(Piece(piece));
     co_await Seconds(gap);
   }
   view->_canGo = false;
@@ -356,7 +357,7 @@ Routine BeeStove::Movehammer(NodeRef hammer, NodeRef cup) {
     view->OpenSpriteDragAndCollider(hammer);
     co_return;
   }
-  view->ToolJumpAway(hammer, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(hammer);
   view->_canGo = true;
 }
 

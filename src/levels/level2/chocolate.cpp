@@ -6,6 +6,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_touch.h"
+#include "levels/common/pour.h"
 
 namespace Level2 {
 namespace {
@@ -16,6 +17,21 @@ constexpr float kFallenRadius = 0.225f;
 constexpr std::array kStirred{"chocolate_7mix", "chocolatescoop"};
 constexpr std::array kBrushed{"chocolatebrush_blue", "unicornguanzi1_2"};
 
+/// The boiler over the mould. It leaves tipped, as it poured.
+const PourRow kChocolatePour{.offset = {1.4f, 2, -0.1f},
+                             .tilt = 35,
+                             .travel = 0.3f,
+                             .stream = 2,  // "boiler_3_p"
+                             .fills = {{.node = "chocolate_8"}},
+                             .emptied = 0,  // "boiler_3mix"
+                             .seconds = 1.8f,
+                             .sounds = {{"pour_batter"}, {"pour_batter", 0.2f}},
+                             .legSeconds = 0.6f,
+                             .particle = "uptar6",
+                             .particleAt = Vec2(0, -1),
+                             .turnsUpright = false,
+                             .raisesCanGo = true};
+
 std::string Piece(int n) { return fmt::format("chocolate_{}", n); }
 
 }  // namespace
@@ -25,7 +41,7 @@ Routine Chocolate::MakeChocolate() {
   co_await Seconds(0.4f);
   co_await DropChocolates();
   co_await Melt();
-  co_await Pour();
+  co_await FillMould();
   co_await Cool();
   co_await Unmould();
   co_await Coat();
@@ -63,7 +79,7 @@ Routine Chocolate::Melt() {
   co_await view->CanGo();
 }
 
-Routine Chocolate::Pour() {
+Routine Chocolate::FillMould() {
   co_await Seconds(0.3f);
   view->ObMoveAway("stove_2");
   co_await Seconds(0.3f);
@@ -194,7 +210,7 @@ void Chocolate::Finishchocolatescoop() {
   view->ClearSpriteDragAndCollider(scoop);
   view->Get("stove_1ovenp", false);
   view->_canGo = true;
-  view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(scoop);
   view->Get("chocolatescoop_p", false);
   view->VoSound("award14");
   view->PlayBigParticle("upStar_3", {0, 0.25f});
@@ -204,21 +220,8 @@ void Chocolate::Finishchocolatescoop() {
 // ---- Pouring
 
 Routine Chocolate::Moveboiler_3(NodeRef boiler, NodeRef mould) {
-  view->TakeFromHand(boiler);
-  RotateLocal(boiler, 35, 0.3f);
-  co_await Move(boiler, mould->Position() + Vec3(1.4f, 2, -0.1f), 0.3f);
-  view->Get("boiler_3_p", true);
-  Scale(view->Get("boiler_3mix"), 0, 1.8f);
-  Scale(view->Get("chocolate_8"), 1, 1.8f);
-  view->VoSound("pour_batter");
-  view->VoSound("pour_batter", 0.2f);
-  // Its parent stands at the origin, so its height in the world is its local one.
-  co_await MoveLocalY(boiler, boiler->Position().y + 0.5f, 0.6f).Yoyo(3);
-  view->JumpTwo("mould_1", 0.5f, 2, 0.6f);
-  view->PlayBigParticle("uptar6", {0, -1});
-  view->Get("boiler_3_p", false);
-  view->ToolJumpAway(boiler, {}, 0.3f, 0.4f);
-  view->_canGo = true;
+  return Pour(*view, boiler, mould, kChocolatePour,
+              Bind([this] { view->JumpTwo("mould_1", 0.5f, 2, 0.6f); }));
 }
 
 // ---- Cooling
@@ -246,7 +249,7 @@ void Chocolate::FanDone(const Fan& fan) {
       view->Get("fans", false);
     }));
   } else {
-    view->ToolJumpAway(fan.fan, {}, 0.3f, 0.4f);
+    view->ToolJumpAway(fan.fan);
   }
   view->_canGo = true;
 }
@@ -273,7 +276,7 @@ void Chocolate::Finishchocolatebrush() {
   const NodeRef brush = view->Get("chocolatebrush");
   Dropchocolatebrush(brush);
   view->ClearSpriteDragAndCollider(brush);
-  view->ToolJumpAway(brush, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(brush);
   view->Get("chocolatebrush_p", false);
 }
 

@@ -43,7 +43,7 @@ class Chocolate : public Step {
 
   Routine DropChocolates();
   Routine Melt();
-  Routine Pour();
+  Routine FillMould();
   Routine Cool();
   Routine Unmould();
   Routine Coat();

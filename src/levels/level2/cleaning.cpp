@@ -208,7 +208,7 @@ void Cleaning::Finishtissue_2() {
   view->ClearSpriteDragAndCollider(tissue);
   // Nothing is left to wipe, so a tissue let go now is not hinted at again.
   view->SetCollider("pinkcup0posbox", false);
-  view->ToolJumpAway(tissue, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(tissue);
   view->ObMoveAway("tissues");
   view->_canGo = true;
 }

@@ -14,6 +14,7 @@
 #include "levels/level2/makeup.h"
 #include "levels/level2/modelling.h"
 #include "levels/level2/sprinkling.h"
+#include "levels/level2/tap_eating.h"
 
 namespace Level2 {
 
@@ -49,6 +50,11 @@ void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 void GameViewController::StartEating() { StartRoutine(Sibling<Level2::Eating>()->MyEat()); }
 
 void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
+
+void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
+  Sibling<Level2::Eating>()->CallOff();
+  Sibling<TapEating>()->Eating(completeName);
+}
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
 

@@ -71,7 +71,7 @@ void Hair::Finishdoughtool2() {
   OnUpdoughtool2();
   view->Get("doughtool2handp", false);
   view->ClearSpriteTouchAndCollider("doughtool2");
-  view->ToolJumpAway("doughtool2", {}, 0.3f, 0.4f);
+  view->ToolJumpAway("doughtool2");
   view->PlayRandomSmallParticle("unicorndoughs1hair");
   view->_canGo = true;
 }
@@ -154,7 +154,7 @@ Routine Hair::Dip(NodeRef brush, NodeRef pot) {
   Fade(view->Get("yellowbrush_yellow"), 1, 1.2f);
   co_await MoveLocalY(brush, brush->Position().y + 0.3f, 0.4f).Yoyo(3);
   co_await RotateLocal(brush, 10, 0.3f);
-  view->ToolJumpAway(kPot, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(kPot);
   co_await SendBack(brush, kTurns.front().glitter);
 }
 
@@ -176,7 +176,7 @@ Routine Hair::Scrub(NodeRef brush, NodeRef limb) {
     co_return;
   }
   view->Get("yellowbrush_p", false);
-  view->ToolJumpAway(brush, {}, 0.3f, 0.4f);
+  view->ToolJumpAway(brush);
   view->_canGo = true;
 }
 

@@ -8,9 +8,9 @@ namespace Level2 {
 /// jigsaw of its four pieces, after which the bees bring honey.
 class Honey : public Step {
  public:
-  Routine MakeHoney00();
-  Routine MakeHoney0();
-  Routine MakeHoney();
+  Routine MakeHoney00();  ///< The bees' film.
+  Routine MakeHoney0();   ///< The honeycomb cracks, and is tapped.
+  Routine MakeHoney();    ///< The jigsaw.
 
   // Each piece's own listener, bound in the scene. A piece accepts only its own place, its name + "b".
   void OnPickhoneycombs(NodeRef piece);

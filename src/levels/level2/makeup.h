@@ -16,7 +16,9 @@ class Makeup : public PaintedMakeup {
   /// She looks at her bare nails.
   void MyMakeUp();
 
+  /// A polish icon is tapped: the brush dips into it, or the no-polish icon parks it.
   void OnChangeNail(NodeRef t);
+  /// The brush is over the nail: the nail sparkles, and the brushing sounds.
   void OnbailbrushHover(Ref<CollisionTriggerTool> c);
   /// The brush has covered the nail.
   void Finishbailbrush();

@@ -2,15 +2,8 @@
 
 #include "engine/scene/wiring.h"
 #include "level_framework/base_game_ui_controller.h"
-#include "levels/level2/eating.h"
-#include "levels/level2/game_view_controller.h"
 
 namespace Level2 {
-
-void GameViewController::Eating(Ref<RenderTexturePainter> completeName) {
-  Sibling<Level2::Eating>()->CallOff();
-  Sibling<TapEating>()->Eating(completeName);
-}
 
 // The unicorn comes back whole on its tray, but the girl waits out of sight.
 Routine TapEating::MyTapToEat() {
