@@ -3,13 +3,13 @@
 namespace Hold {
 
 void Press(StepController& view, const HoldWork& work) {
-  view.Get(work.sound, true);
+  if (work.sound) view.Get(work.sound, true);
   for (const char* glow : work.glows) view.Get(glow, true);
   view.PlayTweens(work.tweens);
 }
 
 void Release(StepController& view, const HoldWork& work) {
-  view.Get(work.sound, false);
+  if (work.sound) view.Get(work.sound, false);
   view.PauseTweens(work.tweens);
 }
 

@@ -10,7 +10,7 @@
 /// going for a while is the same row, ended by the level.
 struct HoldWork {
   const char* held;   ///< What the child presses, if a touch of its own: it is locked once the work is done.
-  const char* sound;  ///< The node of the looping sound, shown while the work goes on.
+  const char* sound;  ///< The node of the looping sound, shown while the work goes on, if it has one.
   std::span<const char* const> tweens;
   std::span<const char* const> glows = {};  ///< Shown at each press, and hidden once the work is done.
   bool endsStep = true;                     ///< Its end raises the step flag.

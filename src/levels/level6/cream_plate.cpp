@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 
 namespace Level6 {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr const char* kTray = "ovencreamplate";
 constexpr const char* kKnife = "butterknife";
 constexpr const char* kPaper = "movepaper";
+constexpr std::array kPaperUnrolling{kPaper};
+/// The paper rustles once at each press, and has no sound that loops.
+const HoldWork kPaperWork{kPaper, nullptr, kPaperUnrolling};
 constexpr const char* kGlass = "bag_glass";
 
 /// Each stroke of butter by its number: where the knife stands to lay its patch, and what is said first.
@@ -148,20 +152,18 @@ Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
 
 void CreamPlate::OnDownmovepaper() {
   view->VoSound("paper");
-  view->Get<SceneTween>(kPaper)->Play();
+  Hold::Press(*view, kPaperWork);
 }
 
-void CreamPlate::OnUpmovepaper() { view->Get<SceneTween>(kPaper)->Pause(); }
+void CreamPlate::OnUpmovepaper() { Hold::Release(*view, kPaperWork); }
 
 void CreamPlate::Finishimovepaper() {
   view->VoSound("paper_open");
-  OnUpmovepaper();
-  view->ClearSpriteTouchAndCollider(kPaper);
   view->Get("movepaperclickp", false);
+  Hold::End(*view, kPaperWork);
   view->Shake(kTray);
   view->JumpTwo(kTray, 0.6f, 2, 0.6f);
   view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
-  view->_canGo = true;
 }
 
 void CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {
