@@ -11,6 +11,8 @@ constexpr std::array kKneaded{"dough"};
 constexpr std::array kGlows{"dough_p"};
 const HoldWork kKnead{"dough", "kneadaudio", kKneaded, kGlows};
 const HoldWork kFirstOfTwo{.held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .endsStep = false};
+/// Work that makes its sound once a press, and has no looping one to show.
+const HoldWork kSilent{"dough", nullptr, kKneaded, kGlows};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -62,7 +64,7 @@ TEST_F(HoldWorkTest, TheWorkGoesOnOnlyWhileHeldAndResumesWhereItStopped) {
 }
 
 TEST_F(HoldWorkTest, TheEndStopsTheWorkAndLocksWhatWasHeld) {
-  for (const HoldWork* work : {&kKnead, &kFirstOfTwo}) {
+  for (const HoldWork* work : {&kKnead, &kFirstOfTwo, &kSilent}) {
     kneads->_canGo = false;
     kneads->OpenSpriteTouchAndCollider("dough");
     Hold::Press(*kneads, *work);
