@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "input/ranges.h"
+#include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level2 {
@@ -15,6 +16,8 @@ constexpr std::array kStains{"pinkcup0pos_pink2", "pinkcup0pos_pink3", "pinkcup0
 constexpr std::array kRinse{
     "water",      "pinkcup0pos_water", "pinkcup0pos",       "pinkcup0pos_pink",  "pinkwater",
     "pinkwater0", "pinkcup0pos_pink2", "pinkcup0pos_pink3", "pinkcup0pos_pink4", "pinkcup0pos_pink5"};
+constexpr std::array kRinseGlow{"pinkcup0pos_p"};
+const HoldWork kRinsing{"pinkcup0pos", "shake_liquidaudio", kRinse, kRinseGlow};
 
 /// Where a cup tipped over the sink is held: a little above it, and in front.
 constexpr Vec3 kOverSink{0, 1, -0.1f};
@@ -117,23 +120,9 @@ Routine Cleaning::Rinse() {
   co_await Seconds(0.5f);
 }
 
-void Cleaning::OnDownpinkcup0pos() {
-  view->Show({"shake_liquidaudio", "pinkcup0pos_p"});
-  view->PlayTweens(kRinse);
-}
-
-void Cleaning::OnUppinkcup0pos() {
-  view->Get("shake_liquidaudio", false);
-  view->PauseTweens(kRinse);
-}
-
-void Cleaning::Finishpinkcup0pos() {
-  view->HideMoveHand();
-  view->Get("pinkcup0pos_p", false);
-  OnUppinkcup0pos();
-  view->ClearSpriteTouchAndCollider("pinkcup0pos");
-  view->_canGo = true;
-}
+void Cleaning::OnDownpinkcup0pos() { Hold::Press(*view, kRinsing); }
+void Cleaning::OnUppinkcup0pos() { Hold::Release(*view, kRinsing); }
+void Cleaning::Finishpinkcup0pos() { Hold::End(*view, kRinsing); }
 
 // ---- The rinse water, poured out
 

@@ -1,6 +1,7 @@
 #include "levels/level2/modelling.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/common/hold_work.h"
 #include "shell/block_layer.h"
 #include "tools/collision_trigger_tool.h"
 
@@ -18,6 +19,8 @@ constexpr std::array<Modelling::Limb, kLimbs> kLimbTable{{
 
 /// What a hold of the body works on.
 constexpr std::array kPressed{"unicorndough2", "unicorndough2_1", "unicorndoughs"};
+constexpr std::array kPressGlow{"doughs_p"};
+const HoldWork kPressing{"unicorndough2", "kneadaudio", kPressed, kPressGlow};
 
 constexpr const char* kFirstSpot = "hand1b";
 
@@ -58,24 +61,14 @@ Routine Modelling::Press() {
   co_await view->CanGo();
 }
 
-void Modelling::OnDownunicorndough2() {
-  view->Show({"kneadaudio", "doughs_p"});
-  view->PlayTweens(kPressed);
-}
-
-void Modelling::OnUpunicorndough2() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kPressed);
-}
+void Modelling::OnDownunicorndough2() { Hold::Press(*view, kPressing); }
+void Modelling::OnUpunicorndough2() { Hold::Release(*view, kPressing); }
 
 void Modelling::Finishunicorndough2() {
-  view->Get("doughs_p", false);
-  OnUpunicorndough2();
   view->Get("unicorndoughsarrows", false);
-  view->ClearSpriteTouchAndCollider("unicorndough2");
+  Hold::End(*view, kPressing);
   view->RotateMaTimer("unicorndoughs", 5, 0.15f);
   view->PlayBigParticle("upStar_11", Vec3(0, -1.2f, 0));
-  view->_canGo = true;
 }
 
 // ---- The face

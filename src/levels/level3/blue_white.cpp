@@ -4,6 +4,7 @@
 #include "engine/scene/wiring.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 
 namespace Level3 {
 namespace {
@@ -21,6 +22,10 @@ constexpr std::array kFirstKneading{"bluedoughs",       "whitedoughs",       "wh
 /// What the second works on: the marbling goes on, and the two become one lump.
 constexpr std::array kSecondKneading{"bluedoughs_mix2", "whitedoughs_mix2", "platedoughbox",
                                      "platedoughboxmix1", "platedoughboxmix2"};
+constexpr std::array kKneadGlow{"bluedoughs_p"};
+const HoldWork kFirstKnead{"platedoughbox", "kneadaudio", kFirstKneading, kKneadGlow};
+/// Its end waits for the hands to leave the plate before the step goes on.
+const HoldWork kSecondKnead{"platedoughbox2", "kneadaudio", kSecondKneading, kKneadGlow, false};
 constexpr std::array kTrimmed{"bluedoughs3_2_1_cotton1", "bluedoughs3_2_1_cotton"};
 
 /// The pan pours from here above the doughs, the blue one first.
@@ -146,41 +151,20 @@ Routine BlueWhite::Knead() {
   co_await Seconds(0.2f);
 }
 
-void BlueWhite::OnDownplatedoughbox() { Press(kFirstKneading); }
-void BlueWhite::OnUpplatedoughbox() { Release(kFirstKneading); }
+void BlueWhite::OnDownplatedoughbox() { Hold::Press(*view, kFirstKnead); }
+void BlueWhite::OnUpplatedoughbox() { Hold::Release(*view, kFirstKnead); }
+void BlueWhite::Finishplatedoughbox() { Hold::End(*view, kFirstKnead); }
 
-void BlueWhite::Finishplatedoughbox() {
-  EndKneading("platedoughbox", kFirstKneading);
-  view->_canGo = true;
-}
-
-void BlueWhite::OnDownplatedoughbox2() { Press(kSecondKneading); }
-void BlueWhite::OnUpplatedoughbox2() { Release(kSecondKneading); }
+void BlueWhite::OnDownplatedoughbox2() { Hold::Press(*view, kSecondKnead); }
+void BlueWhite::OnUpplatedoughbox2() { Hold::Release(*view, kSecondKnead); }
 
 void BlueWhite::Finishplatedoughbox2() {
-  EndKneading("platedoughbox2", kSecondKneading);
+  Hold::End(*view, kSecondKnead);
   MoveLocalX(view->Get("platehand_1"), 6.7f, 0.5f);
   MoveLocalX(view->Get("platehand_2"), -6.7f, 0.5f).OnComplete(Bind([this] {
     view->Hide({"platehand_2", "platehand_1"});
     view->_canGo = true;
   }));
-}
-
-void BlueWhite::Press(std::span<const char* const> work) {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  view->PlayTweens(work);
-}
-
-void BlueWhite::Release(std::span<const char* const> work) {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(work);
-}
-
-void BlueWhite::EndKneading(const char* dough, std::span<const char* const> work) {
-  view->HideMoveHand();
-  view->Get("bluedoughs_p", false);
-  Release(work);
-  view->ClearSpriteTouchAndCollider(dough);
 }
 
 // ---- The lump becomes a log

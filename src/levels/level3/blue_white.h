@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "levels/level3/game_view_controller.h"
 
 namespace Level3 {
@@ -68,11 +66,6 @@ class BlueWhite : public Step {
   /// One drop grows at the bottle's mouth and falls onto its dough; its sound comes as it grows, or as it
   /// falls.
   Routine Fall(const Bottle& bottle, const char* name, bool soundsAtGrow);
-  // A kneading's work runs while the finger is down, and rests when it is lifted; once it is done, the dough
-  // takes no more presses.
-  void Press(std::span<const char* const> work);
-  void Release(std::span<const char* const> work);
-  void EndKneading(const char* dough, std::span<const char* const> work);
   /// One pour of the pan on a dough, from where it is.
   Routine PourOn(NodeRef pan, const char* syrup, const char* line);
 

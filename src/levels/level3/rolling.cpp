@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/wiring.h"
+#include "levels/common/hold_work.h"
 
 namespace Level3 {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::array kKneaded{
     "doughs_orange_1", "doughs_yellow_0", "doughs_yellow_1", "doughs_green_0",  "doughs_green_1",
     "doughs_blue_0",   "doughs_blue_1",   "doughs_purple_0", "doughs_purple_1",
 };
+
+constexpr std::array kKneadGlow{"doughsbox_p"};
+const HoldWork kKneading{"doughsbox", "kneadaudio", kKneaded, kKneadGlow};
 
 /// What the rolling works on: the dough on the board, its strands, and the stages of the rolled dough.
 constexpr std::array kRolled{"doughs4",     "pink",        "orange",      "green",
@@ -65,25 +69,14 @@ Routine Rolling::Knead() {
   co_await Seconds(0.7f);
 }
 
-void Rolling::OnDowndoughsbox() {
-  view->Show({"kneadaudio", "doughsbox_p"});
-  view->PlayTweens(kKneaded);
-}
-
-void Rolling::OnUpdoughsbox() {
-  view->Get("kneadaudio", false);
-  view->PauseTweens(kKneaded);
-}
+void Rolling::OnDowndoughsbox() { Hold::Press(*view, kKneading); }
+void Rolling::OnUpdoughsbox() { Hold::Release(*view, kKneading); }
 
 void Rolling::Finishdoughsbox() {
   view->VoSound("award16");
-  view->HideMoveHand();
-  OnUpdoughsbox();
-  view->Get("doughsbox_p", false);
-  view->ClearSpriteTouchAndCollider("doughsbox");
+  Hold::End(*view, kKneading);
   for (const char* colour : kColours) view->RotateMa(fmt::format("doughs_{}", colour), 5);
   view->PlayBigParticle("upStar_1", Vec3(0, -1.7f, 0));
-  view->_canGo = true;
 }
 
 // ---- Tipping the doughs out

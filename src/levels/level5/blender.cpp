@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kButton = "4blender_btn";
 constexpr const char* kCup = "4cup_2";
 /// What turns while the button is held; the soda's tween is the longest, and its end ends the blending.
 constexpr std::array kBlending{kBlender, "4blender_5fruits", "4soda_1", "4stir_1"};
+constexpr std::array kBlendGlow{"4blenderrotatep"};
+const HoldWork kBlendWork{kButton, "blenderaudio", kBlending, kBlendGlow};
 
 /// Where the lid rests on the jar and where it stands open, in the blender's space.
 constexpr Vec3 kLidShut(-1.04f, 1.33f, -0.08f);
@@ -171,24 +174,21 @@ Routine Blender::Blend() {
 }
 
 void Blender::OnDown4blender_btn() {
-  view->Show({"blenderaudio", "4blenderrotatep"});
+  Hold::Press(*view, kBlendWork);
   view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 1;
-  view->PlayTweens(kBlending);
 }
 
 void Blender::OnUp4blender_btn() {
-  view->Hide({"blenderaudio"});
+  Hold::Release(*view, kBlendWork);
   view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 0;
-  view->PauseTweens(kBlending);
 }
 
 void Blender::Finishi4soda_1() {
-  view->Hide({"blenderaudio", "4blenderrotatep", "4blender_btn_p"});
-  OnUp4blender_btn();
-  view->ClearSpriteTouchAndCollider(kButton);
+  view->Get("4blender_btn_p", false);
+  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 0;
+  Hold::End(*view, kBlendWork);
   view->JumpTwo(kBlender, 0.5f, 2, 0.6f);
   view->Shake(kBlender, {}, 0.15f, 1);
-  view->_canGo = true;
 }
 
 // ---- Into the cup
