@@ -1,23 +1,12 @@
 // Eating a part of the eye-shadow set again, in the makeup table's own scene: what its end leaves armed,
 // which no play script can see, as an armed part stands at scale 0.
 
-#include "engine/storage/preferences.h"
-#include "levels/level4/eating.h"
-#include "support/engine_fixture.h"
+#include "support/level4_table.h"
 
 namespace {
 
-class Level4LoopTest : public EngineTest {
+class Level4LoopTest : public Level4TableTest {
  protected:
-  Level4LoopTest() {
-    for (const char* flag : {"bool_isLv1_istrue", "bool_isLv2_istrue", "bool_isLv3_istrue"}) {
-      Preferences::SetInt(flag, 1);
-    }
-    LoadScene("Level4");
-    RunSeconds(3);
-    eating = At("GameView")->Get<Level4::Eating>();
-  }
-
   /// Brings a part to the mouth as often as it has bites, as a drag that reaches the mouth does.
   void Eat(void (Level4::Eating::*handler)(NodeRef, NodeRef), const char* part, int bites) {
     for (int bite = 0; bite < bites; ++bite) {
@@ -25,8 +14,6 @@ class Level4LoopTest : public EngineTest {
       RunSeconds(1.5f);
     }
   }
-
-  Ref<Level4::Eating> eating;
 };
 
 TEST_F(Level4LoopTest, InTheLoopTheEndOfAPartArmsNoOther) {

@@ -4,29 +4,13 @@
 #include "engine/render/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/rig/slot.h"
-#include "engine/storage/preferences.h"
-#include "levels/level4/eating.h"
 #include "painting/render_texture_painter.h"
-#include "support/engine_fixture.h"
+#include "support/level4_table.h"
 #include "tools/eat_cotton.h"
 
 namespace {
 
-class Level4OpeningTest : public EngineTest {
- protected:
-  Level4OpeningTest() {
-    for (const char* flag : {"bool_isLv1_istrue", "bool_isLv2_istrue", "bool_isLv3_istrue"}) {
-      Preferences::SetInt(flag, 1);
-    }
-    LoadScene("Level4");
-    RunSeconds(3);
-    view = At("GameView")->Get<Level4::GameViewController>();
-    eating = At("GameView")->Get<Level4::Eating>();
-  }
-
-  Ref<Level4::GameViewController> view;
-  Ref<Level4::Eating> eating;
-};
+using Level4OpeningTest = Level4TableTest;
 
 TEST_F(Level4OpeningTest, EachSetOpensWithNothingLeftOnHerLipsOrFace) {
   const struct {
