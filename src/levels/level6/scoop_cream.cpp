@@ -5,9 +5,9 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "input/sprite_touch.h"
+#include "levels/common/hold_work.h"
 
 namespace Level6 {
 
@@ -63,6 +63,9 @@ namespace {
 std::string Named(std::string_view node, std::string_view suffix) {
   return fmt::format("{}{}", node, suffix);
 }
+
+/// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
+HoldWork Sinking(const char* const& bag) { return {nullptr, nullptr, {&bag, 1}, {}, false}; }
 
 void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
   if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
@@ -150,16 +153,22 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
   co_await Until([this] { return pipingbagList.empty(); }, "every bag to be held down into its glass");
 }
 
-void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Play(); }
+void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) {
+  const char* const bag = name.c_str();
+  Hold::Press(*view, Sinking(bag));
+}
 
-void ScoopCream::OnUpcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Pause(); }
+void ScoopCream::OnUpcups1_1bagpink(const std::string& name) {
+  const char* const bag = name.c_str();
+  Hold::Release(*view, Sinking(bag));
+}
 
 void ScoopCream::PressedIn(const Bag& bag) {
   view->VoSound("drop_fruit");
   const NodeRef node = view->Get(bag.name);
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
-  OnUpcups1_1bagpink(bag.name);
+  Hold::Release(*view, Sinking(bag.name));
   // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
   // clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
