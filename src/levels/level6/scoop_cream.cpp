@@ -253,12 +253,8 @@ Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
   co_await RotateLocal(tool, -62, 0.2f);
 
   if (glass < 2) {
-    tool->Get<SpriteDrag>()->BackPosition();
-    co_await Seconds(0.35f);
-    view->ShowMoveHand(tool, scoop.bowl);
-    view->OpenSpriteDragAndCollider(tool);
-    view->SetCollider(scoop.bowl, true);
-    co_return;
+    co_await view->OfferAgain(tool, scoop.bowl, 0.35f);
+    co_return view->SetCollider(scoop.bowl, true);
   }
   co_await Seconds(0.15f);
   view->_canGo = true;
