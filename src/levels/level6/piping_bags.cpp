@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "level_framework/base_view.h"
 #include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
@@ -277,16 +278,11 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->PlayRandomSmallParticle(bag);
   if (striped < 3) {
     view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine(OfferPlateAgain(set));
+    StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
   } else {
     view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
     view->_canGo = true;
   }
-}
-
-Routine PipingBags::OfferPlateAgain(int set) {
-  co_await Seconds(0.2f);
-  OfferPlate(set);
 }
 
 COMPONENT(PipingBags, Component) {

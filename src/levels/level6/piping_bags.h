@@ -73,7 +73,6 @@ class PipingBags : public Step {
   void EndStripes(int set, const std::string& bag);
   /// Lets the set's pen be dragged to its plate for the next dip.
   void OfferPlate(int set);
-  Routine OfferPlateAgain(int set);
 
   std::string bagpname;       ///< The bag that is unfolding or folding shut.
   int movebagpinksIndex = 0;  ///< Pink, orange and yellow bags unfolded.
