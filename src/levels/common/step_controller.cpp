@@ -89,7 +89,7 @@ Wait StepController::SendHome(const NodeOrName& tool) {
   return Until([home] { return *home; }, "a tool to be home");
 }
 
-Routine StepController::OfferAgain(NodeRef tool, Place next, float after) {
+Routine StepController::ReturnAndOffer(NodeRef tool, Place next, float after) {
   tool->Get<SpriteDrag>()->BackPosition();
   co_await Seconds(after);
   ShowMoveHand(tool, next);

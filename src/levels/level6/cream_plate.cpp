@@ -134,7 +134,7 @@ Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
   co_await RotateLocal(knife, kBladeSpread, 0.2f);
 
   if (stroke < int(kStrokes.size())) {
-    co_await view->OfferAgain(knife, Patch(stroke + 1), 0.4f);
+    co_await view->ReturnAndOffer(knife, Patch(stroke + 1), 0.4f);
     view->Get(PatchMark(stroke + 1), true);
     co_return;
   }

@@ -253,7 +253,7 @@ Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
   co_await RotateLocal(tool, -62, 0.2f);
 
   if (glass < 2) {
-    co_await view->OfferAgain(tool, scoop.bowl, 0.35f);
+    co_await view->ReturnAndOffer(tool, scoop.bowl, 0.35f);
     co_return view->SetCollider(scoop.bowl, true);
   }
   co_await Seconds(0.15f);
