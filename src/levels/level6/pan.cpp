@@ -1,6 +1,7 @@
 #include "levels/level6/pan.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "levels/common/numbered_pieces.h"
 
@@ -10,6 +11,10 @@ namespace {
 constexpr int kDrops = 6;
 /// The baked drops on the tray, each put into the paper cup of its number in the pan.
 constexpr NumberedPieces kDropRow{"endmoveplate_", "5cookei_", kDrops, "5_pan", "drop_fruit", 0.2f};
+
+/// The cups answer their drops in turn: the odd ones hop, the even ones wobble.
+constexpr Motion kHop{.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f};
+constexpr Motion kWobble{.wobble = 8};
 
 std::string InPan(int drop) { return Numbered(kDropRow.spot, drop); }
 
@@ -50,12 +55,7 @@ void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
 Routine Pan::Land(NodeRef drop, int number) {
   co_await Pieces::Land(*view, kDropRow, drop, number);
   const NodeRef cup = Pieces::Spot(*view, kDropRow, number);
-  if (number % 2 == 1) {
-    view->JumpTwo(cup, 0.3f, 2, 0.6f);
-    view->Shake(cup);
-  } else {
-    view->RotateMa(cup, 8);
-  }
+  Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
 
   if (endmoveplateList.empty()) {

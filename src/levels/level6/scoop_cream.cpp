@@ -8,16 +8,9 @@
 #include "input/sprite_drag.h"
 #include "input/sprite_touch.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 
 namespace Level6 {
-
-/// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
-struct ScoopCream::Motion {
-  float squash = 0;
-  float hop = 0;
-  float hopSeconds = 0;
-  float wobble = 0;
-};
 
 /// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
 struct ScoopCream::Reaction {
@@ -66,12 +59,6 @@ std::string Named(std::string_view node, std::string_view suffix) {
 
 /// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
 HoldWork Sinking(const char* const& bag) { return {nullptr, nullptr, {&bag, 1}, {}, false}; }
-
-void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
-  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
-  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
-  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
-}
 
 // In glass order within each batch.
 // clang-format off
