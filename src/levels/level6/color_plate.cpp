@@ -48,8 +48,7 @@ Routine ColorPlate::MakeColorPlate() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("coloplate");
   view->VoSound("91");
-  co_await view->ObsDomoveInAndWait("colors1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("colors1", nullptr, 0.2f);
   OfferBottles();
   co_await Until([this] { return colorList.size() == 3; }, "the first three colours");
   co_await PourWarmColours();

@@ -55,8 +55,7 @@ constexpr float kPipingSeconds = 1.5f;
 Routine CreamPlate::MakeCreamPlate() {
   view->ExChangeBG(0);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kTray);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kTray, nullptr, 0.2f);
   co_await Butter();
   co_await LayPaper();
   co_await PipeDrops();
@@ -65,8 +64,7 @@ Routine CreamPlate::MakeCreamPlate() {
 
 Routine CreamPlate::Butter() {
   view->VoSound("96");
-  co_await view->ObsDomoveInAndWait(kKnife);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kKnife, nullptr, 0.2f);
   view->OfferDrag(kKnife, kTray, kKnife, Patch(1)).OnHoverEnterEvent.Add(Bind(&CreamPlate::Movebutterknife));
   co_await view->CanGo();
   view->VoSound("award12");

@@ -51,8 +51,7 @@ Routine Eggs::MakeKnifeEgg() {
 }
 
 Routine Eggs::LayEggs() {
-  co_await view->ObsDomoveInAndWait("eggbowl1");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("eggbowl1");
   Carry::Offer(*view, kOntoBoard, egg1List);
   Carry::HintNext(*view, kOntoBoard, egg1List);
   co_await view->CanGo();

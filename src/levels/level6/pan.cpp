@@ -25,11 +25,9 @@ std::string InPan(int drop) { return Numbered(kIntoPan.slots, drop); }
 Routine Pan::MakeEnd() {
   view->ExChangeBG(0, -1);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("5_pan");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("5_pan", nullptr, 0.2f);
   view->VoSound("100");
-  co_await view->ObsDomoveInAndWait("endmoveplate");
-  co_await Seconds(0.35f);
+  co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
   Carry::Offer(*view, kIntoPan, endmoveplateList);
   Carry::HintNext(*view, kIntoPan, endmoveplateList);

@@ -95,8 +95,7 @@ Routine PipingBags::BringBags() {
   // The pink and the yellow bags come together, from either side.
   view->ObsDomoveInAndWait("bagpinks");
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait("bagyellows");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("bagyellows", nullptr, 0.2f);
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
@@ -115,8 +114,7 @@ Routine PipingBags::StripeAll(int set) {
   const BagSet& bags = kSets[set];
   co_await view->ObsDomoveInAndWait(bags.plate);
   if (bags.penArrives) view->VoSound(bags.penArrives);
-  co_await view->ObsDomoveInAndWait(bags.pen);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(bags.pen, nullptr, 0.2f);
   OfferPlate(set);
   // Dips and stripes follow one another in the handlers, until the third bag is striped.
   co_await view->CanGo();

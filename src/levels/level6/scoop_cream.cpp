@@ -133,8 +133,7 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
   view->VoSound(batch.arrival);
   view->ObsDomoveInAndWait(left);
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait(right);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(right, nullptr, 0.2f);
   for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
   co_await Seconds(0.2f);
   for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
@@ -265,8 +264,7 @@ Routine ScoopCream::TieBags(const Batch& batch) {
   for (int glass = 0; glass < 3; ++glass) {
     const Bag& bag = BagOf(batch.scoop, glass);
     const std::string clip = fmt::format("move{}_2", bag.name);
-    co_await view->ObsDomoveInAndWait(clip);
-    co_await Seconds(0.2f);
+    co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
     view->OfferDrag(clip, bag.name)
         .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
