@@ -44,6 +44,11 @@ void StepController::PauseTweens(std::span<const char* const> nodes) {
   for (const char* node : nodes) Get<SceneTween>(node)->Pause();
 }
 
+StepController::DragEvents& StepController::OfferShown(const NodeOrName& tool, const NodeOrName& target) {
+  Show({tool, target});
+  return OfferDrag(tool, target);
+}
+
 StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target) {
   return OfferDrag(tool, target, tool, target);
 }

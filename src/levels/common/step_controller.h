@@ -39,6 +39,8 @@ class StepController : public BaseGameViewController {
   /// The same, with the hint between two other places.
   DragEvents& OfferDrag(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
                         const Place& hintEnd);
+  /// Shows the tool and its target, and offers the drag between them.
+  DragEvents& OfferShown(const NodeOrName& tool, const NodeOrName& target);
   /// For work that takes a while: a tool let go half-way is hinted at again, while the target still takes it.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target);
   /// The same, with the hint between two other places.

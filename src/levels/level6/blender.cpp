@@ -51,7 +51,7 @@ Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
 Routine Blender::MakeBlender() {
   co_await Seconds(0.5f);
   co_await view->BringIn("blender_4", nullptr, 0.2f);
-  OfferHandle("2blender_4headp1", "2blender_4headp2")
+  view->OfferShown("2blender_4headp1", "2blender_4headp2")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
   co_await view->CanGo();
   co_await Seconds(0.1f);
@@ -63,14 +63,14 @@ Routine Blender::MakeBlender() {
   co_await SpoonInSugar();
   co_await PressButton(3, 0.2f);
   // The handle keeps the opening handler it was given at first.
-  OfferHandle("2blender_4headp1", "2blender_4headp2");
+  view->OfferShown("2blender_4headp1", "2blender_4headp2");
   co_await view->CanGo();
   co_await ShowOff();
 }
 
 Routine Blender::ShutOnBowl() {
   co_await view->BringIn("blenderbowl", nullptr, 0.2f);
-  OfferHandle("2blender_4headp3", "2blender_4headp4")
+  view->OfferShown("2blender_4headp3", "2blender_4headp4")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
   co_await view->CanGo();
   co_await Seconds(0.6f);
@@ -106,11 +106,6 @@ Routine Blender::ShowOff() {
   view->ObMoveAway("blender_4");
   co_await Seconds(0.5f);
   co_await view->ShowOff(kFinale);
-}
-
-SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, const char* mark) {
-  view->Show({handle, mark});
-  return view->OfferDrag(handle, mark);
 }
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {

@@ -34,8 +34,7 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->BringIn("oven_1", nullptr, 0.2f);
   co_await LoadOven();
   view->VoSound("98");
-  view->Show({"4oven_btnp1", "4oven_btnp2"});
-  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
+  view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
   co_await view->CanGo();
   co_await Seconds(0.2f);
   co_await view->BringIn("timerclock");

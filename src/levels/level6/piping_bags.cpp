@@ -103,8 +103,7 @@ Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
   for (const char* bag : bags.bags) {
     const std::string tab = Tab(bag, Fold(fold), 1);
     const std::string mark = Tab(bag, Fold(fold), 2);
-    view->Show({tab, mark});
-    view->OfferDrag(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
+    view->OfferShown(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
     co_await view->CanGo();
     co_await Seconds(bag == bags.bags.back() ? lastPause : pause);
   }
