@@ -23,12 +23,8 @@ const HoldWork kPressing{.held = "dough",
 /// Any of several doughs: the one held and its look fade in, and its own glow shows.
 constexpr std::array kDoughAndLook{Hold::kItself, 1};
 constexpr std::array kOwnGlow{0};
-const HoldWork kAnyDough{.held = nullptr,
-                         .sound = "kneadaudio",
-                         .tweens = {},
-                         .endsStep = false,
-                         .heldTweens = kDoughAndLook,
-                         .heldGlows = kOwnGlow};
+const HoldWork kAnyDough{
+    .sound = "kneadaudio", .endsStep = false, .heldTweens = kDoughAndLook, .heldGlows = kOwnGlow};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {

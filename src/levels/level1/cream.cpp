@@ -16,11 +16,8 @@ constexpr std::array kDipGlow{"creambowl1mixp"};
 const HoldWork kDip{"doughnuthands", "frostingaudio", kDipping, kDipGlow};
 constexpr std::array kPiped{"doughnuts3_cream"};
 constexpr std::array kPipingGlow{"redpipingbag_p"};
-const HoldWork kPiping{.held = nullptr,
-                       .sound = "frostingaudio",
-                       .tweens = kPiped,
-                       .glows = kPipingGlow,
-                       .glowsOnlyWhileHeld = true};
+const HoldWork kPiping{
+    .sound = "frostingaudio", .tweens = kPiped, .glows = kPipingGlow, .glowsOnlyWhileHeld = true};
 /// The horn of each stage of the doughnut.
 constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts4_horn", "doughnuts5s_horn", "lv1dec_horn"};
 

@@ -15,12 +15,8 @@ constexpr std::array kKneadedParts{Hold::kItself, 0, 1};
 // Both doughs glow with the first one's glow.
 constexpr std::array kKneadGlow{"bluedoughs_p"};
 /// Either dough, given by name.
-const HoldWork kKneading{.held = nullptr,
-                         .sound = "kneadaudio",
-                         .tweens = {},
-                         .glows = kKneadGlow,
-                         .endsStep = false,
-                         .heldTweens = kKneadedParts};
+const HoldWork kKneading{
+    .sound = "kneadaudio", .glows = kKneadGlow, .endsStep = false, .heldTweens = kKneadedParts};
 
 }  // namespace
 

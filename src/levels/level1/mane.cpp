@@ -17,12 +17,8 @@ constexpr int kColour = 2;
 constexpr std::array kColouringParts{Hold::kItself, kColour};
 constexpr std::array kBrushAndCue{kBrush, kCue};
 /// Any lock: it bobs while its colour runs from the root to the tip.
-const HoldWork kColouring{.held = nullptr,
-                          .sound = "frostingaudio",
-                          .tweens = {},
-                          .endsStep = false,
-                          .heldTweens = kColouringParts,
-                          .heldGlows = kBrushAndCue};
+const HoldWork kColouring{
+    .sound = "frostingaudio", .endsStep = false, .heldTweens = kColouringParts, .heldGlows = kBrushAndCue};
 
 }  // namespace
 
@@ -72,8 +68,12 @@ void Mane::JumpIn(const std::string& lock) {
   Jump(view->Get(lock, true), view->Get(lock + "pos")->Position(), 0.5f, 2, 0.8f);
 }
 
-void Mane::OnDownhaircolors(const std::string& name) { Hold::Press(*view, kColouring, view->Get(name + "1")); }
-void Mane::OnUphaircolors(const std::string& name) { Hold::Release(*view, kColouring, view->Get(name + "1")); }
+void Mane::OnDownhaircolors(const std::string& name) {
+  Hold::Press(*view, kColouring, view->Get(name + "1"));
+}
+void Mane::OnUphaircolors(const std::string& name) {
+  Hold::Release(*view, kColouring, view->Get(name + "1"));
+}
 
 void Mane::Finishhaircolors(const std::string& name) {
   Hold::End(*view, kColouring, view->Get(name));
