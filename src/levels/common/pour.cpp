@@ -14,6 +14,7 @@ Vec3 PouringPoint(const StepController& view, NodeRef target, const PourRow& row
   return (row.from ? Where(view, *row.from) : target->Position()) + row.offset;
 }
 
+/// Sends the tool to the pouring point, turning as it goes; the travel is given to be awaited.
 Tween Reach(NodeRef tool, Vec3 point, const PourRow& row) {
   if (row.tilt) RotateLocal(tool, *row.tilt, row.travel);
   return row.aim == PourRow::Aim::World ? Move(tool, point, row.travel) : MoveLocal(tool, point, row.travel);
@@ -39,6 +40,7 @@ void StartStream(StepController& view, NodeRef tool, NodeRef target, const PourR
   for (const PourRow::Cue& cue : row.sounds) view.VoSound(cue.voice, cue.at);
 }
 
+/// Once the sway is over: the target wobbles, and the bursts go off.
 void Celebrate(StepController& view, NodeRef target, const PourRow& row) {
   if (row.targetWobble != 0) view.RotateMa(target, row.targetWobble);
   if (row.particle)
