@@ -93,6 +93,12 @@ void StepController::Nudge(const NodeOrName& node, float strength, float seconds
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }
 
+Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
+  co_await ObsDomoveInAndWait(node);
+  if (voice) VoSound(voice);
+  co_await Seconds(pause);
+}
+
 Wait StepController::NextTapped(Action underCover) {
   ShowNextBtnMask(Bind([this, underCover] {
     underCover();

@@ -58,6 +58,8 @@ class StepController : public BaseGameViewController {
 
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
+  /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
+  Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

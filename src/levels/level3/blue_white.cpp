@@ -53,9 +53,7 @@ Routine BlueWhite::MakeDoughBlueWhite() {
 
 Routine BlueWhite::PourSyrup() {
   co_await view->ObsDomoveInAndWait("plate");
-  co_await view->ObsDomoveInAndWait("whitestove");
-  view->VoSound("96");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("whitestove", "96");
   view->Show({"bluedoughs_line", "whitedoughs_line"});
   view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
@@ -191,9 +189,7 @@ Routine BlueWhite::Shape() {
 // ---- Cutting
 
 Routine BlueWhite::Cut() {
-  co_await view->ObsDomoveInAndWait("doughknife");
-  view->VoSound("100");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("doughknife", "100");
   view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
   co_await view->CanGo();
   co_await Seconds(0.2f);
@@ -232,17 +228,13 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
 // ---- Mane and horn
 
 Routine BlueWhite::Dress() {
-  co_await view->ObsDomoveInAndWait("cotton_2");
-  view->VoSound("102");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("cotton_2", "102");
   view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
   co_await view->CanGo();
   co_await Seconds(0.6f);
 
-  co_await view->ObsDomoveInAndWait("doughknife2");
-  view->VoSound("103");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("doughknife2", "103");
   view->Get("doughknife2")->Get<RollRange>()->SetEnabled(true);
   auto& trim = view->OfferRub("doughknife2", "bluedoughs3_2_1_cotton");
   trim.OnHoverInEvent.Add(Bind(&BlueWhite::MoveIndoughknife2));
@@ -252,8 +244,7 @@ Routine BlueWhite::Dress() {
   view->RotateMa("bluedoughs3_2_1s", 3);
   co_await Seconds(0.8f);
 
-  co_await view->ObsDomoveInAndWait("horn_2");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("horn_2");
   view->OfferDrag("horn_2", "bluedoughs3_2_1", "horn_2", "bluedoughs3_2_1_horn")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movehorn_2));
   co_await view->CanGo();

@@ -20,9 +20,7 @@ Routine Drink::MakeOpenDrink() {
   view->ExChangeBG(1);
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("drink_1");
-  co_await view->ObsDomoveInAndWait("magnifier");
-  view->VoSound("81");
-  co_await Seconds(0.65f);
+  co_await view->BringIn("magnifier", "81", 0.65f);
   co_await view->WaitUITouchToolSet(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
   co_await view->CanGo();
 

@@ -88,9 +88,7 @@ Routine IceMachine::MakeIcemachine() {
 
 Routine IceMachine::PourMilk() {
   co_await view->ObsDomoveInAndWait(kMachine);
-  co_await view->ObsDomoveInAndWait("icemachinedrink");
-  view->VoSound("82");
-  co_await Seconds(0.45f);
+  co_await view->BringIn("icemachinedrink", "82", 0.45f);
   view->OfferDrag("icemachinedrink", kMachine)
       .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
   co_await view->CanGo();
@@ -105,9 +103,7 @@ Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
 
 Routine IceMachine::Spread(int n) {
   const Spatula& spatula = kSpatulas[n];
-  co_await view->ObsDomoveInAndWait(spatula.name);
-  if (spatula.voice) view->VoSound(spatula.voice);
-  co_await Seconds(0.4f);
+  co_await view->BringIn(spatula.name, spatula.voice, 0.4f);
   view->Get(spatula.name)->Get<RollRange>()->SetEnabled(true);
   auto& events = view->OfferRub(spatula.name, kMachine);
   events.OnHoverInEvent.Add(Bind(&IceMachine::MoveInicemachineknife1));
@@ -152,9 +148,7 @@ void IceMachine::FinishSpreading(int n) {
 Routine IceMachine::Scrape() {
   view->SetCollider(kMachine, false);
   co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait(kScraper);
-  view->VoSound("84");
-  co_await Seconds(0.3f);
+  co_await view->BringIn(kScraper, "84");
   // Its pulsing ring is its only cue.
   view->Get("icemachineknife2_p", true);
   view->OpenSpriteTouchAndCollider(kScraper);

@@ -37,8 +37,7 @@ Routine IceMachineOpening::MakeOpenIcemachine() {
 
 Routine IceMachineOpening::SwitchOn() {
   view->VoSound("78");
-  co_await view->ObsDomoveInAndWait("icemachine2");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("icemachine2");
   view->Get("icemachine2_machinebtn_p", true);
   co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::PressButton), "icemachine2_machinebtn", true);
   co_await view->CanGo();
@@ -59,9 +58,7 @@ void IceMachineOpening::PressButton() {
 
 Routine IceMachineOpening::Unwrap() {
   co_await Seconds(0.9f);
-  co_await view->ObsDomoveInAndWait("chocolates2");
-  view->VoSound("79");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("chocolates2", "79");
   co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::TearWrapper), "chocolate_2", true);
   co_await view->CanGo();
 }
@@ -87,9 +84,7 @@ void IceMachineOpening::ChocolateLands() {
 
 Routine IceMachineOpening::Chop() {
   co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait("iceknife3");
-  view->VoSound("80");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("iceknife3", "80", 0.4f);
   view->Get("iceknife3")->Get<RollRange>()->SetEnabled(true);
   auto& events = view->OfferRub("iceknife3", "icemachine2_chocolates");
   events.OnHoverInEvent.Add(Bind(&IceMachineOpening::MoveIniceknife3));

@@ -84,8 +84,7 @@ Tween PurpleMachine::TurnLid(float angle, const char* particle, Vec3 particleAt)
 // ---- The grapes
 
 Routine PurpleMachine::Grapes() {
-  co_await view->ObsDomoveInAndWait("machine");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("machine", nullptr, 0.4f);
   // The lid is tapped where the hand starts, though the hand shows it swinging open.
   view->ShowMoveHand("machinecappos1", "machinecappos2");
   co_await view->WaitUITouchToolSet(Bind([this] { TurnLid(kLidOpen, "uptar9", Vec3(0, -0.5f, 0)); }),
@@ -126,8 +125,7 @@ void PurpleMachine::OnDowngrapegrapes_s(std::string name) {
 // ---- The glitter
 
 Routine PurpleMachine::Glitter() {
-  co_await view->ObsDomoveInAndWait("purplecup");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purplecup");
   view->SetCollider("machine", true);
   view->OfferDrag("purplecup", "machine").OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup));
   co_await view->CanGo();
@@ -197,13 +195,10 @@ void PurpleMachine::Update() {
 // ---- The tube
 
 Routine PurpleMachine::FillTube() {
-  co_await view->ObsDomoveInAndWait("purpleguanzi");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purpleguanzi");
   co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", true);
   co_await Seconds(1);
-  co_await view->ObsDomoveInAndWait("purplecup2");
-  view->VoSound("108");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purplecup2", "108");
   view->OfferDrag("purplecup2", "purpleguanzi")
       .OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup2));
   co_await view->CanGo();

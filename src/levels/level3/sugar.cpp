@@ -43,14 +43,11 @@ Routine Sugar::MakeSugar() {
   view->_canGo = false;
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("SugarStove");
-  co_await view->ObsDomoveInAndWait("syrup");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("syrup");
   co_await AddIngredient("syrup", &Sugar::Movesyrup2);
 
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("sugar");
-  view->VoSound("94");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("sugar", "94");
   co_await AddIngredient("sugar", &Sugar::Movesugar2);
 
   co_await Seconds(0.5f);
@@ -102,9 +99,7 @@ void Sugar::PutFireOut() {
 // ---- Stirring
 
 Routine Sugar::Stir() {
-  co_await view->ObsDomoveInAndWait("mixsugartool");
-  view->VoSound("95");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("mixsugartool", "95");
   view->Get("mixsugartool")->Get<RollRange>()->SetEnabled(true);
   auto& stir = view->OfferRub("mixsugartool", view->Get("SugarStove_stovebox", true));
   stir.OnHoverInEvent.Add(Bind(&Sugar::MoveInmixsugartool));
