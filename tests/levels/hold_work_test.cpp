@@ -13,6 +13,10 @@ const HoldWork kKnead{"dough", "kneadaudio", kKneaded, kGlows};
 const HoldWork kFirstOfTwo{.held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .endsStep = false};
 /// Work that makes its sound once a press, and has no looping one to show.
 const HoldWork kSilent{"dough", nullptr, kKneaded, kGlows};
+constexpr std::array kPinGlows{"pin_p"};
+/// A rolling pin whose own glow shows only under the finger, while the dough's stays till the end.
+const HoldWork kRoll{
+    .held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .glows = kGlows, .heldGlows = kPinGlows};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -31,7 +35,8 @@ class HoldWorkTest : public ControllerTest {
                 CircleCollider: {}
                 SpriteTouch: {}
                 children:
-                  - dough_p: {tag: use, active: false})");
+                  - dough_p: {tag: use, active: false}
+                  - pin_p: {tag: use, active: false})");
     kneads = kitchen->Add<StepController>();
     kneads->container = kitchen;
     kneads->InitalGameTool();
@@ -77,6 +82,21 @@ TEST_F(HoldWorkTest, TheEndStopsTheWorkAndLocksWhatWasHeld) {
     EXPECT_FALSE(At("dough")->Get<SpriteTouch>()->IsEnabled());
     EXPECT_EQ(kneads->_canGo, work->endsStep);
   }
+}
+
+TEST_F(HoldWorkTest, AHeldGlowShowsOnlyUnderTheFinger) {
+  Hold::Press(*kneads, kRoll);
+  RunFrames();
+  EXPECT_TRUE(At("pin_p")->IsActive());
+  Hold::Release(*kneads, kRoll);
+  RunFrames();
+  EXPECT_FALSE(At("pin_p")->IsActive());
+  EXPECT_TRUE(At("dough_p")->IsActive()) << "the work's own glow stays";
+  Hold::Press(*kneads, kRoll);
+  Hold::End(*kneads, kRoll);
+  RunFrames();
+  EXPECT_FALSE(At("pin_p")->IsActive());
+  EXPECT_FALSE(At("dough_p")->IsActive());
 }
 
 }  // namespace

@@ -12,15 +12,20 @@ struct HoldWork {
   const char* held;   ///< What the child presses, if a touch of its own: it is locked once the work is done.
   const char* sound;  ///< The node of the looping sound, shown while the work goes on, if it has one.
   std::span<const char* const> tweens;
-  std::span<const char* const> glows = {};  ///< Shown at each press, and hidden once the work is done.
-  bool endsStep = true;                     ///< Its end raises the step flag.
+  std::span<const char* const> glows = {};      ///< Shown at each press, and hidden once the work is done.
+  bool endsStep = true;                         ///< Its end raises the step flag.
+  std::span<const char* const> heldGlows = {};  ///< Shown at each press, and hidden at each release.
+  /// What is held is a tool rubbed over the work, not a touch: a press hides the hint hand, and the end locks
+  /// the tool and sends it away.
+  bool rubbed = false;
 };
 
 namespace Hold {
 
 void Press(StepController& view, const HoldWork& work);
 void Release(StepController& view, const HoldWork& work);
-/// The work is done: it stops, its glows and the hint hand go, and what was held is locked.
+/// The work is done: it stops, its glows and the hint hand go, and what was held is locked (a tool rubbed
+/// goes away).
 void End(StepController& view, const HoldWork& work);
 
 }  // namespace Hold

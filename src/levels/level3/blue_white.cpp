@@ -27,6 +27,7 @@ const HoldWork kFirstKnead{"platedoughbox", "kneadaudio", kFirstKneading, kKnead
 /// Its end waits for the hands to leave the plate before the step goes on.
 const HoldWork kSecondKnead{"platedoughbox2", "kneadaudio", kSecondKneading, kKneadGlow, false};
 constexpr std::array kTrimmed{"bluedoughs3_2_1_cotton1", "bluedoughs3_2_1_cotton"};
+const HoldWork kTrimming{.held = "doughknife2", .sound = "cutaudio", .tweens = kTrimmed, .rubbed = true};
 
 /// The pan pours from here above the doughs, the blue one first.
 const Vec3 kPourOffset{1.2f, 2, -1};
@@ -263,26 +264,18 @@ Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
 }
 
 void BlueWhite::MoveIndoughknife2(NodeRef /*knife*/, NodeRef /*mane*/) {
-  view->HideMoveHand();
-  view->Get("cutaudio", true);
+  Hold::Press(*view, kTrimming);
   view->Get<Particles>("bluedoughs3_2_1s_p")->Play();
-  view->PlayTweens(kTrimmed);
 }
 
 void BlueWhite::Dropdoughknife2(NodeRef /*knife*/) {
-  view->Get("cutaudio", false);
+  Hold::Release(*view, kTrimming);
   view->Get<Particles>("bluedoughs3_2_1s_p")->Stop();
-  view->PauseTweens(kTrimmed);
 }
 
 void BlueWhite::Finishdoughknife2() {
-  view->Get("cutaudio", false);
   view->Get<Particles>("bluedoughs3_2_1s_p", false)->Stop();
-  const NodeRef knife = view->Get("doughknife2");
-  Dropdoughknife2(knife);
-  view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife);
-  view->_canGo = true;
+  Hold::End(*view, kTrimming);
 }
 
 // Out of the child's hand before it flies: a horn let go, or taken off and brought back, on its way would

@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
+#include "levels/common/hold_work.h"
 
 namespace Level3 {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kHops{{
     {"icemachine2_chocolates4", "icemachine2_chocolates6"},
     {"icemachine2_chocolates3", "icemachine2_chocolates5"},
 }};
+constexpr std::array kChopGlow{"icemachine2_p"};
+const HoldWork kChopping{
+    .held = "iceknife3", .sound = "cutaudio", .tweens = kPieces, .glows = kChopGlow, .rubbed = true};
 
 }  // namespace
 
@@ -94,24 +98,14 @@ Routine IceMachineOpening::Chop() {
 }
 
 void IceMachineOpening::MoveIniceknife3(NodeRef /*knife*/, NodeRef /*chocolate*/) {
-  view->Show({"cutaudio", "icemachine2_p"});
-  view->HideMoveHand();
+  Hold::Press(*view, kChopping);
   view->Get("iceknife3_p", true);
-  view->PlayTweens(kPieces);
 }
 
-void IceMachineOpening::Dropiceknife3(NodeRef /*knife*/) {
-  view->Get("cutaudio", false);
-  view->PauseTweens(kPieces);
-}
+void IceMachineOpening::Dropiceknife3(NodeRef /*knife*/) { Hold::Release(*view, kChopping); }
 
 void IceMachineOpening::Finishiceknife3() {
-  view->Get("icemachine2_p", false);
-  const NodeRef knife = view->Get("iceknife3");
-  Dropiceknife3(knife);
-  view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife);
-  view->_canGo = true;
+  Hold::End(*view, kChopping);
   for (const char* piece : kPieces) view->RotateMa(piece, 3);
 }
 

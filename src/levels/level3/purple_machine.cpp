@@ -5,8 +5,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_touch.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/widgets/progress_indicator.h"
@@ -22,8 +22,8 @@ static_assert(kGrapeNames.size() == kGrapes);
 
 /// What runs while the button is held: the blender shakes, the glitter swirls, the mix thickens.
 constexpr std::array kBlending{"machine", "machinemixglitter", "machinemix"};
-/// What a release stops, in its order.
-constexpr std::array kStopped{"machinemixglitter", "machine"};
+constexpr std::array kBlendGlows{"machinerotatep", "machinebtn_clickp"};
+const HoldWork kBlender{"machinebtn", "blenderaudio", kBlending, kBlendGlows};
 
 /// The mix's key on the progress bar.
 constexpr const char* kMixKey = "machinemix";
@@ -164,25 +164,20 @@ void PurpleMachine::OnDownmachinebtn() {
     ismachineingopb = true;
     view->indicator->showProgress(kMixKey);
   }
-  view->Show({"blenderaudio", "machinerotatep"});
-  view->PlayTweens(kBlending);
+  Hold::Press(*view, kBlender);
   view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 1;
   view->PlayTweens(kGrapeNames);
 }
 
 void PurpleMachine::OnUpmachinebtn() {
-  view->Get("blenderaudio", false);
-  view->PauseTweens(kStopped);
+  Hold::Release(*view, kBlender);
   view->PauseTweens(kGrapeNames);
   view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 0;
-  view->Get<SceneTween>("machinemix")->Pause();
 }
 
 void PurpleMachine::Finishmachinebtn() {
-  view->Hide({"machinerotatep", "machinebtn_clickp"});
   OnUpmachinebtn();
-  view->ClearSpriteTouchAndCollider("machinebtn");
-  view->_canGo = true;
+  Hold::End(*view, kBlender);
 }
 
 // The bar shows how far the mix has come, and stays full once it is smooth.

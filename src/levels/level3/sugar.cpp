@@ -7,6 +7,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 
 namespace Level3 {
@@ -32,6 +33,13 @@ const PourRow kSyrup =
 const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
                                   {{"add_sugar"}, {"add_sugar", 0.75f}}, "heartLinePar", Vec3(0));
 
+constexpr std::array kMelting{"SugarStove_sugar"};
+constexpr std::array kStirGlow{"mixsugartool_p"};
+const HoldWork kStirring{.held = "mixsugartool",
+                         .sound = "stir_wateraudio",
+                         .tweens = kMelting,
+                         .glows = kStirGlow,
+                         .rubbed = true};
 /// The bubbles that rise while the pot is stirred.
 constexpr int kBubbles = 15;
 constexpr float kKnobSeconds = 0.6f;
@@ -109,31 +117,23 @@ Routine Sugar::Stir() {
 }
 
 void Sugar::MoveInmixsugartool(NodeRef tool, NodeRef /*pot*/) {
-  view->Get("stir_wateraudio", true);
-  view->HideMoveHand();
-  view->Get("mixsugartool_p", true);
-  view->Get<SceneTween>("SugarStove_sugar")->Play();
+  Hold::Press(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(true);
   const NodeRef bubbles = view->Get("SugarStove_paopaos");
   for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Play();
 }
 
 void Sugar::Dropmixsugartool(NodeRef tool) {
-  view->Get("stir_wateraudio", false);
+  Hold::Release(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(false);
-  view->Get<SceneTween>("SugarStove_sugar")->Pause();
   const NodeRef bubbles = view->Get("SugarStove_paopaos");
   for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Pause();
 }
 
 void Sugar::Finishmixsugartool() {
-  view->Get("mixsugartool_p", false);
-  const NodeRef tool = view->Get("mixsugartool");
-  Dropmixsugartool(tool);
-  view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool);
+  Dropmixsugartool(view->Get("mixsugartool"));
+  Hold::End(*view, kStirring);
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
-  view->_canGo = true;
 }
 
 // ---- The syrup, cooked
