@@ -77,6 +77,15 @@ void StepController::TakeFromHand(const NodeOrName& tool) {
   ClearSpriteDragAndCollider(tool);
 }
 
+Routine StepController::LayInPlace(NodeRef piece, const NodeOrName& place, float seconds, const char* sound) {
+  TakeFromHand(piece);
+  const NodeRef shown = Get(place);
+  co_await Move(piece, shown->Position(), seconds);
+  VoSound(sound);
+  piece->SetActive(false);
+  shown->SetActive(true);
+}
+
 void StepController::SendHome(const NodeOrName& tool, Action home) {
   const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
   drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));

@@ -254,12 +254,8 @@ Routine BlueWhite::Dress() {
 }
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
-  view->TakeFromHand(tuft);
   view->ToolJumpAway("cotton_2");
-  co_await Move(tuft, view->Get("bluedoughs3_2_1_cotton")->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  tuft->SetActive(false);
-  view->Get("bluedoughs3_2_1_cotton", true);
+  co_await view->LayInPlace(tuft, "bluedoughs3_2_1_cotton");
   view->_canGo = true;
 }
 
@@ -281,11 +277,7 @@ void BlueWhite::Finishdoughknife2() {
 // Out of the child's hand before it flies: a horn let go, or taken off and brought back, on its way would
 // lose the flight or start a second one.
 Routine BlueWhite::Movehorn_2(NodeRef horn, NodeRef /*figure*/) {
-  view->TakeFromHand(horn);
-  co_await Move(horn, view->Get("bluedoughs3_2_1_horn")->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  horn->SetActive(false);
-  view->Get("bluedoughs3_2_1_horn", true);
+  co_await view->LayInPlace(horn, "bluedoughs3_2_1_horn");
   view->_canGo = true;
   view->RotateMa("bluedoughs3_2_1s", 3);
 }
