@@ -2,7 +2,6 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
-#include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 
@@ -92,10 +91,8 @@ Routine BlueWhite::PourOn(NodeRef pan, const char* syrup, const char* line) {
 
 Routine BlueWhite::Colour() {
   for (const Bottle& bottle : kBottles) {
-    co_await view->ObsDomoveInAndWait(bottle.bottle);
     // Only the first bottle is asked for; the second follows on its own.
-    if (&bottle == &kBottles.front()) view->VoSound("97");
-    co_await Seconds(0.2f);
+    co_await view->BringIn(bottle.bottle, &bottle == &kBottles.front() ? "97" : nullptr, 0.2f);
     // The second bottle stands where the first one stood, and is tapped there.
     co_await view->WaitUITouchToolSet(Bind([this, &bottle] { StartRoutine(Drip(bottle)); }),
                                       kBottles.front().bottle, true);
@@ -236,11 +233,9 @@ Routine BlueWhite::Dress() {
   co_await Seconds(0.6f);
 
   co_await view->BringIn("doughknife2", "103");
-  view->Get("doughknife2")->Get<RollRange>()->SetEnabled(true);
-  auto& trim = view->OfferRub("doughknife2", "bluedoughs3_2_1_cotton");
-  trim.OnHoverInEvent.Add(Bind(&BlueWhite::MoveIndoughknife2));
-  trim.OnDropEvent.Add(Bind(&BlueWhite::Dropdoughknife2));
-  trim.OnHoverExitEvent.Add(Bind(&BlueWhite::MoveOutdoughknife2));
+  view->OfferRangedRub("doughknife2", "bluedoughs3_2_1_cotton",
+                       {Bind(&BlueWhite::MoveIndoughknife2), Bind(&BlueWhite::Dropdoughknife2),
+                        Bind(&BlueWhite::MoveOutdoughknife2)});
   co_await view->CanGo();
   view->RotateMa("bluedoughs3_2_1s", 3);
   co_await Seconds(0.8f);

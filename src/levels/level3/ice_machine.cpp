@@ -5,7 +5,6 @@
 #include "engine/core/clock.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
@@ -112,11 +111,9 @@ Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
 Routine IceMachine::Spread(int n) {
   const Spatula& spatula = kSpatulas[n];
   co_await view->BringIn(spatula.name, spatula.voice, 0.4f);
-  view->Get(spatula.name)->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub(spatula.name, kMachine);
-  events.OnHoverInEvent.Add(Bind(&IceMachine::MoveInicemachineknife1));
-  events.OnDropEvent.Add(Bind(&IceMachine::Dropicemachineknife1));
-  events.OnHoverExitEvent.Add(Bind(&IceMachine::MoveOuticemachineknife1));
+  view->OfferRangedRub(spatula.name, kMachine,
+                       {Bind(&IceMachine::MoveInicemachineknife1), Bind(&IceMachine::Dropicemachineknife1),
+                        Bind(&IceMachine::MoveOuticemachineknife1)});
   co_await view->CanGo();
   co_await Seconds(0.5f);
 }

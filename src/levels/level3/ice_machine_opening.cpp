@@ -5,7 +5,6 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "levels/common/hold_work.h"
 
 namespace Level3 {
@@ -89,11 +88,9 @@ void IceMachineOpening::ChocolateLands() {
 Routine IceMachineOpening::Chop() {
   co_await Seconds(0.8f);
   co_await view->BringIn("iceknife3", "80", 0.4f);
-  view->Get("iceknife3")->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub("iceknife3", "icemachine2_chocolates");
-  events.OnHoverInEvent.Add(Bind(&IceMachineOpening::MoveIniceknife3));
-  events.OnDropEvent.Add(Bind(&IceMachineOpening::Dropiceknife3));
-  events.OnHoverExitEvent.Add(Bind(&IceMachineOpening::MoveOuticeknife3));
+  view->OfferRangedRub("iceknife3", "icemachine2_chocolates",
+                       {Bind(&IceMachineOpening::MoveIniceknife3), Bind(&IceMachineOpening::Dropiceknife3),
+                        Bind(&IceMachineOpening::MoveOuticeknife3)});
   co_await view->CanGo();
 }
 

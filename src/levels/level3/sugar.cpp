@@ -5,7 +5,6 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
@@ -108,11 +107,9 @@ void Sugar::PutFireOut() {
 
 Routine Sugar::Stir() {
   co_await view->BringIn("mixsugartool", "95");
-  view->Get("mixsugartool")->Get<RollRange>()->SetEnabled(true);
-  auto& stir = view->OfferRub("mixsugartool", view->Get("SugarStove_stovebox", true));
-  stir.OnHoverInEvent.Add(Bind(&Sugar::MoveInmixsugartool));
-  stir.OnDropEvent.Add(Bind(&Sugar::Dropmixsugartool));
-  stir.OnHoverExitEvent.Add(Bind(&Sugar::MoveOutmixsugartool));
+  view->OfferRangedRub(
+      "mixsugartool", view->Get("SugarStove_stovebox", true),
+      {Bind(&Sugar::MoveInmixsugartool), Bind(&Sugar::Dropmixsugartool), Bind(&Sugar::MoveOutmixsugartool)});
   co_await view->CanGo();
 }
 
