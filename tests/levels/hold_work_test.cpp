@@ -25,6 +25,10 @@ constexpr std::array kDoughAndLook{Hold::kItself, 1};
 constexpr std::array kOwnGlow{0};
 const HoldWork kAnyDough{
     .sound = "kneadaudio", .endsStep = false, .heldTweens = kDoughAndLook, .heldGlows = kOwnGlow};
+constexpr std::array kPinGlows{"pin_p"};
+/// A rolling pin whose own glow shows only under the finger, while the dough's stays till the end.
+const HoldWork kRoll{
+    .held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .glows = kGlows, .fingerGlows = kPinGlows};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -45,7 +49,8 @@ class HoldWorkTest : public ControllerTest {
                 SpriteTouch: {}
                 children:
                   - dough_p: {tag: use, active: false}
-                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}})");
+                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}}
+                  - pin_p: {tag: use, active: false})");
     kneads = kitchen->Add<StepController>();
     kneads->container = kitchen;
     kneads->InitalGameTool();
@@ -123,6 +128,21 @@ TEST_F(HoldWorkTest, ARowForLikeThingsWorksOnTheOneItIsGiven) {
   EXPECT_FALSE(look->Get<SceneTween>()->IsPlaying());
   EXPECT_FALSE(dough->Get<SpriteTouch>()->IsEnabled());
   EXPECT_FALSE(kneads->_canGo);
+}
+
+TEST_F(HoldWorkTest, AHeldGlowShowsOnlyUnderTheFinger) {
+  Hold::Press(*kneads, kRoll);
+  RunFrames();
+  EXPECT_TRUE(At("pin_p")->IsActive());
+  Hold::Release(*kneads, kRoll);
+  RunFrames();
+  EXPECT_FALSE(At("pin_p")->IsActive());
+  EXPECT_TRUE(At("dough_p")->IsActive()) << "the work's own glow stays";
+  Hold::Press(*kneads, kRoll);
+  Hold::End(*kneads, kRoll);
+  RunFrames();
+  EXPECT_FALSE(At("pin_p")->IsActive());
+  EXPECT_FALSE(At("dough_p")->IsActive());
 }
 
 }  // namespace

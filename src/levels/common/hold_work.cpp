@@ -28,14 +28,17 @@ void PlayHeldTweens(const HoldWork& work, NodeRef held, bool playing) {
 }  // namespace
 
 void Press(StepController& view, const HoldWork& work) {
+  if (work.rubbed) view.HideMoveHand();
   ShowSounds(view, work, true);
   ShowGlows(view, work, true);
+  for (const char* glow : work.fingerGlows) view.Get(glow, true);
   view.PlayTweens(work.tweens);
 }
 
 void Release(StepController& view, const HoldWork& work) {
   ShowSounds(view, work, false);
   if (work.glowsOnlyWhileHeld) ShowGlows(view, work, false);
+  for (const char* glow : work.fingerGlows) view.Get(glow, false);
   view.PauseTweens(work.tweens);
 }
 
@@ -43,7 +46,12 @@ void End(StepController& view, const HoldWork& work) {
   Release(view, work);
   ShowGlows(view, work, false);
   view.HideMoveHand();
-  if (work.held) view.ClearSpriteTouchAndCollider(work.held);
+  if (work.held && work.rubbed) {
+    view.ClearSpriteDragAndCollider(work.held);
+    view.ToolJumpAway(work.held);
+  } else if (work.held) {
+    view.ClearSpriteTouchAndCollider(work.held);
+  }
   if (work.endsStep) view._canGo = true;
 }
 

@@ -21,13 +21,18 @@ struct HoldWork {
   std::span<const int> heldTweens = {};
   /// Its children, by number, that are shown at each press and hidden once the work is done.
   std::span<const int> heldGlows = {};
+  std::span<const char* const> fingerGlows = {};  ///< Shown at each press, and hidden at each release.
+  /// What is held is a tool rubbed over the work, not a touch: a press hides the hint hand, and the end locks
+  /// the tool and sends it away.
+  bool rubbed = false;
 };
 
 namespace Hold {
 
 void Press(StepController& view, const HoldWork& work);
 void Release(StepController& view, const HoldWork& work);
-/// The work is done: it stops, its glows and the hint hand go, and what was held is locked.
+/// The work is done: it stops, its glows and the hint hand go, and what was held is locked (a tool rubbed
+/// goes away).
 void End(StepController& view, const HoldWork& work);
 
 /// Among a row's `heldTweens`, the held thing itself.

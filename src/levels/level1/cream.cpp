@@ -3,7 +3,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
@@ -108,11 +107,9 @@ Routine Cream::WithdrawHand() {
 }
 
 void Cream::OfferBag() {
-  view->Get("redpipingbag")->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub("redpipingbag", view->Get("doughnuts3_creamb", true));
-  events.OnHoverInEvent.Add(Bind(&Cream::MoveInredpipingbag));
-  events.OnDropEvent.Add(Bind(&Cream::Dropredpipingbag));
-  events.OnHoverExitEvent.Add(Bind(&Cream::MoveOutredpipingbag));
+  view->OfferRangedRub(
+      "redpipingbag", view->Get("doughnuts3_creamb", true),
+      {Bind(&Cream::MoveInredpipingbag), Bind(&Cream::Dropredpipingbag), Bind(&Cream::MoveOutredpipingbag)});
 }
 
 void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) { Hold::Hover(*view, kPiping); }
