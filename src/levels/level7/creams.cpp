@@ -31,6 +31,8 @@ constexpr const char* kProgressKey = "creammix";
 /// How long what has slid in bounces, before its tools can be taken without taking that pose home.
 constexpr float kBounce = 0.4f;
 
+const Finale kFinale{"131", "bowlss", Finale::Moves, 1, "par184", Vec3(0, -2, 0), 1.5f, Ad::Requested};
+
 // Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
 // clang-format off
 constexpr std::array<Cream, 6> kCreams{{
@@ -115,7 +117,7 @@ Routine Creams::MakeCreams() {
   co_await PourBases();
   co_await PourJuices();
   co_await Whisk();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Creams::PourBases() {
@@ -158,14 +160,6 @@ Routine Creams::Whisk() {
   OfferWhisk(kCreams.front());
   co_await view->CanGo();
   co_await Seconds(0.7f);
-}
-
-Routine Creams::ShowOff() {
-  view->VoSound("131");
-  view->StepEndAnimation2("bowlss", 1);
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("bowlss", Ad::Requested);
 }
 
 void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }

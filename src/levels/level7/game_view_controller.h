@@ -39,6 +39,7 @@ class GameViewController : public ShowcaseController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
+using Finale = ShowcaseController::Finale;
 
 using GameUIController = LevelUI<7>;
 using LevelPageManager = LevelPageManagerOf<7, GameViewController>;

@@ -14,19 +14,20 @@ constexpr const char* kTray = "ovenplate";
 constexpr float kBakeSeconds = 4;
 /// Where the tray stops on its way out, on its rack: on the open door, below the window.
 constexpr Vec3 kTrayOut{0, -0.5f, -1.15f};
+/// The oven has no showcase of its own: Next hides it in the pose that the latest one began from.
+const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.5f, Ad::Requested};
 
 }  // namespace
 
 Routine OvenTin::MakeOvenTin() {
   view->ExChangeBG(0, -1);
-  view->_canGo = false;
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait(kOven);
   view->VoSound("60");
   co_await Seconds(0.2f);
   co_await LoadOven();
   co_await BakeShells();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 Routine OvenTin::LoadOven() {
@@ -51,14 +52,6 @@ Routine OvenTin::BakeShells() {
   co_await Seconds(0.8f);
   StartRoutine(TakeTrayOut());
   co_await view->CanGo();
-}
-
-Routine OvenTin::ShowOff() {
-  view->VoSound("109");
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  // The oven had no showcase of its own: it is hidden in the pose that the latest one began from.
-  co_await view->NextTappedAfterShowcase(kOven, Ad::Requested);
 }
 
 void OvenTin::OnDownovendoor1() {

@@ -62,6 +62,8 @@ constexpr std::array kFanTweens{"2fan_21", "2fan_2"};
 constexpr std::array kFanGlows{"2fan_2_p"};
 const HoldWork kFan{nullptr, "magic_windaudio", kFanTweens, kFanGlows};
 
+const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -1.8f, 0), 1};
+
 }  // namespace
 
 Routine Stove::MakeStove() {
@@ -72,7 +74,7 @@ Routine Stove::MakeStove() {
   co_await TakeOff();
   co_await Cool();
   co_await Fill();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- Milk and chocolate, and the fire
@@ -243,14 +245,6 @@ void Stove::OnDowncreampipingbag() {
   Fade(view->Get("creampipingbag2"), 1, 1.2f);
   view->ClearSpriteTouchAndCollider(kBag);
   view->_canGo = true;
-}
-
-Routine Stove::ShowOff() {
-  view->VoSound("award13");
-  view->StepEndAnimation2(kBag, 1.25f);
-  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase(kBag);
 }
 
 COMPONENT(Stove, Component) {

@@ -48,7 +48,6 @@ class Tintage : public Step {
   Routine FillBottoms(const Batch& batch);
   Routine CloseLids(const Batch& batch);
   Routine FillStand();
-  Routine ShowOff();
 
   /// Opens the plate's three shells of a kind.
   void OfferShells(const char* prefix);
