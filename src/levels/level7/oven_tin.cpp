@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "levels/common/oven_loading.h"
 #include "shell/widgets/progress_indicator.h"
 
 namespace Level7 {
@@ -31,15 +32,15 @@ Routine OvenTin::MakeOvenTin() {
 }
 
 Routine OvenTin::LoadOven() {
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
-  view->_canGo = false;
-  co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait("moveovenplate");
-  co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::PutTrayIn), "moveovenplate", true);
-  // Long enough for the tray to land inside.
-  co_await Seconds(1.5f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::ShutDoor), "ovendoor2", true);
+  co_await LoadTray(*view, {.door = "ovendoor1",
+                            .opens = Bind(&OvenTin::OpenDoor),
+                            .opening = 0.8f,
+                            .tray = "moveovenplate",
+                            .trayRests = 0.2f,
+                            .putsIn = Bind(&OvenTin::PutTrayIn),
+                            .goingIn = 1.5f,
+                            .openDoor = "ovendoor2",
+                            .shuts = Bind(&OvenTin::ShutDoor)});
   co_await Seconds(0.6f);
   co_await view->WaitUITouchToolSet(Bind(&OvenTin::TurnKnob), "ovenbtn", true);
   co_await Seconds(0.7f);
