@@ -90,7 +90,7 @@ Routine Tintage::MakeTintage() {
 Routine Tintage::LayBottoms(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(batch.plate);
   view->VoSound(batch.voice);
-  OfferShells(kTurns[batch.turn].prefix);
+  OfferShells({kTurns[batch.turn].prefix});
   co_await Seconds(0.2f);
   co_await HintToBoard();
   if (&batch == &kBatches.front()) movecakeIndex = 0;
@@ -106,7 +106,7 @@ Routine Tintage::FillBottoms(const Batch& batch) {
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
-  OfferShells(kTurns[batch.turn + 1].prefix);
+  OfferShells({kTurns[batch.turn + 1].prefix});
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
   co_await HintToBoard();
@@ -124,23 +124,19 @@ Routine Tintage::FillStand() {
   co_await view->ObsDomoveInAndWait(kStand);
   view->VoSound("100");
   co_await Seconds(0.2f);
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    for (const char* batch : {kFirstBatch, kSecondBatch}) {
-      const NodeRef macaron = view->Get(Numbered(batch, n));
-      view->cakeList.push_back(macaron);
-      view->OpenSpriteDragAndCollider(macaron);
-    }
-  }
+  OfferShells({kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGo();
   co_await Seconds(0.8f);
 }
 
-void Tintage::OfferShells(const char* prefix) {
+void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
   for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    const NodeRef shell = view->Get(Numbered(prefix, n));
-    view->cakeList.push_back(shell);
-    view->OpenSpriteDragAndCollider(shell);
+    for (const char* prefix : prefixes) {
+      const NodeRef shell = view->Get(Numbered(prefix, n));
+      view->cakeList.push_back(shell);
+      view->OpenSpriteDragAndCollider(shell);
+    }
   }
 }
 
