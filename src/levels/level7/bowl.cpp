@@ -51,8 +51,7 @@ const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 }  // namespace
 
 Routine Bowl::MakeBowl() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kBowl);
   co_await Seconds(0.2f);
   co_await PourAlmondMeal();

@@ -94,8 +94,7 @@ void OfferBottles(GameViewController& view, std::span<const Cream> creams) {
 }  // namespace
 
 Routine Creams::MakeCreams() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   view->VoSound("105");
   co_await view->ObsDomoveInAndWait("bowls1");
   co_await view->ObsDomoveInAndWait("bowls2");

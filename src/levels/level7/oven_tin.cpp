@@ -21,8 +21,7 @@ const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.
 }  // namespace
 
 Routine OvenTin::MakeOvenTin() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kOven);
   view->VoSound("60");
   co_await Seconds(0.2f);

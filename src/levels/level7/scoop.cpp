@@ -41,8 +41,7 @@ const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0
 }  // namespace
 
 Routine Scoop::MakeScoop() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kTray);
   co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
   co_await view->ObsDomoveInAndWait(kScoop);

@@ -67,8 +67,7 @@ const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -
 }  // namespace
 
 Routine Stove::MakeStove() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await Heat();
   co_await Stir();
   co_await TakeOff();

@@ -72,8 +72,7 @@ constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16"
 }  // namespace
 
 Routine Tintage::MakeTintage() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kBoard);
   co_await Seconds(0.2f);
   for (const Batch& batch : kBatches) {
