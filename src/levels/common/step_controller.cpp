@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "level_framework/base_game_ui_controller.h"
 
@@ -75,6 +76,16 @@ StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, con
     if (Get<Collider>(target)->IsRunning()) ShowMoveHand(hintStart, hintEnd);
   }));
   return OfferDrag(tool, target, hintStart, hintEnd);
+}
+
+StepController::DragEvents& StepController::OfferRangedRub(const NodeOrName& tool, const NodeOrName& target,
+                                                           RubHandlers handlers) {
+  Get(tool)->Get<RollRange>()->SetEnabled(true);
+  DragEvents& events = OfferRub(tool, target);
+  events.OnHoverInEvent.Add(std::move(handlers.over));
+  events.OnDropEvent.Add(std::move(handlers.dropped));
+  events.OnHoverExitEvent.Add(std::move(handlers.off));
+  return events;
 }
 
 void StepController::TakeFromHand(const NodeOrName& tool) {

@@ -46,6 +46,14 @@ class StepController : public BaseGameViewController {
   /// The same, with the hint between two other places.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
                        const Place& hintEnd);
+  /// What a step's own handlers of a rub do: over the target, let go, and taken off it.
+  struct RubHandlers {
+    Callback<NodeRef, NodeRef> over;
+    Callback<NodeRef> dropped;
+    Callback<NodeRef, NodeRef> off;
+  };
+  /// A rub whose tool keeps to its `RollRange` while it works: the range is switched on, the handlers bound.
+  DragEvents& OfferRangedRub(const NodeOrName& tool, const NodeOrName& target, RubHandlers handlers);
   /// Lets the node be held or rubbed where it is, with the hint between its marks "<node>pos1" and
   /// "<node>pos2".
   void OfferHold(const std::string& node);
