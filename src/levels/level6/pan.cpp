@@ -76,8 +76,7 @@ Routine Pan::Rise() {
   for (int n = 1; n <= kDrops; ++n) {
     if (n > 1) co_await Seconds(0.3f);
     const NodeRef cup = view->Get(InPan(n));
-    view->Shake(cup);
-    view->JumpTwo(cup, 0.3f, 2, 0.5f);
+    Answer(*view, cup, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.5f});
     if (n == 1) view->VoSound("bounce1", 0.25f);
   }
   view->_canGo = true;

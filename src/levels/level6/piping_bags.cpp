@@ -8,6 +8,7 @@
 #include "input/sprite_drag.h"
 #include "level_framework/base_view.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -177,8 +178,7 @@ Routine PipingBags::Open(NodeRef bag) {
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
   view->PlayBigParticle(Puff(), bag);
-  view->Shake(bag);
-  view->RotateMa(bag, 1);
+  Answer(*view, bag, {.squash = 0.15f, .wobble = 1});
   view->_canGo = true;
 }
 

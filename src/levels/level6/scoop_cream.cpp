@@ -338,8 +338,7 @@ Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
   MoveLocalX(view->Get("endpipingbags", true), 7, 0.6f);
   for (int n = 1; n <= 3; ++n) hoppers.push_back(view->Get(fmt::format("endpipingbags_{}", n)));
   for (const NodeRef& bag : hoppers) {
-    view->JumpTwo(bag, 0.3f, 2, 0.6f);
-    view->Shake(bag);
+    Answer(*view, bag, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f});
     if (bag == hoppers[2]) view->VoSound("95");
     if (bag != hoppers.back()) co_await Seconds(0.4f);
   }
