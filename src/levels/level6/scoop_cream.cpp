@@ -170,8 +170,7 @@ Routine ScoopCream::FillBags(const Batch& batch) {
   if (batch.beforeFilling) view->VoSound(batch.beforeFilling);
   view->_canGo = false;
   co_await Seconds(0.3f);
-  co_await view->ObsDomoveInAndWait(scoop.bowl);
-  co_await Seconds(batch.pauseBeforeScoopVoice);
+  co_await view->BringIn(scoop.bowl, nullptr, batch.pauseBeforeScoopVoice);
   view->VoSound(batch.scoopVoice);
   co_await Seconds(batch.pauseAfterScoopVoice);
   co_await view->ObsDomoveInAndWait(scoop.tool);
