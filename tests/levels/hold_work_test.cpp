@@ -17,14 +17,13 @@ const HoldWork kSilent{"dough", nullptr, kKneaded, kGlows};
 const HoldWork kPressing{.held = "dough",
                          .sound = "kneadaudio",
                          .tweens = kKneaded,
-                         .glows = kGlows,
-                         .secondSound = "pressaudio",
-                         .glowsOnlyWhileHeld = true};
+                         .heldGlows = kGlows,
+                         .secondSound = "pressaudio"};
 /// Any of several doughs: the one held and its look fade in, and its own glow shows.
 constexpr std::array kDoughAndLook{Hold::kItself, 1};
 constexpr std::array kOwnGlow{0};
 const HoldWork kAnyDough{
-    .sound = "kneadaudio", .endsStep = false, .heldTweens = kDoughAndLook, .heldGlows = kOwnGlow};
+    .sound = "kneadaudio", .endsStep = false, .partTweens = kDoughAndLook, .partGlows = kOwnGlow};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
