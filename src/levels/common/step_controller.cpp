@@ -109,6 +109,13 @@ Wait StepController::SendHome(const NodeOrName& tool) {
   return Until([home] { return *home; }, "a tool to be home");
 }
 
+Routine StepController::ReturnAndOffer(NodeRef tool, Place next, float after) {
+  tool->Get<SpriteDrag>()->BackPosition();
+  co_await Seconds(after);
+  ShowMoveHand(tool, next);
+  OpenSpriteDragAndCollider(tool);
+}
+
 void StepController::Nudge(const NodeOrName& node, float strength, float seconds) {
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }

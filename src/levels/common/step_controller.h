@@ -67,6 +67,9 @@ class StepController : public BaseGameViewController {
   void SendHome(const NodeOrName& tool, Action home);
   /// The same, to wait for.
   [[nodiscard]] Wait SendHome(const NodeOrName& tool);
+  /// Sends the tool back by its own drag-back, and offers it again once `after` has passed, with the hint
+  /// towards `next`: for a tool whose way home is shorter than that.
+  Routine ReturnAndOffer(NodeRef tool, Place next, float after);
 
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
