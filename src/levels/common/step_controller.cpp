@@ -44,6 +44,11 @@ void StepController::PauseTweens(std::span<const char* const> nodes) {
   for (const char* node : nodes) Get<SceneTween>(node)->Pause();
 }
 
+StepController::DragEvents& StepController::OfferShown(const NodeOrName& tool, const NodeOrName& target) {
+  Show({tool, target});
+  return OfferDrag(tool, target);
+}
+
 StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target) {
   return OfferDrag(tool, target, tool, target);
 }
@@ -75,6 +80,15 @@ StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, con
 void StepController::TakeFromHand(const NodeOrName& tool) {
   HideMoveHand();
   ClearSpriteDragAndCollider(tool);
+}
+
+Routine StepController::LayInPlace(NodeRef piece, const NodeOrName& place, float seconds, const char* sound) {
+  TakeFromHand(piece);
+  const NodeRef shown = Get(place);
+  co_await Move(piece, shown->Position(), seconds);
+  VoSound(sound);
+  piece->SetActive(false);
+  shown->SetActive(true);
 }
 
 void StepController::SendHome(const NodeOrName& tool, Action home) {
