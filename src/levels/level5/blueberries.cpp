@@ -24,7 +24,8 @@ constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 constexpr float kWashRest = -0.55f;
 
 // The four berries wait, locked, until they are listed: one dropped before would leave the list short.
-constexpr CarryRow kIntoPool{.pieces = kPoolBasket, .slots = kPoolBerries, .count = kPicked, .hintTo = "1water_1"};
+constexpr CarryRow kIntoPool{
+    .pieces = kPoolBasket, .slots = kPoolBerries, .count = kPicked, .hintTo = "1water_1"};
 constexpr CarryRow kIntoBowl{
     .pieces = kPoolBerries, .slots = kBowl, .count = kPicked, .hintTo = kBowl, .seconds = 0.3f};
 
