@@ -54,7 +54,6 @@ const PourRow kSlush{.offset = {-1.65f, 2.6f, -0.5f},
 
 Routine Blender::MakeBlender() {
   view->ExChangeBG(1);
-  view->_canGo = false;
   view->Get("MakeBlendertable", true);
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait(kBlender);
