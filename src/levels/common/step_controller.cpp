@@ -45,6 +45,11 @@ void StepController::PauseTweens(std::span<const char* const> nodes) {
   for (const char* node : nodes) Get<SceneTween>(node)->Pause();
 }
 
+StepController::DragEvents& StepController::OfferShown(const NodeOrName& tool, const NodeOrName& target) {
+  Show({tool, target});
+  return OfferDrag(tool, target);
+}
+
 StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target) {
   return OfferDrag(tool, target, tool, target);
 }
@@ -88,7 +93,7 @@ void StepController::TakeFromHand(const NodeOrName& tool) {
   ClearSpriteDragAndCollider(tool);
 }
 
-Routine StepController::LayInPlace(NodeRef piece, const NodeOrName& place, float seconds, const char* sound) {
+Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float seconds, const char* sound) {
   TakeFromHand(piece);
   const NodeRef shown = Get(place);
   co_await Move(piece, shown->Position(), seconds);
