@@ -39,6 +39,8 @@ const Mix& MixOf(int blend) {
   return kMixes[blend - 1];
 }
 
+const Finale kFinale{"90", "blenderbowl", Finale::Moves, 1.2f, "millove", Vec3(0, -1.6f, 0), 1.2f};
+
 /// To `by` along local x or y and back, `legs` times in all, in `seconds`.
 Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
   return MoveLocal(node, Vec2(node->LocalPosition()) + by, seconds / legs).Yoyo(legs);
@@ -48,9 +50,8 @@ Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
 
 Routine Blender::MakeBlender() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("blender_4");
-  co_await Seconds(0.2f);
-  OfferHandle("2blender_4headp1", "2blender_4headp2")
+  co_await view->BringIn("blender_4", nullptr, 0.2f);
+  view->OfferShown("2blender_4headp1", "2blender_4headp2")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
   co_await view->CanGo();
   co_await Seconds(0.1f);
@@ -62,15 +63,14 @@ Routine Blender::MakeBlender() {
   co_await SpoonInSugar();
   co_await PressButton(3, 0.2f);
   // The handle keeps the opening handler it was given at first.
-  OfferHandle("2blender_4headp1", "2blender_4headp2");
+  view->OfferShown("2blender_4headp1", "2blender_4headp2");
   co_await view->CanGo();
   co_await ShowOff();
 }
 
 Routine Blender::ShutOnBowl() {
-  co_await view->ObsDomoveInAndWait("blenderbowl");
-  co_await Seconds(0.2f);
-  OfferHandle("2blender_4headp3", "2blender_4headp4")
+  co_await view->BringIn("blenderbowl", nullptr, 0.2f);
+  view->OfferShown("2blender_4headp3", "2blender_4headp4")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
   co_await view->CanGo();
   co_await Seconds(0.6f);
@@ -93,9 +93,7 @@ Routine Blender::PressButton(int blend, float pause) {
 }
 
 Routine Blender::SpoonInSugar() {
-  co_await view->ObsDomoveInAndWait("sugarspoon3");
-  view->VoSound("52");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("sugarspoon3", "52", 0.2f);
   view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
   co_await view->CanGo();
   co_await Seconds(0.7f);
@@ -107,16 +105,7 @@ Routine Blender::ShowOff() {
   bowl->SetParent(view->Get("MakeBlender"));
   view->ObMoveAway("blender_4");
   co_await Seconds(0.5f);
-  view->VoSound("90");
-  view->StepEndAnimation2(bowl, 1.2f);
-  view->PlayBigParticle("millove", Vec3(0, -1.6f, 0), true, "magic/star3");
-  co_await Seconds(1.2f);
-  co_await view->NextTappedAfterShowcase("blenderbowl");
-}
-
-SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, const char* mark) {
-  view->Show({handle, mark});
-  return view->OfferDrag(handle, mark);
+  co_await view->ShowOff(kFinale);
 }
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {

@@ -23,6 +23,8 @@ constexpr Vec3 kTrayOut{0, 0, -4};
 /// The clock ticks at most this often, and never twice in a frame.
 constexpr float kTickSeconds = 0.05f;
 
+const Finale kFinale{"99", "4in_1", Finale::Hops, 1.4f, "Hit_tex1", Vec3(0, 3, 0), 1.5f};
+
 /// What the clock shows at a count of seconds.
 std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
 
@@ -30,26 +32,19 @@ std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
 
 Routine Oven::MakeOvenCreamPlate() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("oven_1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("oven_1", nullptr, 0.2f);
   co_await LoadOven();
   view->VoSound("98");
-  view->Show({"4oven_btnp1", "4oven_btnp2"});
-  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
+  view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
   co_await view->CanGo();
   co_await Seconds(0.2f);
-  co_await view->ObsDomoveInAndWait("timerclock");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("timerclock");
   co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
   co_await view->CanGo();
   co_await Seconds(0.8f);
   co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->CanGo();
-  view->VoSound("99");
-  view->StepEndAnimation22("4in_1", 1.4f);
-  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("4in_1");
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Oven::LoadOven() {

@@ -8,6 +8,7 @@
 #include "input/sprite_drag.h"
 #include "level_framework/base_view.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -95,8 +96,7 @@ Routine PipingBags::BringBags() {
   // The pink and the yellow bags come together, from either side.
   view->ObsDomoveInAndWait("bagpinks");
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait("bagyellows");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("bagyellows", nullptr, 0.2f);
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
@@ -104,8 +104,7 @@ Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
   for (const char* bag : bags.bags) {
     const std::string tab = Tab(bag, Fold(fold), 1);
     const std::string mark = Tab(bag, Fold(fold), 2);
-    view->Show({tab, mark});
-    view->OfferDrag(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
+    view->OfferShown(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
     co_await view->CanGo();
     co_await Seconds(bag == bags.bags.back() ? lastPause : pause);
   }
@@ -115,8 +114,7 @@ Routine PipingBags::StripeAll(int set) {
   const BagSet& bags = kSets[set];
   co_await view->ObsDomoveInAndWait(bags.plate);
   if (bags.penArrives) view->VoSound(bags.penArrives);
-  co_await view->ObsDomoveInAndWait(bags.pen);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(bags.pen, nullptr, 0.2f);
   OfferPlate(set);
   // Dips and stripes follow one another in the handlers, until the third bag is striped.
   co_await view->CanGo();
@@ -180,8 +178,7 @@ Routine PipingBags::Open(NodeRef bag) {
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
   view->PlayBigParticle(Puff(), bag);
-  view->Shake(bag);
-  view->RotateMa(bag, 1);
+  Answer(*view, bag, {.squash = 0.15f, .wobble = 1});
   view->_canGo = true;
 }
 

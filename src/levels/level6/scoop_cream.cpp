@@ -8,16 +8,9 @@
 #include "input/sprite_drag.h"
 #include "input/sprite_touch.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 
 namespace Level6 {
-
-/// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
-struct ScoopCream::Motion {
-  float squash = 0;
-  float hop = 0;
-  float hopSeconds = 0;
-  float wobble = 0;
-};
 
 /// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
 struct ScoopCream::Reaction {
@@ -66,12 +59,6 @@ std::string Named(std::string_view node, std::string_view suffix) {
 
 /// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
 HoldWork Sinking(const char* const& bag) { return {nullptr, nullptr, {&bag, 1}, {}, false}; }
-
-void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
-  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
-  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
-  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
-}
 
 // In glass order within each batch.
 // clang-format off
@@ -146,8 +133,7 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
   view->VoSound(batch.arrival);
   view->ObsDomoveInAndWait(left);
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait(right);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(right, nullptr, 0.2f);
   for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
   co_await Seconds(0.2f);
   for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
@@ -278,8 +264,7 @@ Routine ScoopCream::TieBags(const Batch& batch) {
   for (int glass = 0; glass < 3; ++glass) {
     const Bag& bag = BagOf(batch.scoop, glass);
     const std::string clip = fmt::format("move{}_2", bag.name);
-    co_await view->ObsDomoveInAndWait(clip);
-    co_await Seconds(0.2f);
+    co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
     view->OfferDrag(clip, bag.name)
         .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
@@ -353,8 +338,7 @@ Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
   MoveLocalX(view->Get("endpipingbags", true), 7, 0.6f);
   for (int n = 1; n <= 3; ++n) hoppers.push_back(view->Get(fmt::format("endpipingbags_{}", n)));
   for (const NodeRef& bag : hoppers) {
-    view->JumpTwo(bag, 0.3f, 2, 0.6f);
-    view->Shake(bag);
+    Answer(*view, bag, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f});
     if (bag == hoppers[2]) view->VoSound("95");
     if (bag != hoppers.back()) co_await Seconds(0.4f);
   }
