@@ -31,8 +31,12 @@ Routine OvenTin::MakeOvenTin() {
 }
 
 Routine OvenTin::LoadOven() {
+  // A door that the scene lets be touched raises the step flag as it opens; the bake waits on a flag cleared.
   co_await LoadTray(*view, {.door = "ovendoor1",
-                            .opens = Bind(&OvenTin::OpenDoor),
+                            .opens = Bind([this] {
+                              OpenDoor();
+                              view->_canGo = false;
+                            }),
                             .opening = 0.8f,
                             .tray = "moveovenplate",
                             .trayRests = 0.2f,
