@@ -22,9 +22,7 @@ const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.
 
 Routine OvenTin::MakeOvenTin() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kOven);
-  view->VoSound("60");
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kOven, "60", 0.2f);
   co_await LoadOven();
   co_await BakeShells();
   co_await view->ShowOff(kFinale);
