@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
 #include "engine/render/gpu.h"
+#include "engine/render/ink_parts.h"
 #include "engine/scene/scene_switch.h"
 
 namespace {
@@ -128,6 +129,7 @@ void TextureStream::Decode(std::span<Job> jobs) {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       std::optional<Pixels> pixels = Pixels::Load(jobs[i].file);
       if (!pixels) continue;
+      jobs[i].inkParts = FindInkParts(*pixels);
       pixels->Premultiply();
       jobs[i].levels.push_back(std::move(*pixels));
       while (jobs[i].withMipmaps && jobs[i].levels.back().data.size() > 1)
@@ -144,6 +146,7 @@ void TextureStream::Upload(std::span<const Job> jobs) {
   for (const Job& job : jobs) {
     const TexturePtr texture = job.texture.lock();
     if (!texture || job.levels.empty()) continue;
+    texture->inkParts_ = job.inkParts;
     if (!texture->id_) {
       Gpu::Get().Upload(*texture, job.levels.front());
       kept_.push_back(texture);
