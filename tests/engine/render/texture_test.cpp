@@ -256,4 +256,21 @@ TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
     EXPECT_EQ(PixelAt(shot, Vec2(-1, 0) + offset), PixelAt(shot, Vec2(1, 0) + offset)) << offset.x;
 }
 
+TEST_F(Textures, LettingGoOfStalePicturesFreesThoseOutOfSightAndKeepsThoseInIt) {
+  DrawFrames(1);
+  const Ref<Sprite> hidden = Show(Picture::Load(kFlag), {-1, 0});
+  Show(Picture::Load(kDisc), {1, 0});
+  DrawFrames(1);
+  hidden->GetNode()->SetActive(false);
+  DrawFrames(31);
+  TextureStream::Get().LetGoOfStale();
+  const int late = TextureStream::Get().LatePictures();
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+
+  hidden->GetNode()->SetActive(true);
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
+}
+
 }  // namespace
