@@ -17,18 +17,13 @@ const HoldWork kSilent{"dough", nullptr, kKneaded, kGlows};
 const HoldWork kPressing{.held = "dough",
                          .sound = "kneadaudio",
                          .tweens = kKneaded,
-                         .glows = kGlows,
-                         .secondSound = "pressaudio",
-                         .glowsOnlyWhileHeld = true};
+                         .heldGlows = kGlows,
+                         .secondSound = "pressaudio"};
 /// Any of several doughs: the one held and its look fade in, and its own glow shows.
 constexpr std::array kDoughAndLook{Hold::kItself, 1};
 constexpr std::array kOwnGlow{0};
 const HoldWork kAnyDough{
-    .sound = "kneadaudio", .endsStep = false, .heldTweens = kDoughAndLook, .heldGlows = kOwnGlow};
-constexpr std::array kPinGlows{"pin_p"};
-/// A rolling pin whose own glow shows only under the finger, while the dough's stays till the end.
-const HoldWork kRoll{
-    .held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .glows = kGlows, .fingerGlows = kPinGlows};
+    .sound = "kneadaudio", .endsStep = false, .partTweens = kDoughAndLook, .partGlows = kOwnGlow};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -49,8 +44,7 @@ class HoldWorkTest : public ControllerTest {
                 SpriteTouch: {}
                 children:
                   - dough_p: {tag: use, active: false}
-                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}}
-                  - pin_p: {tag: use, active: false})");
+                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}})");
     kneads = kitchen->Add<StepController>();
     kneads->container = kitchen;
     kneads->InitalGameTool();
@@ -128,21 +122,6 @@ TEST_F(HoldWorkTest, ARowForLikeThingsWorksOnTheOneItIsGiven) {
   EXPECT_FALSE(look->Get<SceneTween>()->IsPlaying());
   EXPECT_FALSE(dough->Get<SpriteTouch>()->IsEnabled());
   EXPECT_FALSE(kneads->_canGo);
-}
-
-TEST_F(HoldWorkTest, AHeldGlowShowsOnlyUnderTheFinger) {
-  Hold::Press(*kneads, kRoll);
-  RunFrames();
-  EXPECT_TRUE(At("pin_p")->IsActive());
-  Hold::Release(*kneads, kRoll);
-  RunFrames();
-  EXPECT_FALSE(At("pin_p")->IsActive());
-  EXPECT_TRUE(At("dough_p")->IsActive()) << "the work's own glow stays";
-  Hold::Press(*kneads, kRoll);
-  Hold::End(*kneads, kRoll);
-  RunFrames();
-  EXPECT_FALSE(At("pin_p")->IsActive());
-  EXPECT_FALSE(At("dough_p")->IsActive());
 }
 
 }  // namespace

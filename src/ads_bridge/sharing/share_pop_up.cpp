@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/render/texture_stream.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
@@ -80,6 +81,8 @@ Routine SharePopUp::TakePhoto() {
   canvas->Send("OnCameraStart");
   co_await EndOfFrame();
   co_await EndOfFrame();
+  // The photograph's copies come on top of every picture in sight; those out of sight go first.
+  TextureStream::Get().LetGoOfStale();
   const TexturePtr photo = Capture();
   co_await EndOfFrame();
   GetNode()->SetLocalScale(1);

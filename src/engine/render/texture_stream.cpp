@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
 #include "engine/render/gpu.h"
+#include "engine/render/ink_parts.h"
 #include "engine/scene/scene_switch.h"
 
 namespace {
@@ -19,7 +20,11 @@ constexpr std::size_t kDecoders = 4;
 // What a new scene catches up on is decoded in parts of this size.
 constexpr std::size_t kBatch = 4 * kMegabyte;
 
-std::size_t BytesOf(const Texture& texture) { return sizeof(Rgba) * texture.Width() * texture.Height(); }
+// With its mipmaps, which take a third more, if it has them.
+std::size_t BytesOf(const Texture& texture) {
+  const std::size_t bytes = sizeof(Rgba) * texture.Width() * texture.Height();
+  return texture.HasMipmaps() ? bytes + bytes / 3 : bytes;
+}
 
 }  // namespace
 
@@ -47,6 +52,8 @@ void TextureStream::LetGoOfKept() {
   trimAfter_ = -1;
 }
 
+void TextureStream::LetGoOfStale() { MakeRoom(0, 0); }
+
 void TextureStream::Prepare(std::span<const DrawState> states) {
   std::vector<Job> jobs;
   const auto prepare = [&](const TexturePtr& texture, Sampling sampling) {
@@ -67,7 +74,7 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
   }
   if (jobs.empty()) return;
   latePictures_ += jobs.size();
-  MakeRoom(TotalBytes(jobs));
+  MakeRoom(TotalBytes(jobs), kBudget);
   // Left to the next frame, which has less to do.
   if (isDrawingWindow_)
     trimAfter_ = Clock::Frame();
@@ -96,7 +103,7 @@ void TextureStream::Advance() {
     if (decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishDecodingAhead();
   }
-  if (!HasWork() || !MakeRoom(kBytesPerFrame)) return;
+  if (!HasWork() || !MakeRoom(kBytesPerFrame, kBudget)) return;
   ahead_ = TakeNextJobs(kBytesPerFrame, kMostAhead - std::min(BytesAhead(), kMostAhead));
   TrimHeap();
   decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
@@ -111,7 +118,7 @@ void TextureStream::CatchUp() {
     if (jobs.empty()) return;
     const std::size_t bytes = TotalBytes(jobs);
     ahead += bytes;
-    MakeRoom(bytes);
+    MakeRoom(bytes, kBudget);
     TrimHeap();
     Decode(jobs);
     Upload(jobs);
@@ -128,6 +135,7 @@ void TextureStream::Decode(std::span<Job> jobs) {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       std::optional<Pixels> pixels = Pixels::Load(jobs[i].file);
       if (!pixels) continue;
+      jobs[i].inkParts = FindInkParts(*pixels);
       pixels->Premultiply();
       jobs[i].levels.push_back(std::move(*pixels));
       while (jobs[i].withMipmaps && jobs[i].levels.back().data.size() > 1)
@@ -140,16 +148,17 @@ void TextureStream::Decode(std::span<Job> jobs) {
   work();
 }
 
-void TextureStream::Upload(std::span<const Job> jobs) {
-  for (const Job& job : jobs) {
+void TextureStream::Upload(std::span<Job> jobs) {
+  for (Job& job : jobs) {
+    const std::vector<Pixels> levels = std::exchange(job.levels, {});
     const TexturePtr texture = job.texture.lock();
-    if (!texture || job.levels.empty()) continue;
+    if (!texture || levels.empty()) continue;
+    texture->inkParts_ = job.inkParts;
     if (!texture->id_) {
-      Gpu::Get().Upload(*texture, job.levels.front());
+      Gpu::Get().Upload(*texture, levels.front());
       kept_.push_back(texture);
     }
-    if (job.levels.size() > 1 && !texture->hasMipmaps_)
-      Gpu::Get().AddMipmaps(*texture, std::span(job.levels).subspan(1));
+    if (levels.size() > 1 && !texture->hasMipmaps_) Gpu::Get().AddMipmaps(*texture, std::span(levels).subspan(1));
   }
 }
 
@@ -171,7 +180,7 @@ std::size_t TextureStream::BytesAhead() const {
   return bytes;
 }
 
-bool TextureStream::MakeRoom(std::size_t bytes) {
+bool TextureStream::MakeRoom(std::size_t bytes, std::size_t budget) {
   std::vector<TexturePtr> stale;
   for (const Entry& entry : entries_) {
     const TexturePtr texture = entry.texture.lock();
@@ -185,11 +194,11 @@ bool TextureStream::MakeRoom(std::size_t bytes) {
     return std::pair(texture->comesBack_, texture->lastDrawn_);
   });
   for (const TexturePtr& texture : stale) {
-    if (bytes <= kBudget) break;
+    if (bytes <= budget) break;
     bytes -= BytesOf(*texture);
     Drop(*texture);
   }
-  return bytes <= kBudget;
+  return bytes <= budget;
 }
 
 void TextureStream::Drop(Texture& texture) {
@@ -239,5 +248,6 @@ std::size_t TextureStream::TotalBytes(std::span<const Job> jobs) {
 
 void TextureStream::FinishDecodingAhead() {
   decodingAhead_.get();
-  Upload(std::exchange(ahead_, {}));
+  std::vector<Job> decoded = std::exchange(ahead_, {});
+  Upload(decoded);
 }

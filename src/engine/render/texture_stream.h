@@ -15,6 +15,9 @@ class TextureStream {
   void Add(const TexturePtr& texture);
   /// Of the pictures decoded, lets those go that nothing shows now. Done as each new scene is built.
   void LetGoOfKept();
+  /// Frees every picture that has not been drawn lately, whatever room the budget has left: before work that
+  /// needs much memory at once, such as a photograph of the screen.
+  void LetGoOfStale();
   /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
   void Prepare(std::span<const DrawState> states);
   /// For what will show once what covers it goes: decodes it ahead before anything else.
@@ -41,17 +44,19 @@ class TextureStream {
     std::size_t bytes = 0;
     bool withMipmaps = false;
     std::vector<Pixels> levels;  // Full size first; none if the file could not be read.
+    std::vector<Rect> inkParts;
   };
 
   static Job JobFor(const TexturePtr& texture);
   static void Decode(std::span<Job> jobs);
-  void Upload(std::span<const Job> jobs);
+  /// Hands the decoded pictures to OpenGL, freeing each copy as soon as OpenGL has its own.
+  void Upload(std::span<Job> jobs);
   /// Frees the picture's memory, which it gets again when next drawn.
   void Drop(Texture& texture);
   bool HasWork() const;
   std::size_t BytesAhead() const;
-  /// Drops stale pictures until `bytes` more fit in the budget. Tells whether they do.
-  bool MakeRoom(std::size_t bytes);
+  /// Drops stale pictures until `bytes` more fit in `budget`. Tells whether they do.
+  bool MakeRoom(std::size_t bytes, std::size_t budget);
   std::vector<Job> TakeNextJobs(std::size_t most, std::size_t mostAhead);
   static std::size_t TotalBytes(std::span<const Job> jobs);
   void FinishDecodingAhead();

@@ -12,19 +12,18 @@ struct HoldWork {
   const char* held;   ///< What the child presses, if a touch of its own: it is locked once the work is done.
   const char* sound;  ///< The node of the looping sound, shown while the work goes on, if it has one.
   std::span<const char* const> tweens;
-  std::span<const char* const> glows = {};  ///< Shown at each press, and hidden once the work is done.
-  bool endsStep = true;                     ///< Its end raises the step flag.
-  const char* secondSound = nullptr;        ///< Another looping sound, which goes with the first.
-  bool glowsOnlyWhileHeld = false;          ///< The glows go at each release too.
-  /// For a row that serves several like things, and is given the one that is held: its parts whose tweens
-  /// play with the others, `Hold::kItself` or its children by number.
-  std::span<const int> heldTweens = {};
-  /// Its children, by number, that are shown at each press and hidden once the work is done.
-  std::span<const int> heldGlows = {};
-  std::span<const char* const> fingerGlows = {};  ///< Shown at each press, and hidden at each release.
+  std::span<const char* const> glows = {};      ///< Shown at each press, and hidden once the work is done.
+  bool endsStep = true;                         ///< Its end raises the step flag.
+  std::span<const char* const> heldGlows = {};  ///< Shown at each press, and hidden at each release.
   /// What is held is a tool rubbed over the work, not a touch: a press hides the hint hand, and the end locks
   /// the tool and sends it away.
   bool rubbed = false;
+  const char* secondSound = nullptr;  ///< Another looping sound, which goes with the first.
+  /// For a row that serves several like things, and is given the one that is held: its parts whose tweens
+  /// play with the others, `Hold::kItself` or its children by number.
+  std::span<const int> partTweens = {};
+  /// Its children, by number, that are shown at each press and hidden once the work is done.
+  std::span<const int> partGlows = {};
 };
 
 namespace Hold {
@@ -35,15 +34,11 @@ void Release(StepController& view, const HoldWork& work);
 /// goes away).
 void End(StepController& view, const HoldWork& work);
 
-/// Among a row's `heldTweens`, the held thing itself.
+/// Among a row's `partTweens`, the held thing itself.
 constexpr int kItself = -1;
 // The same, on the one of several like things that is held.
 void Press(StepController& view, const HoldWork& work, NodeRef held);
 void Release(StepController& view, const HoldWork& work, NodeRef held);
 void End(StepController& view, const HoldWork& work, NodeRef held);
-
-/// Work that a dragged tool does while it rubs over its target, called each frame it stays there: the
-/// work goes on as at a press, and the hint hand goes.
-void Hover(StepController& view, const HoldWork& work);
 
 }  // namespace Hold

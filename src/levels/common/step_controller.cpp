@@ -93,7 +93,7 @@ void StepController::TakeFromHand(const NodeOrName& tool) {
   ClearSpriteDragAndCollider(tool);
 }
 
-Routine StepController::LayInPlace(NodeRef piece, const NodeOrName& place, float seconds, const char* sound) {
+Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float seconds, const char* sound) {
   TakeFromHand(piece);
   const NodeRef shown = Get(place);
   co_await Move(piece, shown->Position(), seconds);

@@ -15,8 +15,11 @@ constexpr std::array kDipGlow{"creambowl1mixp"};
 const HoldWork kDip{"doughnuthands", "frostingaudio", kDipping, kDipGlow};
 constexpr std::array kPiped{"doughnuts3_cream"};
 constexpr std::array kPipingGlow{"redpipingbag_p"};
-const HoldWork kPiping{
-    .sound = "frostingaudio", .tweens = kPiped, .glows = kPipingGlow, .glowsOnlyWhileHeld = true};
+const HoldWork kPiping{.held = "redpipingbag",
+                       .sound = "frostingaudio",
+                       .tweens = kPiped,
+                       .heldGlows = kPipingGlow,
+                       .rubbed = true};
 /// The horn of each stage of the doughnut.
 constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts4_horn", "doughnuts5s_horn", "lv1dec_horn"};
 
@@ -112,18 +115,15 @@ void Cream::OfferBag() {
       {Bind(&Cream::MoveInredpipingbag), Bind(&Cream::Dropredpipingbag), Bind(&Cream::MoveOutredpipingbag)});
 }
 
-void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) { Hold::Hover(*view, kPiping); }
+void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) { Hold::Press(*view, kPiping); }
 void Cream::Dropredpipingbag(NodeRef /*bag*/) { Hold::Release(*view, kPiping); }
 
 void Cream::Finishredpipingbag() {
-  const NodeRef bag = view->Get("redpipingbag");
   view->Shake("doughnuts3");
   view->JumpTwo("doughnuts3", 0.6f, 2, 0.6f);
   view->PlayBigParticle("uptar2", {0, 0});
   Hold::End(*view, kPiping);
   view->Get("doughnuts3_creamb", false);
-  view->ClearSpriteDragAndCollider(bag);
-  view->ToolJumpAway(bag);
 }
 
 std::vector<NodeRef> Cream::Horns() const { return view->Get("colorhorns")->Children(); }

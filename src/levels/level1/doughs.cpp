@@ -16,7 +16,7 @@ constexpr std::array kKneadedParts{Hold::kItself, 0, 1};
 constexpr std::array kKneadGlow{"bluedoughs_p"};
 /// Either dough, given by name.
 const HoldWork kKneading{
-    .sound = "kneadaudio", .glows = kKneadGlow, .endsStep = false, .heldTweens = kKneadedParts};
+    .sound = "kneadaudio", .glows = kKneadGlow, .endsStep = false, .partTweens = kKneadedParts};
 
 }  // namespace
 

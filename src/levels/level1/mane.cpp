@@ -18,7 +18,7 @@ constexpr std::array kColouringParts{Hold::kItself, kColour};
 constexpr std::array kBrushAndCue{kBrush, kCue};
 /// Any lock: it bobs while its colour runs from the root to the tip.
 const HoldWork kColouring{
-    .sound = "frostingaudio", .endsStep = false, .heldTweens = kColouringParts, .heldGlows = kBrushAndCue};
+    .sound = "frostingaudio", .endsStep = false, .partTweens = kColouringParts, .partGlows = kBrushAndCue};
 
 }  // namespace
 

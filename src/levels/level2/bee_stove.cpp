@@ -36,9 +36,8 @@ constexpr std::array kShakeGlow{"cup2_p"};
 const HoldWork kShake{.held = "cup2",
                       .sound = "shake_liquidaudio",
                       .tweens = kShaking,
-                      .glows = kShakeGlow,
                       .endsStep = false,
-                      .glowsOnlyWhileHeld = true};
+                      .heldGlows = kShakeGlow};
 constexpr int kSettlingTap = 4;
 constexpr int kIcePieces = 10;
 constexpr int kBlows = 3;

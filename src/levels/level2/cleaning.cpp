@@ -20,7 +20,7 @@ constexpr std::array kRinseGlow{"pinkcup0pos_p"};
 const HoldWork kRinsing{"pinkcup0pos", "shake_liquidaudio", kRinse, kRinseGlow};
 constexpr std::array kWipeGlow{"tissue_2_p"};
 // Not ended by `Hold::End`: the tissue's finish lets go of it as a drop does, and locks its drag.
-const HoldWork kWiping{nullptr, "wipeaudio", kStains, kWipeGlow};
+const HoldWork kWiping{.sound = "wipeaudio", .tweens = kStains, .glows = kWipeGlow, .rubbed = true};
 
 /// Where a cup tipped over the sink is held: a little above it, and in front.
 constexpr Vec3 kOverSink{0, 1, -0.1f};
@@ -176,7 +176,7 @@ Routine Cleaning::Wipe() {
 }
 
 void Cleaning::MoveIntissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) {
-  Hold::Hover(*view, kWiping);
+  Hold::Press(*view, kWiping);
   Log("MoveIntissue_2");
 }
 

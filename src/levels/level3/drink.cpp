@@ -45,10 +45,6 @@ Routine Drink::MakeOpenDrink() {
 Routine Drink::LookThroughMagnifier() {
   PunchScale(view->Get("magnifier"), 0.1f, 0.3f, 1, 0.01f);
   co_await Seconds(0.3f);
-  ShowView();
-}
-
-void Drink::ShowView() {
   view->Get("drinkbox_p", true);
   const NodeRef box = view->Get("drinkbox", true);
   Scale(box, 0.9f, kSpinSeconds);

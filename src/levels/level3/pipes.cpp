@@ -86,7 +86,7 @@ Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
 Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {
   RotateLocal(scoop, kScoopTip, 0.2f);
   co_await Move(scoop, bottom->Position() + kScoopOverBottom, 0.2f);
-  const NodeRef cream = Cream(bottom);
+  const NodeRef cream = bottom->Child(0);
   Fade(cream, 1, kFillSeconds);
   Fade(view->Get(kScoopCream), 1 - kScoopShare * fill, kFillSeconds);
   view->VoSound("frosting");
@@ -97,8 +97,6 @@ Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {
   if (fill == 2) view->VoSound("award7");
   co_await RotateLocal(scoop, 0, 0.2f);
 }
-
-NodeRef Pipes::Cream(NodeRef bottom) { return bottom->Child(0); }
 
 // ---- Pressing the bottoms on
 

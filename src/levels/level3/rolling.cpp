@@ -35,7 +35,7 @@ const HoldWork kRolling{.held = "doughline",
                         .sound = "kneadaudio",
                         .tweens = kRolled,
                         .glows = kRollGlows,
-                        .fingerGlows = kPinGlow};
+                        .heldGlows = kPinGlow};
 
 }  // namespace
 

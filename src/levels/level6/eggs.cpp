@@ -4,15 +4,17 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/carry.h"
 #include "levels/common/numbered.h"
-#include "levels/common/numbered_pieces.h"
+#include "shell/block_layer.h"
 
 namespace Level6 {
 namespace {
 
 constexpr int kEggs = 3;
 /// The eggs in the bowl, each carried to the board, where the egg of its number stands for it.
-constexpr NumberedPieces kEggRow{"eggbowl1_", "planksegg", kEggs, "planks", "drop_egg", 0.3f};
+constexpr CarryRow kOntoBoard{
+    .pieces = "eggbowl1_", .slots = "planksegg", .count = kEggs, .hintTo = "planks", .sound = "drop_egg"};
 
 /// Each crack by its number: where the knife stands, and how big the white in the bowl grows.
 struct Cut {
@@ -26,7 +28,7 @@ constexpr Cut kCuts[kEggs]{
     {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
 };
 
-std::string OnBoard(int egg) { return Numbered(kEggRow.spot, egg); }
+std::string OnBoard(int egg) { return Numbered(kOntoBoard.slots, egg); }
 
 }  // namespace
 
@@ -50,7 +52,8 @@ Routine Eggs::MakeKnifeEgg() {
 
 Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
-  Pieces::Offer(*view, kEggRow, egg1List);
+  Carry::Offer(*view, kOntoBoard, egg1List);
+  Carry::HintNext(*view, kOntoBoard, egg1List);
   co_await view->CanGo();
   view->ObMoveAway("eggbowl1");
   co_await Seconds(0.65f);
@@ -65,7 +68,7 @@ Routine Eggs::CrackEggs() {
 }
 
 void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
-  const int number = Pieces::Take(*view, kEggRow, egg1List, egg);
+  const int number = Carry::Take(*view, kOntoBoard, egg, egg1List);
   if (number == 0) return;
   ++moveeggsIndex;
   moveggsIndex = number;
@@ -73,13 +76,18 @@ void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
 }
 
 Routine Eggs::LayEgg(NodeRef egg, int number) {
-  co_await Pieces::Land(*view, kEggRow, egg, number);
-  const NodeRef spot = Pieces::Spot(*view, kEggRow, number);
+  const NodeRef spot = view->Get(OnBoard(number));
+  co_await view->LayInPlace(egg, spot, 0.2f, kOntoBoard.sound);
   view->RotateMa(spot, 10);
   view->PlayRandomSmallParticle(spot);
   if (moveeggsIndex == 2) view->VoSound("award6");
-  if (egg1List.empty()) view->_canGo = true;
-  co_await Pieces::HintNext(*view, kEggRow, egg1List);
+  if (egg1List.empty()) {
+    view->_canGo = true;
+    co_return BlockLayer::Remove();
+  }
+  co_await Seconds(0.3f);
+  BlockLayer::Remove();
+  Carry::HintNext(*view, kOntoBoard, egg1List);
 }
 
 void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {

@@ -1,22 +1,24 @@
 #include "levels/level6/pan.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/common/carry.h"
 #include "levels/common/motion.h"
 #include "levels/common/numbered.h"
-#include "levels/common/numbered_pieces.h"
+#include "shell/block_layer.h"
 
 namespace Level6 {
 namespace {
 
 constexpr int kDrops = 6;
 /// The baked drops on the tray, each put into the paper cup of its number in the pan.
-constexpr NumberedPieces kDropRow{"endmoveplate_", "5cookei_", kDrops, "5_pan", "drop_fruit", 0.2f};
+constexpr CarryRow kIntoPan{
+    .pieces = "endmoveplate_", .slots = "5cookei_", .count = kDrops, .hintTo = "5_pan"};
 
 /// The cups answer their drops in turn: the odd ones hop, the even ones wobble.
 constexpr Motion kHop{.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f};
 constexpr Motion kWobble{.wobble = 8};
 
-std::string InPan(int drop) { return Numbered(kDropRow.spot, drop); }
+std::string InPan(int drop) { return Numbered(kIntoPan.slots, drop); }
 
 }  // namespace
 
@@ -27,7 +29,8 @@ Routine Pan::MakeEnd() {
   view->VoSound("100");
   co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
-  Pieces::Offer(*view, kDropRow, endmoveplateList);
+  Carry::Offer(*view, kIntoPan, endmoveplateList);
+  Carry::HintNext(*view, kIntoPan, endmoveplateList);
   co_await view->CanGo();
 
   view->Shake("5_pan");
@@ -41,7 +44,7 @@ Routine Pan::MakeEnd() {
 }
 
 void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
-  const int number = Pieces::Take(*view, kDropRow, endmoveplateList, drop);
+  const int number = Carry::Take(*view, kIntoPan, drop, endmoveplateList);
   if (number == 0) return;
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
@@ -51,17 +54,20 @@ void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
 }
 
 Routine Pan::Land(NodeRef drop, int number) {
-  co_await Pieces::Land(*view, kDropRow, drop, number);
-  const NodeRef cup = Pieces::Spot(*view, kDropRow, number);
+  const NodeRef cup = view->Get(InPan(number));
+  co_await view->LayInPlace(drop, cup);
   Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
-
   if (endmoveplateList.empty()) {
     view->ObMoveAway("endmoveplate");
+    BlockLayer::Remove();
     view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
     StartRoutine(Rise());
+    co_return;
   }
-  co_await Pieces::HintNext(*view, kDropRow, endmoveplateList);
+  co_await Seconds(0.2f);
+  BlockLayer::Remove();
+  Carry::HintNext(*view, kIntoPan, endmoveplateList);
 }
 
 Routine Pan::Rise() {

@@ -52,8 +52,7 @@ const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 
 Routine Bowl::MakeBowl() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kBowl);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
   co_await PourSugar();
   co_await StirIn();

@@ -98,8 +98,7 @@ Routine Creams::MakeCreams() {
   view->VoSound("105");
   co_await view->ObsDomoveInAndWait("bowls1");
   co_await view->ObsDomoveInAndWait("bowls2");
-  co_await view->ObsDomoveInAndWait(kBigBowl);
-  co_await Seconds(0.6f);
+  co_await view->BringIn(kBigBowl, nullptr, 0.6f);
   co_await PourBases();
   co_await PourJuices();
   co_await Whisk();
@@ -132,8 +131,7 @@ Routine Creams::PourJuices() {
   co_await Seconds(0.5f);
 
   // The second group has no hint hand: the bottles glow.
-  co_await view->ObsDomoveInAndWait("juices2");
-  co_await Seconds(kBounce);
+  co_await view->BringIn("juices2", nullptr, kBounce);
   OfferBottles(*view, kSecondBottles);
   co_await view->CanGo();
   co_await Seconds(0.5f);
@@ -141,8 +139,7 @@ Routine Creams::PourJuices() {
 
 Routine Creams::Whisk() {
   view->VoSound("107");
-  co_await view->ObsDomoveInAndWait(kWhisk);
-  co_await Seconds(kBounce);
+  co_await view->BringIn(kWhisk, nullptr, kBounce);
   OfferWhisk(kCreams.front());
   co_await view->CanGo();
   co_await Seconds(0.7f);

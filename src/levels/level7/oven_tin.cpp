@@ -22,17 +22,19 @@ const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.
 
 Routine OvenTin::MakeOvenTin() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kOven);
-  view->VoSound("60");
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kOven, "60", 0.2f);
   co_await LoadOven();
   co_await BakeShells();
   co_await view->ShowOff(kFinale);
 }
 
 Routine OvenTin::LoadOven() {
+  // A door that the scene lets be touched raises the step flag as it opens; the bake waits on a flag cleared.
   co_await LoadTray(*view, {.door = "ovendoor1",
-                            .opens = Bind(&OvenTin::OpenDoor),
+                            .opens = Bind([this] {
+                              OpenDoor();
+                              view->_canGo = false;
+                            }),
                             .opening = 0.8f,
                             .tray = "moveovenplate",
                             .trayRests = 0.2f,

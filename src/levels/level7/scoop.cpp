@@ -44,9 +44,7 @@ Routine Scoop::MakeScoop() {
   co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kTray);
   co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
-  co_await view->ObsDomoveInAndWait(kScoop);
-  view->VoSound("108");
-  co_await Seconds(0.35f);
+  co_await view->BringIn(kScoop, "108", 0.35f);
 
   for (const Scoop::Bowl& bowl : kBowls) {
     if (&bowl != &kBowls[0]) {

@@ -73,8 +73,7 @@ constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16"
 
 Routine Tintage::MakeTintage() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kBoard);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kBoard, nullptr, 0.2f);
   for (const Batch& batch : kBatches) {
     co_await LayBottoms(batch);
     co_await FillBottoms(batch);
@@ -98,8 +97,7 @@ Routine Tintage::LayBottoms(const Batch& batch) {
 
 Routine Tintage::FillBottoms(const Batch& batch) {
   view->VoSound("115");
-  co_await view->ObsDomoveInAndWait(batch.bag);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(batch.bag, nullptr, 0.2f);
   co_await OfferBag(batch.bag, kTurns[batch.turn].bottom);
   co_await Seconds(0.5f);
 }
@@ -120,9 +118,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
 
 // Onto the stand, from either batch in turn.
 Routine Tintage::FillStand() {
-  co_await view->ObsDomoveInAndWait(kStand);
-  view->VoSound("100");
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kStand, "100", 0.2f);
   OfferShells({kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGo();

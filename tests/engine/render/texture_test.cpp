@@ -22,6 +22,7 @@ using Textures = EngineTest;
 constexpr const char* kFlag = "fixtures/render/shapes/flag";
 constexpr const char* kDisc = "fixtures/render/shapes/disc";
 constexpr const char* kStripes = "fixtures/render/shapes/stripes";
+constexpr const char* kSparse = "fixtures/render/shapes/sparse";
 
 // Only for a window that is being drawn are pictures decoded ahead.
 void DrawFrames(int count) {
@@ -189,6 +190,44 @@ TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
   EXPECT_EQ(TextureStream::Get().LatePictures(), late);
 }
 
+// In levels of any channel.
+int LargestDifference(const Pixels& a, const Pixels& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.data.size(); ++i) {
+    const Rgba p = a.data[i], q = b.data[i];
+    largest = std::max(
+        {largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  }
+  return largest;
+}
+
+TEST_F(Textures, AMostlyClearPictureIsDrawnAsItsInkedPartsAndLooksAsWhenDrawnWhole) {
+  DrawFrames(1);
+  const Ref<Sprite> sprite = Show(Picture::Load(kSparse));
+  DrawFrames(1);
+  const Picture inParts = sprite->picture;
+  ASSERT_FALSE(inParts.texture->InkParts().empty());
+  Picture whole = inParts;
+  whole.texture = Texture::FromPixels(inParts.texture->ReadPixels());
+
+  struct Pose {
+    Vec2 at;
+    float degrees;
+    Vec2 scale;
+  };
+  for (const Pose& pose : {Pose{{0, 0}, 0, {1, 1}}, Pose{{0.37f, -0.2f}, 30, {1.7f, 1.3f}},
+                           Pose{{-1, 2}, 0, {-0.6f, 0.8f}}, Pose{{3.5f, 0}, 90, {2.5f, -2.5f}}}) {
+    sprite->GetNode()->SetPosition(Vec3(pose.at, 0));
+    sprite->GetNode()->SetLocalAngle(pose.degrees);
+    sprite->GetNode()->SetLocalScale(pose.scale);
+    sprite->picture = inParts;
+    const Pixels drawnInParts = TakeScreenshot();
+    sprite->picture = whole;
+    // Turned or stretched, the parts' corners round a little differently from the whole's.
+    EXPECT_LE(LargestDifference(drawnInParts, TakeScreenshot()), 1) << pose.degrees;
+  }
+}
+
 TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
   Picture copy = Picture::Load(kStripes);
   copy.texture = Texture::FromPixels(copy.texture->ReadPixels());
@@ -215,6 +254,23 @@ TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
   EXPECT_THAT(PixelAt(shot, {1, 0}), Shows(Color{0.5f, 0, 0}));
   for (Vec2 offset : {Vec2(0), Vec2(0.03f, 0.01f), Vec2(-0.05f, 0.04f)})
     EXPECT_EQ(PixelAt(shot, Vec2(-1, 0) + offset), PixelAt(shot, Vec2(1, 0) + offset)) << offset.x;
+}
+
+TEST_F(Textures, LettingGoOfStalePicturesFreesThoseOutOfSightAndKeepsThoseInIt) {
+  DrawFrames(1);
+  const Ref<Sprite> hidden = Show(Picture::Load(kFlag), {-1, 0});
+  Show(Picture::Load(kDisc), {1, 0});
+  DrawFrames(1);
+  hidden->GetNode()->SetActive(false);
+  DrawFrames(31);
+  TextureStream::Get().LetGoOfStale();
+  const int late = TextureStream::Get().LatePictures();
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+
+  hidden->GetNode()->SetActive(true);
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
 }
 
 }  // namespace
