@@ -45,6 +45,8 @@ class TextureStream {
   };
 
   static Job JobFor(const TexturePtr& texture);
+  /// Of the pictures that a frame is about to decode, waits for those already being decoded ahead.
+  void TakeInWhatIsDecodingAhead(std::vector<Job>& jobs);
   static void Decode(std::span<Job> jobs);
   void Upload(std::span<const Job> jobs);
   /// Frees the picture's memory, which it gets again when next drawn.
