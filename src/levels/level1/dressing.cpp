@@ -199,8 +199,7 @@ void Dressing::OfferSpreading(NodeRef knife) {
 
 void Dressing::Spread(std::string_view logLine) {
   Log(logLine);
-  Hold::Press(*view, kSpreading);
-  view->HideMoveHand();
+  Hold::Hover(*view, kSpreading);
 }
 
 void Dressing::Dropcreamknife(NodeRef /*knife*/) { Hold::Release(*view, kSpreading); }

@@ -36,9 +36,7 @@ Routine Pipes::MakePipe() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("pipes");
   co_await view->ObsDomoveInAndWait("pipesbotton");
-  co_await view->ObsDomoveInAndWait(kScoop);
-  view->VoSound("86");
-  co_await Seconds(0.4f);
+  co_await view->BringIn(kScoop, "86", 0.4f);
   co_await Fill();
   co_await Press();
 

@@ -16,39 +16,27 @@ constexpr float kBlendSeconds = 3;
 /// The bowl, the blender and its whisk shake while it blends.
 constexpr std::array kBlending{"blenderbowl", "blender_4", "2blender_5_4"};
 
-/// What each blend mixes in, and how it ends.
+/// What each blend mixes in, how its sugar is spooned in, and how it ends.
 struct Mix {
-  std::vector<const char*> mixedIn;  ///< Fade away as the batter forms.
+  std::vector<const char*> mixedIn;  ///< Fade away as the batter forms; the first is the sugar of the blend.
   const char* batter;
   const char* particle;
   const char* praise;
   bool buttonStaysDown;
+  bool spoonSpeaks;      ///< "add_sugar" as its sugar is poured.
+  bool sparklesOnSugar;  ///< When the spoon's shaking ends.
+  bool spoonSettles;     ///< Wobbles and waits before it leaves.
 };
 
 const Mix& MixOf(int blend) {
+  // clang-format off
   static const Mix kMixes[]{
-      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false},
-      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false},
-      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true},
+      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
+      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
+      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
   };
+  // clang-format on
   return kMixes[blend - 1];
-}
-
-/// How a sugar spoon pours, by the blend whose sugar it brings.
-struct Spoonful {
-  const char* sugar;
-  bool speaks;           ///< "add_sugar" as it pours.
-  bool sparklesOnSugar;  ///< When the shaking ends.
-  bool settlesFirst;     ///< Wobbles and waits before it leaves.
-};
-
-const Spoonful& SpoonfulOf(int blend) {
-  static const Spoonful kSpoonfuls[]{
-      {"blenderbowlstir_sugar1", false, false, true},
-      {"blenderbowlstir_sugar2", false, true, true},
-      {"blenderbowlstir_sugar3", true, false, false},
-  };
-  return kSpoonfuls[blend - 1];
 }
 
 /// To `by` along local x or y and back, `legs` times in all, in `seconds`.
@@ -203,34 +191,34 @@ Routine Blender::Blend(int blend) {
 }
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
-  const Spoonful& spoonful = SpoonfulOf(blend);
+  const Mix& mix = MixOf(blend);
   view->HideMoveHand();
   view->ClearSpriteDragAndCollider(spoon);
   RotateLocal(spoon, 30, 0.2f);
   co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);
 
-  const NodeRef sugar = view->Get(spoonful.sugar);
+  const NodeRef sugar = view->Get(mix.mixedIn.front());
   Scale(sugar, 1, 1.8f);
   spoon->Child(0)->SetActive(true);
   Scale(spoon->Child(1), 0, 1.8f);
-  if (spoonful.speaks) {
+  if (mix.spoonSpeaks) {
     view->VoSound("add_sugar");
     view->VoSound("add_sugar", 0.8f);
   }
   co_await Joggle(spoon, {0, 0.4f}, 3, 1.8f);
 
-  if (spoonful.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
+  if (mix.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
   view->Shake(bowl);
   spoon->Child(0)->SetActive(false);
   co_await RotateLocal(spoon, 0, 0.2f);
-  if (spoonful.settlesFirst) {
+  if (mix.spoonSettles) {
     view->RotateMa(spoon, 5);
     view->PlayRandomSmallParticle(spoon);
     co_await Seconds(0.725f);
   }
   view->_canGo = true;
   view->ToolJumpAway(spoon);
-  if (!spoonful.settlesFirst) view->PlayRandomSmallParticle(sugar);
+  if (!mix.spoonSettles) view->PlayRandomSmallParticle(sugar);
 }
 
 COMPONENT(Blender, Component) {

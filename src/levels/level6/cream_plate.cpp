@@ -2,7 +2,6 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 
 namespace Level6 {
@@ -135,11 +134,8 @@ Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
   co_await RotateLocal(knife, kBladeSpread, 0.2f);
 
   if (stroke < int(kStrokes.size())) {
-    knife->Get<SpriteDrag>()->BackPosition();
-    co_await Seconds(0.4f);
+    co_await view->ReturnAndOffer(knife, Patch(stroke + 1), 0.4f);
     view->Get(PatchMark(stroke + 1), true);
-    view->ShowMoveHand(knife, Patch(stroke + 1));
-    view->OpenSpriteDragAndCollider(knife);
     co_return;
   }
   view->ToolJumpAway(knife);

@@ -1,19 +1,18 @@
 #include "levels/level6/eggs.h"
 
-#include <algorithm>
-
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "levels/common/numbered.h"
-#include "shell/block_layer.h"
+#include "levels/common/numbered_pieces.h"
 
 namespace Level6 {
 namespace {
 
 constexpr int kEggs = 3;
-constexpr std::string_view kBowlEgg = "eggbowl1_";
+/// The eggs in the bowl, each carried to the board, where the egg of its number stands for it.
+constexpr NumberedPieces kEggRow{"eggbowl1_", "planksegg", kEggs, "planks", "drop_egg", 0.3f};
 
 /// Each crack by its number: where the knife stands, and how big the white in the bowl grows.
 struct Cut {
@@ -27,7 +26,7 @@ constexpr Cut kCuts[kEggs]{
     {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
 };
 
-std::string OnBoard(int egg) { return fmt::format("planksegg{}", egg); }
+std::string OnBoard(int egg) { return Numbered(kEggRow.spot, egg); }
 
 }  // namespace
 
@@ -52,11 +51,7 @@ Routine Eggs::MakeKnifeEgg() {
 Routine Eggs::LayEggs() {
   co_await view->ObsDomoveInAndWait("eggbowl1");
   co_await Seconds(0.3f);
-  for (int n = 1; n <= kEggs; ++n) {
-    egg1List.push_back(view->Get(Numbered(kBowlEgg, n)));
-    view->OpenSpriteDragAndCollider(egg1List.back());
-  }
-  view->ShowMoveHand(egg1List.front(), "planks");
+  Pieces::Offer(*view, kEggRow, egg1List);
   co_await view->CanGo();
   view->ObMoveAway("eggbowl1");
   co_await Seconds(0.65f);
@@ -71,32 +66,21 @@ Routine Eggs::CrackEggs() {
 }
 
 void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
-  const int number = NumberOf(kBowlEgg, egg->name, kEggs);
-  if (number == 0) return LogError("MoveEggs takes only the bowl's eggs, not " + egg->name);
-  BlockLayer::Show();
-  view->TakeFromHand(egg);
-  std::erase(egg1List, egg);
+  const int number = Pieces::Take(*view, kEggRow, egg1List, egg);
+  if (number == 0) return;
   ++moveeggsIndex;
   moveggsIndex = number;
   StartRoutine(LayEgg(egg, number));
 }
 
 Routine Eggs::LayEgg(NodeRef egg, int number) {
-  const NodeRef spot = view->Get(OnBoard(number));
-  co_await Move(egg, spot->Position(), 0.2f);
-  view->VoSound("drop_egg");
-  egg->SetActive(false);
-  spot->SetActive(true);
+  co_await Pieces::Land(*view, kEggRow, egg, number);
+  const NodeRef spot = Pieces::Spot(*view, kEggRow, number);
   view->RotateMa(spot, 10);
   view->PlayRandomSmallParticle(spot);
   if (moveeggsIndex == 2) view->VoSound("award6");
-  if (egg1List.empty()) {
-    view->_canGo = true;
-    co_return BlockLayer::Remove();
-  }
-  co_await Seconds(0.3f);
-  BlockLayer::Remove();
-  view->ShowMoveHand(egg1List.front(), "planks");
+  if (egg1List.empty()) view->_canGo = true;
+  co_await Pieces::HintNext(*view, kEggRow, egg1List);
 }
 
 void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {

@@ -8,6 +8,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "engine/ui/text.h"
+#include "levels/common/oven_loading.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -52,14 +53,15 @@ Routine Oven::MakeOvenCreamPlate() {
 }
 
 Routine Oven::LoadOven() {
-  co_await view->WaitUITouchToolSet(Bind([this] { SwingDoor(true, "TapPart"); }), "4oven_door", true);
-  co_await Seconds(0.6f);
-  co_await view->ObsDomoveInAndWait("4in_12");
-  co_await Seconds(0.5f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::PutTrayIn), "4in_12", true);
-  // The tray is still on its way in.
-  co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::ShutDoor), "4oven_door2", true);
+  co_await LoadTray(*view, {.door = "4oven_door",
+                            .opens = Bind([this] { SwingDoor(true, "TapPart"); }),
+                            .opening = 0.6f,
+                            .tray = "4in_12",
+                            .trayRests = 0.5f,
+                            .putsIn = Bind(&Oven::PutTrayIn),
+                            .goingIn = 0.8f,
+                            .openDoor = "4oven_door2",
+                            .shuts = Bind(&Oven::ShutDoor)});
   co_await view->CanGo();
   co_await Seconds(1);
 }

@@ -1,19 +1,17 @@
 #include "levels/level6/pan.h"
 
-#include <algorithm>
-
 #include "engine/scene/wiring.h"
 #include "levels/common/numbered.h"
-#include "shell/block_layer.h"
+#include "levels/common/numbered_pieces.h"
 
 namespace Level6 {
 namespace {
 
 constexpr int kDrops = 6;
-constexpr std::string_view kTrayDrop = "endmoveplate_";
+/// The baked drops on the tray, each put into the paper cup of its number in the pan.
+constexpr NumberedPieces kDropRow{"endmoveplate_", "5cookei_", kDrops, "5_pan", "drop_fruit", 0.2f};
 
-std::string OnTray(int drop) { return Numbered(kTrayDrop, drop); }
-std::string InPan(int drop) { return Numbered("5cookei_", drop); }
+std::string InPan(int drop) { return Numbered(kDropRow.spot, drop); }
 
 }  // namespace
 
@@ -26,11 +24,7 @@ Routine Pan::MakeEnd() {
   co_await view->ObsDomoveInAndWait("endmoveplate");
   co_await Seconds(0.35f);
 
-  for (int n = 1; n <= kDrops; ++n) {
-    endmoveplateList.push_back(view->Get(OnTray(n)));
-    view->OpenSpriteDragAndCollider(endmoveplateList.back());
-  }
-  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
+  Pieces::Offer(*view, kDropRow, endmoveplateList);
   co_await view->CanGo();
 
   view->Shake("5_pan");
@@ -44,24 +38,18 @@ Routine Pan::MakeEnd() {
 }
 
 void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
-  const int number = NumberOf(kTrayDrop, drop->name, kDrops);
-  if (number == 0) return LogError("MoveendmoveplateList takes only the tray's drops, not " + drop->name);
-  BlockLayer::Show();
+  const int number = Pieces::Take(*view, kDropRow, endmoveplateList, drop);
+  if (number == 0) return;
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
-  view->TakeFromHand(drop);
-  std::erase(endmoveplateList, drop);
   moveendplayeIndex = number;
   StartRoutine(Land(drop, number));
 }
 
 Routine Pan::Land(NodeRef drop, int number) {
-  const NodeRef cup = view->Get(InPan(number));
-  co_await Move(drop, cup->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  drop->SetActive(false);
-  cup->SetActive(true);
+  co_await Pieces::Land(*view, kDropRow, drop, number);
+  const NodeRef cup = Pieces::Spot(*view, kDropRow, number);
   if (number % 2 == 1) {
     view->JumpTwo(cup, 0.3f, 2, 0.6f);
     view->Shake(cup);
@@ -72,14 +60,10 @@ Routine Pan::Land(NodeRef drop, int number) {
 
   if (endmoveplateList.empty()) {
     view->ObMoveAway("endmoveplate");
-    BlockLayer::Remove();
     view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
     StartRoutine(Rise());
-    co_return;
   }
-  co_await Seconds(0.2f);
-  BlockLayer::Remove();
-  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
+  co_await Pieces::HintNext(*view, kDropRow, endmoveplateList);
 }
 
 Routine Pan::Rise() {

@@ -6,6 +6,8 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "level_framework/base_view.h"
+#include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -64,6 +66,10 @@ Ref<SceneTween> Stripes(NodeRef bag) { return OpenBag(bag)->Child(0)->Get<SceneT
 /// fold it shut.
 enum Fold { kUnfold = 1, kFoldShut = 2 };
 std::string Tab(const char* bag, Fold fold, int end) { return fmt::format("{}_{}p{}", bag, int(fold), end); }
+
+/// The pen's paint rubs off, with its sound, only while the pen is over the bag; the bag's own stripes go
+/// with it.
+HoldWork RubOf(const BagSet& set) { return {nullptr, "brush_glitteraudio", {&set.paint, 1}, {}, false}; }
 
 /// The burst that ends each unfolding and folding.
 const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
@@ -151,24 +157,21 @@ NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
 }
 
 void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
-  view->HideMoveHand();
   if (kSets[set].praisesUnfolding) {
     ++movebagpinksIndex;
     if (movebagpinksIndex == 1) view->VoSound("award11");
     if (movebagpinksIndex == 3) view->VoSound("award12");
   }
-  tab->SetActive(false);
-  mark->SetActive(false);
-  view->VoSound("fold");
-  if (const NodeRef bag = BagOfTab(set, tab, kUnfold)) StartRoutine(Open(bag));
+  Refold(set, kUnfold, tab, mark);
 }
 
-void PipingBags::FoldShut(int set, NodeRef tab, NodeRef mark) {
-  if (kSets[set].saysFoldShut) view->VoSound("fold");
+void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
   tab->SetActive(false);
   mark->SetActive(false);
-  if (const NodeRef bag = BagOfTab(set, tab, kFoldShut)) StartRoutine(Close(bag));
+  if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
+  const NodeRef bag = BagOfTab(set, tab, fold);
+  if (bag) StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));
 }
 
 Routine PipingBags::Open(NodeRef bag) {
@@ -251,24 +254,20 @@ NodeRef PipingBags::BagBeingStriped(int set) const {
 }
 
 void PipingBags::Rub(int set) {
-  const char* paint = kSets[set].paint;
-  view->Get("brush_glitteraudio", true);
-  Fade(view->Get(paint), 0, 0.8f);
-  view->Get<SceneTween>(paint)->Play();
+  Fade(view->Get(kSets[set].paint), 0, 0.8f);
+  Hold::Press(*view, RubOf(kSets[set]));
   view->HideMoveHand();
   if (const NodeRef bag = BagBeingStriped(set)) Stripes(bag)->Play();
 }
 
 void PipingBags::StopRubbing(int set) {
-  view->Get("brush_glitteraudio", false);
-  view->Get<SceneTween>(kSets[set].paint)->Pause();
+  Hold::Release(*view, RubOf(kSets[set]));
   if (const NodeRef bag = BagBeingStriped(set)) Stripes(bag)->Pause();
 }
 
 void PipingBags::EndStripes(int set, const std::string& bag) {
   const BagSet& bags = kSets[set];
   Pen& state = pens_[set];
-  view->Get("brush_glitteraudio", false);
   const int striped = ++state.striped;
   if (striped <= 3 && bags.praise[striped - 1]) view->VoSound(bags.praise[striped - 1]);
   // The next bag's stripes have not begun: this leaves the pen's paint where it is.
@@ -279,16 +278,11 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->PlayRandomSmallParticle(bag);
   if (striped < 3) {
     view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine(OfferPlateAgain(set));
+    StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
   } else {
     view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
     view->_canGo = true;
   }
-}
-
-Routine PipingBags::OfferPlateAgain(int set) {
-  co_await Seconds(0.2f);
-  OfferPlate(set);
 }
 
 COMPONENT(PipingBags, Component) {

@@ -62,17 +62,18 @@ constexpr std::array kFanTweens{"2fan_21", "2fan_2"};
 constexpr std::array kFanGlows{"2fan_2_p"};
 const HoldWork kFan{nullptr, "magic_windaudio", kFanTweens, kFanGlows};
 
+const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -1.8f, 0), 1};
+
 }  // namespace
 
 Routine Stove::MakeStove() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await Heat();
   co_await Stir();
   co_await TakeOff();
   co_await Cool();
   co_await Fill();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- Milk and chocolate, and the fire
@@ -243,14 +244,6 @@ void Stove::OnDowncreampipingbag() {
   Fade(view->Get("creampipingbag2"), 1, 1.2f);
   view->ClearSpriteTouchAndCollider(kBag);
   view->_canGo = true;
-}
-
-Routine Stove::ShowOff() {
-  view->VoSound("award13");
-  view->StepEndAnimation2(kBag, 1.25f);
-  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase(kBag);
 }
 
 COMPONENT(Stove, Component) {
