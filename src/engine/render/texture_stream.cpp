@@ -72,6 +72,7 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
     prepare(state.mask, Sampling::Smooth);
     prepare(state.reveal, Sampling::Smooth);
   }
+  TakeInWhatIsDecodingAhead(jobs);
   if (jobs.empty()) return;
   latePictures_ += jobs.size();
   MakeRoom(TotalBytes(jobs), kBudget);
@@ -82,6 +83,21 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
     TrimHeap();
   Decode(jobs);
   Upload(jobs);
+}
+
+void TextureStream::TakeInWhatIsDecodingAhead(std::vector<Job>& jobs) {
+  if (!decodingAhead_.valid()) return;
+  const auto isAhead = [&](const Job& job) {
+    return std::ranges::any_of(ahead_,
+                               [&](const Job& ahead) { return ahead.texture.lock() == job.texture.lock(); });
+  };
+  if (std::ranges::none_of(jobs, isAhead)) return;
+  // What is left of a picture's decoding takes less time than decoding it again.
+  FinishDecodingAhead();
+  std::erase_if(jobs, [](const Job& job) {
+    const TexturePtr texture = job.texture.lock();
+    return !texture || texture->id_;
+  });
 }
 
 void TextureStream::Foresee(std::span<const TexturePtr> textures) {

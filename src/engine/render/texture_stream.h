@@ -48,6 +48,8 @@ class TextureStream {
   };
 
   static Job JobFor(const TexturePtr& texture);
+  /// Of the pictures that a frame is about to decode, waits for those already being decoded ahead.
+  void TakeInWhatIsDecodingAhead(std::vector<Job>& jobs);
   static void Decode(std::span<Job> jobs);
   /// Hands the decoded pictures to OpenGL, freeing each copy as soon as OpenGL has its own.
   void Upload(std::span<Job> jobs);

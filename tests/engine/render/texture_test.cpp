@@ -175,6 +175,18 @@ TEST_F(Textures, APictureShownAgainInANewCopyIsNotDecodedAgainUntilTheSceneChang
   EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(Textures, APictureDrawnWhileItIsDecodedAheadIsWaitedForAndNotDecodedAgain) {
+  DrawFrames(1);
+  const Picture asked = Picture::Load(kSparse);
+  // Asked for now, it is decoded beside the next frame, and drawn on the one after.
+  DrawFrames(1);
+  const int late = TextureStream::Get().LatePictures();
+  Show(asked);
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+  EXPECT_FALSE(asked.texture->InkParts().empty());
+}
+
 TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
   DrawFrames(1);
   const Picture waiting = Picture::Load("fixtures/render/shapes/sky");
