@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kBudget = 30 * kMegabyte;
+constexpr std::size_t kBudget = 38 * kMegabyte;
 constexpr std::size_t kBytesPerFrame = 2 * kMegabyte;
 // The most that may wait to be drawn for the first time, so as not to push out what is drawn now and then.
 constexpr std::size_t kMostAhead = 14 * kMegabyte;
