@@ -106,8 +106,8 @@ void Stage::RunTimedFrame() {
     drawMs = ElapsedMs() - drawStart;
   });
   const double frameMs = ElapsedMs() - start - (TotalSceneLoadMs() - loadsBefore);
-  stats_.AddFrame(frameMs, drawMs);
-  if (frameMs > Stats::kDroppedFrameMs)
+  const bool timed = stats_.AddFrame(frameMs, drawMs);
+  if (timed && frameMs > Stats::kDroppedFrameMs)
     fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
 }
 

@@ -35,22 +35,28 @@ double PeakMemoryMb() {
 
 double ElapsedMs() { return Milliseconds(std::chrono::steady_clock::now() - kProcessStart).count(); }
 
-void Stats::AddFrame(double frameMs, double drawMs) {
-  // The very first frame is blank, and opens the window: it is part of the start, and the first scene is
-  // loaded at its end.
-  if (++frames_ == 1) return;
+bool Stats::AddFrame(double frameMs, double drawMs) {
+  // The very first frame opens the window, inside the software driver's first draw, and loads the first scene
+  // at its end: it is part of the start, and a figure of its own.
+  if (++frames_ == 1) {
+    windowFrameMs_ = frameMs;
+    return false;
+  }
   if (frames_ == 2) firstFrameMs_ = ElapsedMs();
   frameMs_.push_back(frameMs);
   updateMs_.push_back(frameMs - drawMs);
+  return true;
 }
 
 std::string Stats::Summary() const {
   return fmt::format(
       R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
       R"("frame_ms_max": {:.1f}, "dropped_frames": {}, "late_pictures": {}, )"
-      R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "peak_rss_mb": {:.1f}}})",
+      R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "window_frame_ms": {:.1f}, )"
+      R"("peak_rss_mb": {:.1f}}})",
       frames_, Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
       frameMs_.empty() ? 0.0 : *std::ranges::max_element(frameMs_),
       std::ranges::count_if(frameMs_, [](float ms) { return ms > kDroppedFrameMs; }),
-      TextureStream::Get().LatePictures(), LongestSceneLoadMs(), firstFrameMs_, PeakMemoryMb());
+      TextureStream::Get().LatePictures(), LongestSceneLoadMs(), firstFrameMs_, windowFrameMs_,
+      PeakMemoryMb());
 }

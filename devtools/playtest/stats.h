@@ -12,8 +12,9 @@ class Stats {
   /// A frame that takes longer than this is one dropped at 60 Hz.
   static constexpr double kDroppedFrameMs = 1000.0 / 60;
 
-  /// The time a change of scene held the frame up is not counted here: it is a scene load's.
-  void AddFrame(double frameMs, double drawMs);
+  /// The time a change of scene held the frame up is not counted here: it is a scene load's. Tells whether
+  /// the frame is one of those timed: the first, which opens the window, is a figure of its own.
+  bool AddFrame(double frameMs, double drawMs);
   /// One line of JSON.
   std::string Summary() const;
 
@@ -22,4 +23,5 @@ class Stats {
   std::vector<float> updateMs_;
   std::vector<float> frameMs_;
   double firstFrameMs_ = 0;
+  double windowFrameMs_ = 0;
 };

@@ -13,6 +13,17 @@ const HoldWork kKnead{"dough", "kneadaudio", kKneaded, kGlows};
 const HoldWork kFirstOfTwo{.held = "dough", .sound = "kneadaudio", .tweens = kKneaded, .endsStep = false};
 /// Work that makes its sound once a press, and has no looping one to show.
 const HoldWork kSilent{"dough", nullptr, kKneaded, kGlows};
+/// Two looping sounds, and a glow only while it is held.
+const HoldWork kPressing{.held = "dough",
+                         .sound = "kneadaudio",
+                         .tweens = kKneaded,
+                         .heldGlows = kGlows,
+                         .secondSound = "pressaudio"};
+/// Any of several doughs: the one held and its look fade in, and its own glow shows.
+constexpr std::array kDoughAndLook{Hold::kItself, 1};
+constexpr std::array kOwnGlow{0};
+const HoldWork kAnyDough{
+    .sound = "kneadaudio", .endsStep = false, .partTweens = kDoughAndLook, .partGlows = kOwnGlow};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -24,6 +35,7 @@ class HoldWorkTest : public ControllerTest {
       - Make:
           children:
             - kneadaudio: {tag: use, active: false}
+            - pressaudio: {tag: use, active: false}
             - dough:
                 tag: use
                 Sprite: {alpha: 0}
@@ -31,7 +43,8 @@ class HoldWorkTest : public ControllerTest {
                 CircleCollider: {}
                 SpriteTouch: {}
                 children:
-                  - dough_p: {tag: use, active: false})");
+                  - dough_p: {tag: use, active: false}
+                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}})");
     kneads = kitchen->Add<StepController>();
     kneads->container = kitchen;
     kneads->InitalGameTool();
@@ -77,6 +90,38 @@ TEST_F(HoldWorkTest, TheEndStopsTheWorkAndLocksWhatWasHeld) {
     EXPECT_FALSE(At("dough")->Get<SpriteTouch>()->IsEnabled());
     EXPECT_EQ(kneads->_canGo, work->endsStep);
   }
+}
+
+TEST_F(HoldWorkTest, BothSoundsGoOnWhileHeldAndTheGlowMayGoAtEachRelease) {
+  Hold::Press(*kneads, kPressing);
+  RunFrames();
+  for (const char* node : {"kneadaudio", "pressaudio", "dough_p"}) EXPECT_TRUE(At(node)->IsActive()) << node;
+  Hold::Release(*kneads, kPressing);
+  RunFrames();
+  for (const char* node : {"kneadaudio", "pressaudio", "dough_p"}) EXPECT_FALSE(At(node)->IsActive()) << node;
+}
+
+TEST_F(HoldWorkTest, ARowForLikeThingsWorksOnTheOneItIsGiven) {
+  const NodeRef dough = At("dough");
+  const NodeRef look = At("look");
+  Hold::Press(*kneads, kAnyDough, dough);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(At("dough_p")->IsActive());
+  EXPECT_GT(look->Get<Sprite>()->Alpha(), 0.3f);
+  EXPECT_GT(Alpha(), 0.3f);
+
+  Hold::Release(*kneads, kAnyDough, dough);
+  const float looked = look->Get<Sprite>()->Alpha();
+  RunSeconds(0.3f);
+  EXPECT_NEAR(look->Get<Sprite>()->Alpha(), looked, 0.02f) << "paused with the rest";
+  EXPECT_TRUE(At("dough_p")->IsActive());
+
+  Hold::End(*kneads, kAnyDough, dough);
+  RunFrames();
+  EXPECT_FALSE(At("dough_p")->IsActive());
+  EXPECT_FALSE(look->Get<SceneTween>()->IsPlaying());
+  EXPECT_FALSE(dough->Get<SpriteTouch>()->IsEnabled());
+  EXPECT_FALSE(kneads->_canGo);
 }
 
 }  // namespace

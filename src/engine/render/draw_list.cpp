@@ -43,11 +43,16 @@ void DrawList::AddQuad(const TexturePtr& texture, const Affine& toWorld, const R
     state.destination = BlendFactor::Zero;
     if (FillsView(state, uvToWorld, uv)) DropAll();
   }
-  for (Vec2 corner : kQuadCorners) {
-    vertices_.push_back(
-        {toWorld.Point(glm::mix(area.min, area.max, corner)), glm::mix(uv.min, uv.max, corner), color});
+  std::size_t count = 0;
+  for (const Rect& part : PartsToDraw(state, uv)) {
+    for (Vec2 corner : kQuadCorners) {
+      const Vec2 at = glm::mix(part.min, part.max, corner);
+      vertices_.push_back(
+          {toWorld.Point(glm::mix(area.min, area.max, at)), glm::mix(uv.min, uv.max, at), color});
+    }
+    count += 6;
   }
-  AddToBatch(std::move(state), 6);
+  if (count > 0) AddToBatch(std::move(state), count);
 }
 
 void DrawList::AddSliced(const Picture& picture, const Affine& toWorld, const Rect& area, float unitsPerPixel,
@@ -128,6 +133,24 @@ Sampling DrawList::SamplingFor(const Texture& texture, const Affine& uvToWorld) 
   const bool shrunk =
       glm::length(across) < 0.45f * texture.Width() && glm::length(up) < 0.45f * texture.Height();
   return shrunk ? Sampling::Shrunk : Sampling::Smooth;
+}
+
+std::vector<Rect> DrawList::PartsToDraw(const DrawState& state, const Rect& uv) {
+  const std::vector<Rect>& inked = state.texture->InkParts();
+  // Other blending may change what lies under a clear pixel, and mipmaps reach further than the parts do.
+  if (inked.empty() || !state.IsPlain() || state.sampling == Sampling::Shrunk) return {kWholeUv};
+  // A texture that repeats has no parts outside its first tile.
+  if (uv.Size().x == 0 || uv.Size().y == 0 ||
+      !Encloses(kWholeUv, Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}))
+    return {kWholeUv};
+  std::vector<Rect> parts;
+  for (const Rect& ink : inked) {
+    // As shares of the quad, which may show its part of the texture flipped.
+    const Vec2 from = (ink.min - uv.min) / uv.Size(), to = (ink.max - uv.min) / uv.Size();
+    const Rect part = Rect{glm::min(from, to), glm::max(from, to)}.Intersection(kWholeUv);
+    if (!part.IsEmpty()) parts.push_back(part);
+  }
+  return parts;
 }
 
 bool DrawList::FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const {

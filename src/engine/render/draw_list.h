@@ -61,6 +61,9 @@ class DrawList {
   DrawState StateFor(const TexturePtr& texture, const Material* material) const;
   bool Shows(const DrawState& state, const Rect& bounds) const;
   Sampling SamplingFor(const Texture& texture, const Affine& uvToWorld) const;
+  /// The shares of a quad showing the part `uv` of its texture that are to be drawn: where the texture is
+  /// not clear, if it knows, or else the whole.
+  static std::vector<Rect> PartsToDraw(const DrawState& state, const Rect& uv);
   bool FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const;
   void DropAll();
   /// Puts the last `count` vertices in a batch.

@@ -41,6 +41,9 @@ class Texture {
   bool IsOpaque() const { return opaque_; }
   /// Whether OpenGL holds its smaller copies, for drawing it at under half its size.
   bool HasMipmaps() const { return hasMipmaps_; }
+  /// Of a large, mostly clear baked picture once decoded: the parts of it that are not clear, in texture
+  /// coordinates. Empty while unknown, or where it is best drawn whole.
+  const std::vector<Rect>& InkParts() const { return inkParts_; }
 
   /// A copy of what it holds. Slow: read once and keep the result.
   Pixels ReadPixels() const;
@@ -66,6 +69,7 @@ class Texture {
   bool opaque_;
   std::filesystem::path file_;  // Where a baked picture can be read again.
   Pixels pixels_;               // Of any other, until OpenGL has them.
+  std::vector<Rect> inkParts_;
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
 #include "engine/render/gpu.h"
+#include "engine/render/ink_parts.h"
 #include "engine/scene/scene_switch.h"
 
 namespace {
@@ -134,6 +135,7 @@ void TextureStream::Decode(std::span<Job> jobs) {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       std::optional<Pixels> pixels = Pixels::Load(jobs[i].file);
       if (!pixels) continue;
+      jobs[i].inkParts = FindInkParts(*pixels);
       pixels->Premultiply();
       jobs[i].levels.push_back(std::move(*pixels));
       while (jobs[i].withMipmaps && jobs[i].levels.back().data.size() > 1)
@@ -151,6 +153,7 @@ void TextureStream::Upload(std::span<Job> jobs) {
     const std::vector<Pixels> levels = std::exchange(job.levels, {});
     const TexturePtr texture = job.texture.lock();
     if (!texture || levels.empty()) continue;
+    texture->inkParts_ = job.inkParts;
     if (!texture->id_) {
       Gpu::Get().Upload(*texture, levels.front());
       kept_.push_back(texture);

@@ -44,6 +44,7 @@ class TextureStream {
     std::size_t bytes = 0;
     bool withMipmaps = false;
     std::vector<Pixels> levels;  // Full size first; none if the file could not be read.
+    std::vector<Rect> inkParts;
   };
 
   static Job JobFor(const TexturePtr& texture);

@@ -62,12 +62,15 @@ void EatAgainEnding::PlayeatmouseP() {
   if (const auto particles = mouth->Child(sparkle)->Get<Particles>()) particles->Play();
 }
 
-void EatAgainEnding::EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice,
-                            Action rested) {
+void EatAgainEnding::Serve(std::string_view voice, const NodeOrName& food) {
   view->VoSound(voice);
   PlayeatmouseP();
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(box.box);
+  view->TakeFromHand(food);
+}
+
+void EatAgainEnding::EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice,
+                            Action rested) {
+  Serve(voice, box.box);
   TakeBite(eater, box.bite, std::move(rested));
   StartRoutine(CarryToMouth(box, mouth));
 }

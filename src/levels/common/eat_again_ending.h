@@ -81,6 +81,8 @@ class EatAgainEnding : public LevelStep<StepController> {
   /// A sparkle at the mouth, from one of the first six children of "eatmouth".
   void PlayeatmouseP();
 
+  /// Food has reached the mouth: `voice`, a sparkle at the mouth, and the food is taken from the hand.
+  void Serve(std::string_view voice, const NodeOrName& food);
   /// The box has reached the mouth: `voice`, and she eats its treat while it goes back to its marker.
   /// Touches wait until she rests again, when `rested` runs.
   void EatBox(Ref<Rig> eater, const Box& box, NodeRef mouth, std::string_view voice, Action rested);

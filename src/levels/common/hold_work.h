@@ -12,15 +12,33 @@ struct HoldWork {
   const char* held;   ///< What the child presses, if a touch of its own: it is locked once the work is done.
   const char* sound;  ///< The node of the looping sound, shown while the work goes on, if it has one.
   std::span<const char* const> tweens;
-  std::span<const char* const> glows = {};  ///< Shown at each press, and hidden once the work is done.
-  bool endsStep = true;                     ///< Its end raises the step flag.
+  std::span<const char* const> glows = {};      ///< Shown at each press, and hidden once the work is done.
+  bool endsStep = true;                         ///< Its end raises the step flag.
+  std::span<const char* const> heldGlows = {};  ///< Shown at each press, and hidden at each release.
+  /// What is held is a tool rubbed over the work, not a touch: a press hides the hint hand, and the end locks
+  /// the tool and sends it away.
+  bool rubbed = false;
+  const char* secondSound = nullptr;  ///< Another looping sound, which goes with the first.
+  /// For a row that serves several like things, and is given the one that is held: its parts whose tweens
+  /// play with the others, `Hold::kItself` or its children by number.
+  std::span<const int> partTweens = {};
+  /// Its children, by number, that are shown at each press and hidden once the work is done.
+  std::span<const int> partGlows = {};
 };
 
 namespace Hold {
 
 void Press(StepController& view, const HoldWork& work);
 void Release(StepController& view, const HoldWork& work);
-/// The work is done: it stops, its glows and the hint hand go, and what was held is locked.
+/// The work is done: it stops, its glows and the hint hand go, and what was held is locked (a tool rubbed
+/// goes away).
 void End(StepController& view, const HoldWork& work);
+
+/// Among a row's `partTweens`, the held thing itself.
+constexpr int kItself = -1;
+// The same, on the one of several like things that is held.
+void Press(StepController& view, const HoldWork& work, NodeRef held);
+void Release(StepController& view, const HoldWork& work, NodeRef held);
+void End(StepController& view, const HoldWork& work, NodeRef held);
 
 }  // namespace Hold

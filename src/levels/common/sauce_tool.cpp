@@ -11,12 +11,19 @@
 Routine SauceTool::OnSauceDecToolUIHover(Ref<CollisionTriggerTool> /*c*/) {
   view->HideMoveHand();
   view->Get<CollisionTriggerTool>(bagui)->SetDragEnable(false);
-  const NodeRef sauce = view->Get("CreamDec");
+  const NodeRef tool = view->Get(bagui);
+  co_await Squeeze(tool, view->Get("CreamDec"));
+  co_await RotateLocal(tool, 0, 0.2f);
+  tool->SetLocalScale(1);
+  if (isSyrupBule) co_return;
+  co_await JumpAway();
+  OfferNext(tool);
+}
+
+Routine SauceTool::Squeeze(NodeRef tool, NodeRef sauce) {
   KillTweens(sauce);
   sauce->SetLocalScale({0.8f, 0});
-  const NodeRef tool = view->Get(bagui);
   co_await Move(tool, sauce->Position() + Vec3(0.5f, 0.8f, 0), 0.3f);
-
   view->VoSound("frosting");
   view->VoSound("frosting", 0.4f);
   AudioManager::Instance()->PlaySoundEffect(bagui);
@@ -26,15 +33,16 @@ Routine SauceTool::OnSauceDecToolUIHover(Ref<CollisionTriggerTool> /*c*/) {
   if (!tempUrl.empty()) sauce->Get<Sprite>()->picture = SpriteLoader::LoadSprite(tempUrl);
   ScaleY(sauce, 0.9f, 1.5f);
   co_await squeeze;
-
   view->Get(bagui + "_p", false);
-  co_await RotateLocal(tool, 0, 0.2f);
-  tool->SetLocalScale(1);
-  if (isSyrupBule) co_return;
+}
+
+Routine SauceTool::JumpAway() {
   bool gone = false;
   view->ToolJumpAway(bagui, Bind([&gone] { gone = true; }), 0.2f, 0.4f);
   co_await Until([&gone] { return gone; }, "the sauce to jump away");
+}
 
+void SauceTool::OfferNext(NodeRef tool) {
   view->PlayRandomSmallParticle("CreamDec");
   const Ref<DecorationPages> pages = Sibling<DecorationPages>();
   // The child may have turned the last page while the sauce ran: past it there is no page to turn to.

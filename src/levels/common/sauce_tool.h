@@ -16,4 +16,11 @@ class SauceTool : public LevelStep<> {
 
   /// The UI forwards the tool's hover over the treat. The tool is found by its name, whatever hovers.
   Routine OnSauceDecToolUIHover(Ref<CollisionTriggerTool> c);
+
+ private:
+  /// The tool squeezes the sauce down the treat.
+  Routine Squeeze(NodeRef tool, NodeRef sauce);
+  Routine JumpAway();
+  /// The sauce sparkles, and the pages' Next shows.
+  void OfferNext(NodeRef tool);
 };

@@ -32,6 +32,22 @@ class ShowcaseController : public StepController {
   /// The same for a step that showed off several nodes at once.
   [[nodiscard]] Wait NextTappedAfterShowcase(std::vector<std::string> names, Ad ad = Ad::None);
 
+  /// How a step ends: its voice, the showcase of what it made, a burst with the chime "magic/star3", and a
+  /// while later Next, whose tap ends the showcase. A level keeps a row a step.
+  struct Finale {
+    const char* voice;
+    const char* node;
+    /// By `StepEndAnimation2`, by `StepEndAnimation22`, or none: Next still hides the node.
+    enum Arrival { Moves, Hops, None } arrival;
+    float size;
+    const char* particle;
+    Vec3 particleAt;
+    float seconds;  ///< From the burst to Next.
+    Ad ad = Ad::None;
+  };
+  /// Plays the step's finale, and waits for Next.
+  Routine ShowOff(Finale finale);
+
  private:
   NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();

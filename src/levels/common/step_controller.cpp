@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "level_framework/base_game_ui_controller.h"
 
@@ -44,6 +45,11 @@ void StepController::PauseTweens(std::span<const char* const> nodes) {
   for (const char* node : nodes) Get<SceneTween>(node)->Pause();
 }
 
+StepController::DragEvents& StepController::OfferShown(const NodeOrName& tool, const NodeOrName& target) {
+  Show({tool, target});
+  return OfferDrag(tool, target);
+}
+
 StepController::DragEvents& StepController::OfferDrag(const NodeOrName& tool, const NodeOrName& target) {
   return OfferDrag(tool, target, tool, target);
 }
@@ -72,9 +78,28 @@ StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, con
   return OfferDrag(tool, target, hintStart, hintEnd);
 }
 
+StepController::DragEvents& StepController::OfferRangedRub(const NodeOrName& tool, const NodeOrName& target,
+                                                           RubHandlers handlers) {
+  Get(tool)->Get<RollRange>()->SetEnabled(true);
+  DragEvents& events = OfferRub(tool, target);
+  events.OnHoverInEvent.Add(std::move(handlers.over));
+  events.OnDropEvent.Add(std::move(handlers.dropped));
+  events.OnHoverExitEvent.Add(std::move(handlers.off));
+  return events;
+}
+
 void StepController::TakeFromHand(const NodeOrName& tool) {
   HideMoveHand();
   ClearSpriteDragAndCollider(tool);
+}
+
+Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float seconds, const char* sound) {
+  TakeFromHand(piece);
+  const NodeRef shown = Get(place);
+  co_await Move(piece, shown->Position(), seconds);
+  VoSound(sound);
+  piece->SetActive(false);
+  shown->SetActive(true);
 }
 
 void StepController::SendHome(const NodeOrName& tool, Action home) {
@@ -89,8 +114,21 @@ Wait StepController::SendHome(const NodeOrName& tool) {
   return Until([home] { return *home; }, "a tool to be home");
 }
 
+Routine StepController::ReturnAndOffer(NodeRef tool, Place next, float after) {
+  tool->Get<SpriteDrag>()->BackPosition();
+  co_await Seconds(after);
+  ShowMoveHand(tool, next);
+  OpenSpriteDragAndCollider(tool);
+}
+
 void StepController::Nudge(const NodeOrName& node, float strength, float seconds) {
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
+}
+
+Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
+  co_await ObsDomoveInAndWait(node);
+  if (voice) VoSound(voice);
+  co_await Seconds(pause);
 }
 
 Wait StepController::NextTapped(Action underCover) {

@@ -39,25 +39,43 @@ class StepController : public BaseGameViewController {
   /// The same, with the hint between two other places.
   DragEvents& OfferDrag(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
                         const Place& hintEnd);
+  /// Shows the tool and its target, and offers the drag between them.
+  DragEvents& OfferShown(const NodeOrName& tool, const NodeOrName& target);
   /// For work that takes a while: a tool let go half-way is hinted at again, while the target still takes it.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target);
   /// The same, with the hint between two other places.
   DragEvents& OfferRub(const NodeOrName& tool, const NodeOrName& target, const Place& hintStart,
                        const Place& hintEnd);
+  /// What a step's own handlers of a rub do: over the target, let go, and taken off it.
+  struct RubHandlers {
+    Callback<NodeRef, NodeRef> over;
+    Callback<NodeRef> dropped;
+    Callback<NodeRef, NodeRef> off;
+  };
+  /// A rub whose tool keeps to its `RollRange` while it works: the range is switched on, the handlers bound.
+  DragEvents& OfferRangedRub(const NodeOrName& tool, const NodeOrName& target, RubHandlers handlers);
   /// Lets the node be held or rubbed where it is, with the hint between its marks "<node>pos1" and
   /// "<node>pos2".
   void OfferHold(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
+  /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
+  /// `sound` and gives way to the place, which shows.
+  Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
   /// cannot be snatched on the way and keep that spot as its home.
   void SendHome(const NodeOrName& tool, Action home);
   /// The same, to wait for.
   [[nodiscard]] Wait SendHome(const NodeOrName& tool);
+  /// Sends the tool back by its own drag-back, and offers it again once `after` has passed, with the hint
+  /// towards `next`: for a tool whose way home is shorter than that.
+  Routine ReturnAndOffer(NodeRef tool, Place next, float after);
 
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
+  /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
+  Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

@@ -3,7 +3,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
@@ -14,6 +13,13 @@ constexpr std::array kDipping{"creambowl1_cream", "creambowl1", "doughnuthands_d
                               "doughnuthands_hand", "doughnuthands"};
 constexpr std::array kDipGlow{"creambowl1mixp"};
 const HoldWork kDip{"doughnuthands", "frostingaudio", kDipping, kDipGlow};
+constexpr std::array kPiped{"doughnuts3_cream"};
+constexpr std::array kPipingGlow{"redpipingbag_p"};
+const HoldWork kPiping{.held = "redpipingbag",
+                       .sound = "frostingaudio",
+                       .tweens = kPiped,
+                       .heldGlows = kPipingGlow,
+                       .rubbed = true};
 /// The horn of each stage of the doughnut.
 constexpr std::array kHornNodes{"doughnuts3_horn", "doughnuts4_horn", "doughnuts5s_horn", "lv1dec_horn"};
 
@@ -104,35 +110,20 @@ Routine Cream::WithdrawHand() {
 }
 
 void Cream::OfferBag() {
-  view->Get("redpipingbag")->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub("redpipingbag", view->Get("doughnuts3_creamb", true));
-  events.OnHoverInEvent.Add(Bind(&Cream::MoveInredpipingbag));
-  events.OnDropEvent.Add(Bind(&Cream::Dropredpipingbag));
-  events.OnHoverExitEvent.Add(Bind(&Cream::MoveOutredpipingbag));
+  view->OfferRangedRub(
+      "redpipingbag", view->Get("doughnuts3_creamb", true),
+      {Bind(&Cream::MoveInredpipingbag), Bind(&Cream::Dropredpipingbag), Bind(&Cream::MoveOutredpipingbag)});
 }
 
-void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) {
-  view->Get("frostingaudio", true);
-  view->HideMoveHand();
-  view->Get("redpipingbag_p", true);
-  view->Get<SceneTween>("doughnuts3_cream")->Play();
-}
-
-void Cream::Dropredpipingbag(NodeRef /*bag*/) {
-  view->Hide({"frostingaudio", "redpipingbag_p"});
-  view->Get<SceneTween>("doughnuts3_cream")->Pause();
-}
+void Cream::MoveInredpipingbag(NodeRef /*bag*/, NodeRef /*target*/) { Hold::Press(*view, kPiping); }
+void Cream::Dropredpipingbag(NodeRef /*bag*/) { Hold::Release(*view, kPiping); }
 
 void Cream::Finishredpipingbag() {
-  const NodeRef bag = view->Get("redpipingbag");
   view->Shake("doughnuts3");
   view->JumpTwo("doughnuts3", 0.6f, 2, 0.6f);
   view->PlayBigParticle("uptar2", {0, 0});
-  Dropredpipingbag(bag);
+  Hold::End(*view, kPiping);
   view->Get("doughnuts3_creamb", false);
-  view->ClearSpriteDragAndCollider(bag);
-  view->ToolJumpAway(bag);
-  view->_canGo = true;
 }
 
 std::vector<NodeRef> Cream::Horns() const { return view->Get("colorhorns")->Children(); }

@@ -3,13 +3,20 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 
 namespace Level1 {
 namespace {
 
 constexpr int kSpinEffect = 4;  ///< Among the children of a dough.
 
-std::array<NodeRef, 3> KneadedParts(NodeRef dough) { return {dough, dough->Child(0), dough->Child(1)}; }
+/// A dough, and its marbled and blotted looks, which fade as it is kneaded.
+constexpr std::array kKneadedParts{Hold::kItself, 0, 1};
+// Both doughs glow with the first one's glow.
+constexpr std::array kKneadGlow{"bluedoughs_p"};
+/// Either dough, given by name.
+const HoldWork kKneading{
+    .sound = "kneadaudio", .glows = kKneadGlow, .endsStep = false, .partTweens = kKneadedParts};
 
 }  // namespace
 
@@ -84,15 +91,8 @@ Routine Doughs::ShowOff() {
 
 // ---- Kneading
 
-void Doughs::OnDownbluedoughs(std::string dough) {
-  view->Show({"kneadaudio", "bluedoughs_p"});
-  for (NodeRef part : KneadedParts(view->Get(dough))) part->Get<SceneTween>()->Play();
-}
-
-void Doughs::OnUpbluedoughs(std::string dough) {
-  view->Get("kneadaudio", false);
-  for (NodeRef part : KneadedParts(view->Get(dough))) part->Get<SceneTween>()->Pause();
-}
+void Doughs::OnDownbluedoughs(std::string dough) { Hold::Press(*view, kKneading, view->Get(dough)); }
+void Doughs::OnUpbluedoughs(std::string dough) { Hold::Release(*view, kKneading, view->Get(dough)); }
 
 void Doughs::Finishbluedoughs() {
   view->VoSound("award3");
@@ -102,12 +102,9 @@ void Doughs::Finishbluedoughs() {
 void Doughs::FinishReddoughs() { StartRoutine(FinishKneading("reddoughs")); }
 
 Routine Doughs::FinishKneading(std::string dough) {
-  view->HideMoveHand();
-  view->Get("bluedoughs_p", false);
-  OnUpbluedoughs(dough);
-  view->ClearSpriteTouchAndCollider(dough);
-  view->PlayRandomSmallParticle(dough);
   const NodeRef node = view->Get(dough);
+  Hold::End(*view, kKneading, node);
+  view->PlayRandomSmallParticle(dough);
   node->Child(kSpinEffect)->SetActive(true);
   co_await Rotate(node, -360, 0.7f).Relative();
   MoveLocalX(node, 0, 0.2f);

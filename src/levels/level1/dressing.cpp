@@ -13,7 +13,8 @@ constexpr float kBottleUpright = -126;
 constexpr std::array kSpreadCream{"doughnuts4bottom_cream", "creamknife_cream"};
 constexpr std::array kSpreadGlow{"creamknife_p"};
 // Its two halves end apart, each by a handler of its own, and not by `Hold::End`.
-const HoldWork kSpreading{nullptr, "frostingaudio", kSpreadCream, kSpreadGlow};
+const HoldWork kSpreading{
+    .sound = "frostingaudio", .tweens = kSpreadCream, .glows = kSpreadGlow, .rubbed = true};
 
 /// Starts or stops a tool's own motion, with the effect that is its first child.
 void SetWorking(NodeRef tool, bool working) {
@@ -200,7 +201,6 @@ void Dressing::OfferSpreading(NodeRef knife) {
 void Dressing::Spread(std::string_view logLine) {
   Log(logLine);
   Hold::Press(*view, kSpreading);
-  view->HideMoveHand();
 }
 
 void Dressing::Dropcreamknife(NodeRef /*knife*/) { Hold::Release(*view, kSpreading); }

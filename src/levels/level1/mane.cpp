@@ -1,7 +1,7 @@
 #include "levels/level1/mane.h"
 
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
+#include "levels/common/hold_work.h"
 
 namespace Level1 {
 namespace {
@@ -11,7 +11,14 @@ constexpr std::array kPraise{"award7", "award8", "award9"};
 
 // The children of a lock.
 constexpr int kBrush = 0;
-constexpr int kCue = 1;
+constexpr int kCue = 1;  ///< Already showing when the lock is first pressed.
+constexpr int kColour = 2;
+
+constexpr std::array kColouringParts{Hold::kItself, kColour};
+constexpr std::array kBrushAndCue{kBrush, kCue};
+/// Any lock: it bobs while its colour runs from the root to the tip.
+const HoldWork kColouring{
+    .sound = "frostingaudio", .endsStep = false, .partTweens = kColouringParts, .partGlows = kBrushAndCue};
 
 }  // namespace
 
@@ -62,21 +69,14 @@ void Mane::JumpIn(const std::string& lock) {
 }
 
 void Mane::OnDownhaircolors(const std::string& name) {
-  view->Get("frostingaudio", true);
-  view->Get(name + "1")->Child(kBrush)->SetActive(true);
-  for (const char* layer : {"1", "2"}) view->Get<SceneTween>(name + layer)->Play();
+  Hold::Press(*view, kColouring, view->Get(name + "1"));
 }
-
 void Mane::OnUphaircolors(const std::string& name) {
-  view->Get("frostingaudio", false);
-  for (const char* layer : {"1", "2"}) view->Get<SceneTween>(name + layer)->Pause();
+  Hold::Release(*view, kColouring, view->Get(name + "1"));
 }
 
 void Mane::Finishhaircolors(const std::string& name) {
-  view->Get("frostingaudio", false);
-  view->Get<SceneTween>(name)->Pause();
-  for (int child : {kBrush, kCue}) view->Get(name)->Child(child)->SetActive(false);
-  view->ClearSpriteTouchAndCollider(name);
+  Hold::End(*view, kColouring, view->Get(name));
   const int count = ++FinishhaircolorsIndex;
   if (count <= std::ssize(kPraise)) view->VoSound(kPraise[count - 1]);
   if (count == std::ssize(kLocks)) StartRoutine(Spin());

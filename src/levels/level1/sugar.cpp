@@ -84,9 +84,7 @@ Routine Sugar::TieBags() {
 }
 
 Routine Sugar::Sprinkle() {
-  co_await view->ObsDomoveInAndWait("doughnuts2");
-  view->VoSound("34");
-  co_await Seconds(0.25f);
+  co_await view->BringIn("doughnuts2", "34", 0.25f);
   view->OfferDrag("greenbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Movegreenbags2));
   co_await view->CanGo();
   co_await Seconds(0.25f);

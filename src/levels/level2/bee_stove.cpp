@@ -5,6 +5,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "shell/widgets/progress_indicator.h"
 
@@ -30,6 +31,13 @@ namespace {
 
 /// What a press on the cup plays, and a release pauses: the cup rocks while its honey swirls.
 constexpr std::array kShaking{"cup2_water", "cup2", "cup2_water1", "cup2_water2", "cup2_water3"};
+constexpr std::array kShakeGlow{"cup2_p"};
+// The cup rights itself before the step goes on.
+const HoldWork kShake{.held = "cup2",
+                      .sound = "shake_liquidaudio",
+                      .tweens = kShaking,
+                      .endsStep = false,
+                      .heldGlows = kShakeGlow};
 constexpr int kSettlingTap = 4;
 constexpr int kIcePieces = 10;
 constexpr int kBlows = 3;
@@ -195,20 +203,11 @@ void BeeStove::TipCup() {
   RotateLocal(view->Get("cup2"), -30, 0.3f);
 }
 
-void BeeStove::OnDowncup2() {
-  view->Show({"cup2_p", "shake_liquidaudio"});
-  view->PlayTweens(kShaking);
-}
-
-void BeeStove::OnUpcup2() {
-  view->Hide({"cup2_p", "shake_liquidaudio"});
-  view->PauseTweens(kShaking);
-}
+void BeeStove::OnDowncup2() { Hold::Press(*view, kShake); }
+void BeeStove::OnUpcup2() { Hold::Release(*view, kShake); }
 
 void BeeStove::Finishcup2() {
-  view->Get("cup2_p", false);
-  OnUpcup2();
-  view->ClearSpriteTouchAndCollider("cup2");
+  Hold::End(*view, kShake);
   view->Hide({"cup2_arrows2", "cup2_arrows1"});
   RotateLocal(view->Get("cup2"), 0, 0.2f).OnComplete(Bind([this] { view->_canGo = true; }));
 }

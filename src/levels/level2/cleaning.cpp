@@ -18,6 +18,9 @@ constexpr std::array kRinse{
     "pinkwater0", "pinkcup0pos_pink2", "pinkcup0pos_pink3", "pinkcup0pos_pink4", "pinkcup0pos_pink5"};
 constexpr std::array kRinseGlow{"pinkcup0pos_p"};
 const HoldWork kRinsing{"pinkcup0pos", "shake_liquidaudio", kRinse, kRinseGlow};
+constexpr std::array kWipeGlow{"tissue_2_p"};
+// Not ended by `Hold::End`: the tissue's finish lets go of it as a drop does, and locks its drag.
+const HoldWork kWiping{.sound = "wipeaudio", .tweens = kStains, .glows = kWipeGlow, .rubbed = true};
 
 /// Where a cup tipped over the sink is held: a little above it, and in front.
 constexpr Vec3 kOverSink{0, 1, -0.1f};
@@ -173,10 +176,8 @@ Routine Cleaning::Wipe() {
 }
 
 void Cleaning::MoveIntissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) {
-  view->Show({"wipeaudio", "tissue_2_p"});
-  view->HideMoveHand();
+  Hold::Press(*view, kWiping);
   Log("MoveIntissue_2");
-  view->PlayTweens(kStains);
 }
 
 void Cleaning::MoveOuttissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) { StopWiping("MoveOuttissue_2"); }
@@ -184,9 +185,8 @@ void Cleaning::MoveOuttissue_2(NodeRef /*tissue*/, NodeRef /*cup*/) { StopWiping
 void Cleaning::Droptissue_2(NodeRef /*tissue*/) { StopWiping("Droptissue_2"); }
 
 void Cleaning::StopWiping(std::string_view logLine) {
-  view->Get("wipeaudio", false);
+  Hold::Release(*view, kWiping);
   Log(logLine);
-  view->PauseTweens(kStains);
 }
 
 void Cleaning::Finishtissue_2() {

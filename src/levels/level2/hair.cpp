@@ -5,11 +5,18 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 
 namespace Level2 {
 namespace {
 
 constexpr std::array kPressed{"doughtool2", "doughtool2hand", "unicorndoughs1hair"};
+constexpr std::array kPressGlow{"unicorndoughs1hair_p"};
+const HoldWork kPressing{.held = "doughtool2",
+                         .sound = "pressaudio",
+                         .tweens = kPressed,
+                         .glows = kPressGlow,
+                         .secondSound = "add_creamaudio"};
 
 constexpr const char* kPot = "yellowglittercup";
 
@@ -56,24 +63,14 @@ Routine Hair::PressHair() {
   co_await Seconds(0.6f);
 }
 
-void Hair::OnDowndoughtool2() {
-  view->Show({"pressaudio", "add_creamaudio", "unicorndoughs1hair_p"});
-  view->PlayTweens(kPressed);
-}
-
-void Hair::OnUpdoughtool2() {
-  view->Hide({"add_creamaudio", "pressaudio"});
-  view->PauseTweens(kPressed);
-}
+void Hair::OnDowndoughtool2() { Hold::Press(*view, kPressing); }
+void Hair::OnUpdoughtool2() { Hold::Release(*view, kPressing); }
 
 void Hair::Finishdoughtool2() {
-  view->Get("unicorndoughs1hair_p", false);
-  OnUpdoughtool2();
+  Hold::End(*view, kPressing);
   view->Get("doughtool2handp", false);
-  view->ClearSpriteTouchAndCollider("doughtool2");
   view->ToolJumpAway("doughtool2");
   view->PlayRandomSmallParticle("unicorndoughs1hair");
-  view->_canGo = true;
 }
 
 // ---- Ears and horn

@@ -2,7 +2,6 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
-#include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 
@@ -27,6 +26,7 @@ const HoldWork kFirstKnead{"platedoughbox", "kneadaudio", kFirstKneading, kKnead
 /// Its end waits for the hands to leave the plate before the step goes on.
 const HoldWork kSecondKnead{"platedoughbox2", "kneadaudio", kSecondKneading, kKneadGlow, false};
 constexpr std::array kTrimmed{"bluedoughs3_2_1_cotton1", "bluedoughs3_2_1_cotton"};
+const HoldWork kTrimming{.held = "doughknife2", .sound = "cutaudio", .tweens = kTrimmed, .rubbed = true};
 
 /// The pan pours from here above the doughs, the blue one first.
 const Vec3 kPourOffset{1.2f, 2, -1};
@@ -53,9 +53,7 @@ Routine BlueWhite::MakeDoughBlueWhite() {
 
 Routine BlueWhite::PourSyrup() {
   co_await view->ObsDomoveInAndWait("plate");
-  co_await view->ObsDomoveInAndWait("whitestove");
-  view->VoSound("96");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("whitestove", "96");
   view->Show({"bluedoughs_line", "whitedoughs_line"});
   view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
@@ -93,10 +91,8 @@ Routine BlueWhite::PourOn(NodeRef pan, const char* syrup, const char* line) {
 
 Routine BlueWhite::Colour() {
   for (const Bottle& bottle : kBottles) {
-    co_await view->ObsDomoveInAndWait(bottle.bottle);
     // Only the first bottle is asked for; the second follows on its own.
-    if (&bottle == &kBottles.front()) view->VoSound("97");
-    co_await Seconds(0.2f);
+    co_await view->BringIn(bottle.bottle, &bottle == &kBottles.front() ? "97" : nullptr, 0.2f);
     // The second bottle stands where the first one stood, and is tapped there.
     co_await view->WaitUITouchToolSet(Bind([this, &bottle] { StartRoutine(Drip(bottle)); }),
                                       kBottles.front().bottle, true);
@@ -191,9 +187,7 @@ Routine BlueWhite::Shape() {
 // ---- Cutting
 
 Routine BlueWhite::Cut() {
-  co_await view->ObsDomoveInAndWait("doughknife");
-  view->VoSound("100");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("doughknife", "100");
   view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
   co_await view->CanGo();
   co_await Seconds(0.2f);
@@ -232,28 +226,21 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
 // ---- Mane and horn
 
 Routine BlueWhite::Dress() {
-  co_await view->ObsDomoveInAndWait("cotton_2");
-  view->VoSound("102");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("cotton_2", "102");
   view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
   co_await view->CanGo();
   co_await Seconds(0.6f);
 
-  co_await view->ObsDomoveInAndWait("doughknife2");
-  view->VoSound("103");
-  co_await Seconds(0.3f);
-  view->Get("doughknife2")->Get<RollRange>()->SetEnabled(true);
-  auto& trim = view->OfferRub("doughknife2", "bluedoughs3_2_1_cotton");
-  trim.OnHoverInEvent.Add(Bind(&BlueWhite::MoveIndoughknife2));
-  trim.OnDropEvent.Add(Bind(&BlueWhite::Dropdoughknife2));
-  trim.OnHoverExitEvent.Add(Bind(&BlueWhite::MoveOutdoughknife2));
+  co_await view->BringIn("doughknife2", "103");
+  view->OfferRangedRub("doughknife2", "bluedoughs3_2_1_cotton",
+                       {Bind(&BlueWhite::MoveIndoughknife2), Bind(&BlueWhite::Dropdoughknife2),
+                        Bind(&BlueWhite::MoveOutdoughknife2)});
   co_await view->CanGo();
   view->RotateMa("bluedoughs3_2_1s", 3);
   co_await Seconds(0.8f);
 
-  co_await view->ObsDomoveInAndWait("horn_2");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("horn_2");
   view->OfferDrag("horn_2", "bluedoughs3_2_1", "horn_2", "bluedoughs3_2_1_horn")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movehorn_2));
   co_await view->CanGo();
@@ -262,46 +249,30 @@ Routine BlueWhite::Dress() {
 }
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {
-  view->TakeFromHand(tuft);
   view->ToolJumpAway("cotton_2");
-  co_await Move(tuft, view->Get("bluedoughs3_2_1_cotton")->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  tuft->SetActive(false);
-  view->Get("bluedoughs3_2_1_cotton", true);
+  co_await view->LayInPlace(tuft, "bluedoughs3_2_1_cotton");
   view->_canGo = true;
 }
 
 void BlueWhite::MoveIndoughknife2(NodeRef /*knife*/, NodeRef /*mane*/) {
-  view->HideMoveHand();
-  view->Get("cutaudio", true);
+  Hold::Press(*view, kTrimming);
   view->Get<Particles>("bluedoughs3_2_1s_p")->Play();
-  view->PlayTweens(kTrimmed);
 }
 
 void BlueWhite::Dropdoughknife2(NodeRef /*knife*/) {
-  view->Get("cutaudio", false);
+  Hold::Release(*view, kTrimming);
   view->Get<Particles>("bluedoughs3_2_1s_p")->Stop();
-  view->PauseTweens(kTrimmed);
 }
 
 void BlueWhite::Finishdoughknife2() {
-  view->Get("cutaudio", false);
   view->Get<Particles>("bluedoughs3_2_1s_p", false)->Stop();
-  const NodeRef knife = view->Get("doughknife2");
-  Dropdoughknife2(knife);
-  view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife);
-  view->_canGo = true;
+  Hold::End(*view, kTrimming);
 }
 
 // Out of the child's hand before it flies: a horn let go, or taken off and brought back, on its way would
 // lose the flight or start a second one.
 Routine BlueWhite::Movehorn_2(NodeRef horn, NodeRef /*figure*/) {
-  view->TakeFromHand(horn);
-  co_await Move(horn, view->Get("bluedoughs3_2_1_horn")->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  horn->SetActive(false);
-  view->Get("bluedoughs3_2_1_horn", true);
+  co_await view->LayInPlace(horn, "bluedoughs3_2_1_horn");
   view->_canGo = true;
   view->RotateMa("bluedoughs3_2_1s", 3);
 }

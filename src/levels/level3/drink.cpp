@@ -3,13 +3,16 @@
 #include <array>
 
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
+#include "levels/common/hold_work.h"
 
 namespace Level3 {
 namespace {
 
 /// The tab and the opening that it presses in.
 constexpr std::array kTab{"drink_4", "drink_4_1"};
+constexpr std::array kTabGlow{"drink_4_p"};
+/// Its end leaves the enlarged view to go before the step does.
+const HoldWork kLifting{"drink_4", "open_canaudio", kTab, kTabGlow, false};
 constexpr float kSpinSeconds = 0.8f;
 
 Tween Spin(NodeRef node) { return RotateLocal(node, -360, kSpinSeconds, Turn::Beyond360).Relative(); }
@@ -20,9 +23,7 @@ Routine Drink::MakeOpenDrink() {
   view->ExChangeBG(1);
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("drink_1");
-  co_await view->ObsDomoveInAndWait("magnifier");
-  view->VoSound("81");
-  co_await Seconds(0.65f);
+  co_await view->BringIn("magnifier", "81", 0.65f);
   co_await view->WaitUITouchToolSet(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
   co_await view->CanGo();
 
@@ -44,10 +45,6 @@ Routine Drink::MakeOpenDrink() {
 Routine Drink::LookThroughMagnifier() {
   PunchScale(view->Get("magnifier"), 0.1f, 0.3f, 1, 0.01f);
   co_await Seconds(0.3f);
-  ShowView();
-}
-
-void Drink::ShowView() {
   view->Get("drinkbox_p", true);
   const NodeRef box = view->Get("drinkbox", true);
   Scale(box, 0.9f, kSpinSeconds);
@@ -59,22 +56,13 @@ void Drink::ShowView() {
 
 // ---- The tab
 
-void Drink::OnDowndrink_4() {
-  view->Get("open_canaudio", true);
-  view->PlayTweens(kTab);
-}
-
-void Drink::OnUpdrink_4() {
-  view->Get("open_canaudio", false);
-  view->PauseTweens(kTab);
-}
+void Drink::OnDowndrink_4() { Hold::Press(*view, kLifting); }
+void Drink::OnUpdrink_4() { Hold::Release(*view, kLifting); }
 
 void Drink::Finishdrink_4() {
   view->Get("drink_1_1", true);
   view->Get("drink_1", false);
-  OnUpdrink_4();
-  view->ClearSpriteTouchAndCollider("drink_4");
-  view->Get("drink_4_p", false);
+  Hold::End(*view, kLifting);
   view->ToolJumpAway("drink_4");
   StartRoutine(PutViewAway());
 }

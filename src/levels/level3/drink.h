@@ -18,7 +18,6 @@ class Drink : public Step {
 
  private:
   Routine LookThroughMagnifier();
-  void ShowView();
   /// A moment later, the enlarged view spins away, and the magnifier goes.
   Routine PutViewAway();
 };

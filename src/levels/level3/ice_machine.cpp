@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
 
@@ -17,8 +17,8 @@ constexpr const char* kScraper = "icemachineknife2";
 
 /// What both spatulas spread: the milk, the mix that swirls in it, and the chocolate that melts into it. One
 /// of the mix's tweens ends each spatula's spreading.
-constexpr std::array kSpreadFirst{"icemachinemixs", "icemachine_drink"};
-constexpr std::array kSpreadMix{"icemachine_mix1", "icemachine_mix2", "icemachine_mix3"};
+constexpr std::array kSpread{"icemachinemixs", "icemachine_drink", "icemachine_mix1", "icemachine_mix2",
+                             "icemachine_mix3"};
 constexpr const char* kChocolates = "icemachine_chocolates";
 constexpr int kChocolatePieces = 8;
 
@@ -28,14 +28,21 @@ constexpr std::array kScraped{"icemachine_mix4", "icemachine_mix5", "icemachine_
 
 struct Spatula {
   const char* name;
-  const char* glow;
   const char* particle;
   const char* voice;  ///< Said as it arrives, if any.
 };
 constexpr std::array<Spatula, 2> kSpatulas{{
-    {"icemachineknife1", "icemachineknife1_p", "lovesome4", "32"},
-    {"icemachineknife10", "icemachineknife10_p", "lovesome2", nullptr},
+    {"icemachineknife1", "lovesome4", "32"},
+    {"icemachineknife10", "lovesome2", nullptr},
 }};
+constexpr std::array kFirstGlow{"icemachineknife1_p"};
+constexpr std::array kSecondGlow{"icemachineknife10_p"};
+/// Either spatula lights the first one's glitter, which is gone by the time the second spreads.
+HoldWork Spreading(const char* spatula, std::span<const char* const> glow) {
+  return {.held = spatula, .sound = "frostingaudio", .tweens = kSpread, .glows = glow, .rubbed = true};
+}
+const std::array kSpreading{Spreading("icemachineknife1", kFirstGlow),
+                            Spreading("icemachineknife10", kSecondGlow)};
 
 struct Roll {
   const char* name;
@@ -88,9 +95,7 @@ Routine IceMachine::MakeIcemachine() {
 
 Routine IceMachine::PourMilk() {
   co_await view->ObsDomoveInAndWait(kMachine);
-  co_await view->ObsDomoveInAndWait("icemachinedrink");
-  view->VoSound("82");
-  co_await Seconds(0.45f);
+  co_await view->BringIn("icemachinedrink", "82", 0.45f);
   view->OfferDrag("icemachinedrink", kMachine)
       .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
   co_await view->CanGo();
@@ -105,46 +110,31 @@ Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
 
 Routine IceMachine::Spread(int n) {
   const Spatula& spatula = kSpatulas[n];
-  co_await view->ObsDomoveInAndWait(spatula.name);
-  if (spatula.voice) view->VoSound(spatula.voice);
-  co_await Seconds(0.4f);
-  view->Get(spatula.name)->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub(spatula.name, kMachine);
-  events.OnHoverInEvent.Add(Bind(&IceMachine::MoveInicemachineknife1));
-  events.OnDropEvent.Add(Bind(&IceMachine::Dropicemachineknife1));
-  events.OnHoverExitEvent.Add(Bind(&IceMachine::MoveOuticemachineknife1));
+  co_await view->BringIn(spatula.name, spatula.voice, 0.4f);
+  view->OfferRangedRub(spatula.name, kMachine,
+                       {Bind(&IceMachine::MoveInicemachineknife1), Bind(&IceMachine::Dropicemachineknife1),
+                        Bind(&IceMachine::MoveOuticemachineknife1)});
   co_await view->CanGo();
   co_await Seconds(0.5f);
 }
 
 void IceMachine::MoveInicemachineknife1(NodeRef /*spatula*/, NodeRef /*machine*/) {
-  // Either spatula lights the first one's glitter, which is gone by the time the second spreads.
-  view->Show({"frostingaudio", kSpatulas[0].glow});
-  view->PlayTweens(kSpreadFirst);
-  view->HideMoveHand();
-  view->PlayTweens(kSpreadMix);
+  Hold::Press(*view, kSpreading[0]);
   const NodeRef chocolates = view->Get(kChocolates);
   for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Play();
 }
 
 void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) {
-  view->Get("frostingaudio", false);
-  view->PauseTweens(kSpreadFirst);
-  view->PauseTweens(kSpreadMix);
+  Hold::Release(*view, kSpreading[0]);
   const NodeRef chocolates = view->Get(kChocolates);
   for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Pause();
 }
 
 void IceMachine::FinishSpreading(int n) {
-  const Spatula& spatula = kSpatulas[n];
-  view->Get(spatula.glow, false);
-  const NodeRef tool = view->Get(spatula.name);
-  Dropicemachineknife1(tool);
-  view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool);
+  Dropicemachineknife1(view->Get(kSpatulas[n].name));
+  Hold::End(*view, kSpreading[n]);
   Rotate(view->Get("icemachinemixs"), 0.1f, 0.2f);
-  view->PlayBigParticle(spatula.particle, {0, -0.6f});
-  view->_canGo = true;
+  view->PlayBigParticle(kSpatulas[n].particle, {0, -0.6f});
 }
 
 // ---- The scraper
@@ -152,9 +142,7 @@ void IceMachine::FinishSpreading(int n) {
 Routine IceMachine::Scrape() {
   view->SetCollider(kMachine, false);
   co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait(kScraper);
-  view->VoSound("84");
-  co_await Seconds(0.3f);
+  co_await view->BringIn(kScraper, "84");
   // Its pulsing ring is its only cue.
   view->Get("icemachineknife2_p", true);
   view->OpenSpriteTouchAndCollider(kScraper);

@@ -5,7 +5,7 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
+#include "levels/common/hold_work.h"
 
 namespace Level3 {
 namespace {
@@ -21,6 +21,9 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kHops{{
     {"icemachine2_chocolates4", "icemachine2_chocolates6"},
     {"icemachine2_chocolates3", "icemachine2_chocolates5"},
 }};
+constexpr std::array kChopGlow{"icemachine2_p"};
+const HoldWork kChopping{
+    .held = "iceknife3", .sound = "cutaudio", .tweens = kPieces, .glows = kChopGlow, .rubbed = true};
 
 }  // namespace
 
@@ -37,8 +40,7 @@ Routine IceMachineOpening::MakeOpenIcemachine() {
 
 Routine IceMachineOpening::SwitchOn() {
   view->VoSound("78");
-  co_await view->ObsDomoveInAndWait("icemachine2");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("icemachine2");
   view->Get("icemachine2_machinebtn_p", true);
   co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::PressButton), "icemachine2_machinebtn", true);
   co_await view->CanGo();
@@ -59,9 +61,7 @@ void IceMachineOpening::PressButton() {
 
 Routine IceMachineOpening::Unwrap() {
   co_await Seconds(0.9f);
-  co_await view->ObsDomoveInAndWait("chocolates2");
-  view->VoSound("79");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("chocolates2", "79");
   co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::TearWrapper), "chocolate_2", true);
   co_await view->CanGo();
 }
@@ -87,36 +87,22 @@ void IceMachineOpening::ChocolateLands() {
 
 Routine IceMachineOpening::Chop() {
   co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait("iceknife3");
-  view->VoSound("80");
-  co_await Seconds(0.4f);
-  view->Get("iceknife3")->Get<RollRange>()->SetEnabled(true);
-  auto& events = view->OfferRub("iceknife3", "icemachine2_chocolates");
-  events.OnHoverInEvent.Add(Bind(&IceMachineOpening::MoveIniceknife3));
-  events.OnDropEvent.Add(Bind(&IceMachineOpening::Dropiceknife3));
-  events.OnHoverExitEvent.Add(Bind(&IceMachineOpening::MoveOuticeknife3));
+  co_await view->BringIn("iceknife3", "80", 0.4f);
+  view->OfferRangedRub("iceknife3", "icemachine2_chocolates",
+                       {Bind(&IceMachineOpening::MoveIniceknife3), Bind(&IceMachineOpening::Dropiceknife3),
+                        Bind(&IceMachineOpening::MoveOuticeknife3)});
   co_await view->CanGo();
 }
 
 void IceMachineOpening::MoveIniceknife3(NodeRef /*knife*/, NodeRef /*chocolate*/) {
-  view->Show({"cutaudio", "icemachine2_p"});
-  view->HideMoveHand();
+  Hold::Press(*view, kChopping);
   view->Get("iceknife3_p", true);
-  view->PlayTweens(kPieces);
 }
 
-void IceMachineOpening::Dropiceknife3(NodeRef /*knife*/) {
-  view->Get("cutaudio", false);
-  view->PauseTweens(kPieces);
-}
+void IceMachineOpening::Dropiceknife3(NodeRef /*knife*/) { Hold::Release(*view, kChopping); }
 
 void IceMachineOpening::Finishiceknife3() {
-  view->Get("icemachine2_p", false);
-  const NodeRef knife = view->Get("iceknife3");
-  Dropiceknife3(knife);
-  view->ClearSpriteDragAndCollider(knife);
-  view->ToolJumpAway(knife);
-  view->_canGo = true;
+  Hold::End(*view, kChopping);
   for (const char* piece : kPieces) view->RotateMa(piece, 3);
 }
 

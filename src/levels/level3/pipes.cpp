@@ -36,9 +36,7 @@ Routine Pipes::MakePipe() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("pipes");
   co_await view->ObsDomoveInAndWait("pipesbotton");
-  co_await view->ObsDomoveInAndWait(kScoop);
-  view->VoSound("86");
-  co_await Seconds(0.4f);
+  co_await view->BringIn(kScoop, "86", 0.4f);
   co_await Fill();
   co_await Press();
 
@@ -88,7 +86,7 @@ Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
 Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {
   RotateLocal(scoop, kScoopTip, 0.2f);
   co_await Move(scoop, bottom->Position() + kScoopOverBottom, 0.2f);
-  const NodeRef cream = Cream(bottom);
+  const NodeRef cream = bottom->Child(0);
   Fade(cream, 1, kFillSeconds);
   Fade(view->Get(kScoopCream), 1 - kScoopShare * fill, kFillSeconds);
   view->VoSound("frosting");
@@ -99,8 +97,6 @@ Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {
   if (fill == 2) view->VoSound("award7");
   co_await RotateLocal(scoop, 0, 0.2f);
 }
-
-NodeRef Pipes::Cream(NodeRef bottom) { return bottom->Child(0); }
 
 // ---- Pressing the bottoms on
 

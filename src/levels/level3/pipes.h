@@ -25,8 +25,6 @@ class Pipes : public Step {
   Routine Press();
   /// Bottom `n` (1 to 3) jumps onto its pipe.
   void PressBottom(int n);
-  /// The cream of a filled bottom.
-  static NodeRef Cream(NodeRef bottom);
 };
 
 }  // namespace Level3

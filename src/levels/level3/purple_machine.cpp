@@ -5,8 +5,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_touch.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/widgets/progress_indicator.h"
@@ -22,8 +22,8 @@ static_assert(kGrapeNames.size() == kGrapes);
 
 /// What runs while the button is held: the blender shakes, the glitter swirls, the mix thickens.
 constexpr std::array kBlending{"machine", "machinemixglitter", "machinemix"};
-/// What a release stops, in its order.
-constexpr std::array kStopped{"machinemixglitter", "machine"};
+constexpr std::array kBlendGlows{"machinerotatep", "machinebtn_clickp"};
+const HoldWork kBlender{"machinebtn", "blenderaudio", kBlending, kBlendGlows};
 
 /// The mix's key on the progress bar.
 constexpr const char* kMixKey = "machinemix";
@@ -84,8 +84,7 @@ Tween PurpleMachine::TurnLid(float angle, const char* particle, Vec3 particleAt)
 // ---- The grapes
 
 Routine PurpleMachine::Grapes() {
-  co_await view->ObsDomoveInAndWait("machine");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("machine", nullptr, 0.4f);
   // The lid is tapped where the hand starts, though the hand shows it swinging open.
   view->ShowMoveHand("machinecappos1", "machinecappos2");
   co_await view->WaitUITouchToolSet(Bind([this] { TurnLid(kLidOpen, "uptar9", Vec3(0, -0.5f, 0)); }),
@@ -126,8 +125,7 @@ void PurpleMachine::OnDowngrapegrapes_s(std::string name) {
 // ---- The glitter
 
 Routine PurpleMachine::Glitter() {
-  co_await view->ObsDomoveInAndWait("purplecup");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purplecup");
   view->SetCollider("machine", true);
   view->OfferDrag("purplecup", "machine").OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup));
   co_await view->CanGo();
@@ -166,25 +164,20 @@ void PurpleMachine::OnDownmachinebtn() {
     ismachineingopb = true;
     view->indicator->showProgress(kMixKey);
   }
-  view->Show({"blenderaudio", "machinerotatep"});
-  view->PlayTweens(kBlending);
+  Hold::Press(*view, kBlender);
   view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 1;
   view->PlayTweens(kGrapeNames);
 }
 
 void PurpleMachine::OnUpmachinebtn() {
-  view->Get("blenderaudio", false);
-  view->PauseTweens(kStopped);
+  Hold::Release(*view, kBlender);
   view->PauseTweens(kGrapeNames);
   view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 0;
-  view->Get<SceneTween>("machinemix")->Pause();
 }
 
 void PurpleMachine::Finishmachinebtn() {
-  view->Hide({"machinerotatep", "machinebtn_clickp"});
   OnUpmachinebtn();
-  view->ClearSpriteTouchAndCollider("machinebtn");
-  view->_canGo = true;
+  Hold::End(*view, kBlender);
 }
 
 // The bar shows how far the mix has come, and stays full once it is smooth.
@@ -197,13 +190,10 @@ void PurpleMachine::Update() {
 // ---- The tube
 
 Routine PurpleMachine::FillTube() {
-  co_await view->ObsDomoveInAndWait("purpleguanzi");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purpleguanzi");
   co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", true);
   co_await Seconds(1);
-  co_await view->ObsDomoveInAndWait("purplecup2");
-  view->VoSound("108");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("purplecup2", "108");
   view->OfferDrag("purplecup2", "purpleguanzi")
       .OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup2));
   co_await view->CanGo();

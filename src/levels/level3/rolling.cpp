@@ -28,6 +28,14 @@ const HoldWork kKneading{"doughsbox", "kneadaudio", kKneaded, kKneadGlow};
 constexpr std::array kRolled{"doughs4",     "pink",        "orange",      "green",
                              "blue",        "yellow",      "purple",      "doughs4mix1",
                              "doughs4mix2", "doughs4mix3", "doughs4mix4", "doughs4mix5"};
+constexpr std::array kRollGlows{"doughs4_p", "doughsbox_p"};
+/// The pin's own glow shows only under the finger.
+constexpr std::array kPinGlow{"doughline_p"};
+const HoldWork kRolling{.held = "doughline",
+                        .sound = "kneadaudio",
+                        .tweens = kRolled,
+                        .glows = kRollGlows,
+                        .heldGlows = kPinGlow};
 
 }  // namespace
 
@@ -112,23 +120,12 @@ Routine Rolling::Roll() {
   co_await Seconds(0.7f);
 }
 
-void Rolling::OnDowndoughline() {
-  view->Show({"doughline_p", "kneadaudio", "doughs4_p", "doughsbox_p"});
-  view->PlayTweens(kRolled);
-}
-
-void Rolling::OnUpdoughline() {
-  view->Hide({"doughline_p", "kneadaudio"});
-  view->PauseTweens(kRolled);
-}
+void Rolling::OnDowndoughline() { Hold::Press(*view, kRolling); }
+void Rolling::OnUpdoughline() { Hold::Release(*view, kRolling); }
 
 void Rolling::Finishdoughline() {
-  view->Hide({"doughs4_p", "doughsbox_p"});
-  OnUpdoughline();
-  view->HideMoveHand();
-  view->ClearSpriteTouchAndCollider("doughline");
+  Hold::End(*view, kRolling);
   view->Get("doughline", false);
-  view->_canGo = true;
   view->RotateMa("doughs4mix5", 3);
   view->PlayBigParticle("upStar_2", Vec3(0));
 }

@@ -5,8 +5,8 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 
 namespace Level3 {
@@ -32,6 +32,13 @@ const PourRow kSyrup =
 const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
                                   {{"add_sugar"}, {"add_sugar", 0.75f}}, "heartLinePar", Vec3(0));
 
+constexpr std::array kMelting{"SugarStove_sugar"};
+constexpr std::array kStirGlow{"mixsugartool_p"};
+const HoldWork kStirring{.held = "mixsugartool",
+                         .sound = "stir_wateraudio",
+                         .tweens = kMelting,
+                         .glows = kStirGlow,
+                         .rubbed = true};
 /// The bubbles that rise while the pot is stirred.
 constexpr int kBubbles = 15;
 constexpr float kKnobSeconds = 0.6f;
@@ -43,14 +50,11 @@ Routine Sugar::MakeSugar() {
   view->_canGo = false;
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("SugarStove");
-  co_await view->ObsDomoveInAndWait("syrup");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("syrup");
   co_await AddIngredient("syrup", &Sugar::Movesyrup2);
 
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("sugar");
-  view->VoSound("94");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("sugar", "94");
   co_await AddIngredient("sugar", &Sugar::Movesugar2);
 
   co_await Seconds(0.5f);
@@ -102,43 +106,31 @@ void Sugar::PutFireOut() {
 // ---- Stirring
 
 Routine Sugar::Stir() {
-  co_await view->ObsDomoveInAndWait("mixsugartool");
-  view->VoSound("95");
-  co_await Seconds(0.3f);
-  view->Get("mixsugartool")->Get<RollRange>()->SetEnabled(true);
-  auto& stir = view->OfferRub("mixsugartool", view->Get("SugarStove_stovebox", true));
-  stir.OnHoverInEvent.Add(Bind(&Sugar::MoveInmixsugartool));
-  stir.OnDropEvent.Add(Bind(&Sugar::Dropmixsugartool));
-  stir.OnHoverExitEvent.Add(Bind(&Sugar::MoveOutmixsugartool));
+  co_await view->BringIn("mixsugartool", "95");
+  view->OfferRangedRub(
+      "mixsugartool", view->Get("SugarStove_stovebox", true),
+      {Bind(&Sugar::MoveInmixsugartool), Bind(&Sugar::Dropmixsugartool), Bind(&Sugar::MoveOutmixsugartool)});
   co_await view->CanGo();
 }
 
 void Sugar::MoveInmixsugartool(NodeRef tool, NodeRef /*pot*/) {
-  view->Get("stir_wateraudio", true);
-  view->HideMoveHand();
-  view->Get("mixsugartool_p", true);
-  view->Get<SceneTween>("SugarStove_sugar")->Play();
+  Hold::Press(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(true);
   const NodeRef bubbles = view->Get("SugarStove_paopaos");
   for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Play();
 }
 
 void Sugar::Dropmixsugartool(NodeRef tool) {
-  view->Get("stir_wateraudio", false);
+  Hold::Release(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(false);
-  view->Get<SceneTween>("SugarStove_sugar")->Pause();
   const NodeRef bubbles = view->Get("SugarStove_paopaos");
   for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Pause();
 }
 
 void Sugar::Finishmixsugartool() {
-  view->Get("mixsugartool_p", false);
-  const NodeRef tool = view->Get("mixsugartool");
-  Dropmixsugartool(tool);
-  view->ClearSpriteDragAndCollider(tool);
-  view->ToolJumpAway(tool);
+  Dropmixsugartool(view->Get("mixsugartool"));
+  Hold::End(*view, kStirring);
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
-  view->_canGo = true;
 }
 
 // ---- The syrup, cooked

@@ -54,7 +54,6 @@ const PourRow kSlush{.offset = {-1.65f, 2.6f, -0.5f},
 
 Routine Blender::MakeBlender() {
   view->ExChangeBG(1);
-  view->_canGo = false;
   view->Get("MakeBlendertable", true);
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait(kBlender);
@@ -70,8 +69,7 @@ Routine Blender::MakeBlender() {
 // ---- The lid
 
 Routine Blender::OpenLid() {
-  view->Show({"4blender_doorp2", "4blender_doorp1"});
-  view->OfferDrag("4blender_doorp1", "4blender_doorp2")
+  view->OfferShown("4blender_doorp1", "4blender_doorp2")
       .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_doorp1));
   co_await view->CanGo();
   co_await Seconds(0.5f);
@@ -79,8 +77,7 @@ Routine Blender::OpenLid() {
 
 Routine Blender::CloseLid() {
   co_await Seconds(0.8f);
-  view->Show({"4blender_door2p2", "4blender_door2p1"});
-  view->OfferDrag("4blender_door2p1", "4blender_door2p2")
+  view->OfferShown("4blender_door2p1", "4blender_door2p2")
       .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_door2p1));
   co_await view->CanGo();
   co_await Seconds(0.8f);

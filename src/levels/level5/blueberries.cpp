@@ -4,6 +4,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/gestures/pointer_followers.h"
 #include "input/ugui_drag.h"
+#include "levels/common/carry.h"
 #include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
@@ -22,28 +23,17 @@ constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 /// Where the wash leaves the berries, whichever way the rub last rocked them.
 constexpr float kWashRest = -0.55f;
 
+// The four berries wait, locked, until they are listed: one dropped before would leave the list short.
+constexpr CarryRow kIntoPool{
+    .pieces = kPoolBasket, .slots = kPoolBerries, .count = kPicked, .hintTo = "1water_1"};
+constexpr CarryRow kIntoBowl{
+    .pieces = kPoolBerries, .slots = kBowl, .count = kPicked, .hintTo = kBowl, .seconds = 0.3f};
+
 std::string GroundBerry(int n) { return Numbered("landblueberry", n); }
 std::string BasketSlot(int n) { return Numbered("1basket_1_", n); }
 std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 
-/// 3 for "baskets3", after "baskets".
-int NumberAfter(std::string_view prefix, NodeRef node) { return std::stoi(node->name.substr(prefix.size())); }
-
 }  // namespace
-
-struct Blueberries::Passage {
-  std::vector<NodeRef> Blueberries::*waiting;
-  int Blueberries::*number;
-  std::string_view berries;  ///< The names of the berries, without their number.
-  std::string_view slots;    ///< The names of the places they land in.
-  float seconds;
-  const char* next;  ///< Where the hint takes the next berry.
-};
-
-const Blueberries::Passage Blueberries::kIntoPool{
-    &Blueberries::waterblueList, &Blueberries::waterblueIndex, kPoolBasket, kPoolBerries, 0.2f, "1water_1"};
-const Blueberries::Passage Blueberries::kIntoBowl{
-    &Blueberries::waterblue2List, &Blueberries::ovewaterblue2sIndex, kPoolBerries, kBowl, 0.3f, kBowl};
 
 // ---- Picking
 
@@ -80,7 +70,9 @@ Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   }
 
   const std::string slot = BasketSlot(n);
-  co_await DropInto(berry, slot, 0.2f);
+  BlockLayer::Show();
+  co_await view->LayInPlace(berry, slot);
+  view->PlayRandomSmallParticle(slot);
   view->Shake(slot);
   view->Nudge(kBasket, 0.1f, 0.3f);
   if (n % 2 == 1) {
@@ -123,7 +115,9 @@ Routine Blueberries::MakeWaterBlueberry() {
   view->VoSound("68");
   co_await view->ObsDomoveInAndWait(kPoolBasket);
   co_await Seconds(0.1f);
-  co_await Offer(kIntoPool);
+  Carry::Offer(*view, kIntoPool, waterblueList);
+  Carry::HintNext(*view, kIntoPool, waterblueList);
+  co_await view->CanGo();
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
@@ -136,15 +130,19 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  co_await Offer(kIntoBowl);
+  Carry::Offer(*view, kIntoBowl, waterblue2List);
+  Carry::HintNext(*view, kIntoBowl, waterblue2List);
+  co_await view->CanGo();
   co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
                          Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
 }
 
 Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {
-  co_await Pass(kIntoPool, berry);
+  waterblueIndex = Carry::Take(*view, kIntoPool, berry, waterblueList);
+  co_await Carry::Land(*view, kIntoPool, berry, waterblueIndex);
+  BlockLayer::Remove();
   view->Shake(PoolBerry(waterblueIndex));
-  if (!waterblueList.empty()) co_return;
+  if (Carry::HintNext(*view, kIntoPool, waterblueList)) co_return;
   view->RotateMa(kPoolBasket, 10);
   co_await Seconds(0.75f);
   view->ObMoveAway(kPoolBasket);
@@ -211,43 +209,13 @@ void Blueberries::FinishiWaterBlueberry() {
 }
 
 Routine Blueberries::Movewaterblue2s(NodeRef berry, NodeRef /*bowl*/) {
-  co_await Pass(kIntoBowl, berry);
+  ovewaterblue2sIndex = Carry::Take(*view, kIntoBowl, berry, waterblue2List);
+  co_await Carry::Land(*view, kIntoBowl, berry, ovewaterblue2sIndex);
+  BlockLayer::Remove();
   view->Nudge(kBowl, 0.1f, 0.3f);
-  if (!waterblue2List.empty()) co_return;
+  if (Carry::HintNext(*view, kIntoBowl, waterblue2List)) co_return;
   view->RotateMa(kBowl, 15);
   view->_canGo = true;
-}
-
-// ---- Shared by the drops
-
-Routine Blueberries::DropInto(NodeRef berry, std::string slot, float seconds) {
-  BlockLayer::Show();
-  view->TakeFromHand(berry);
-  co_await Move(berry, view->Get(slot)->Position(), seconds);
-  view->VoSound("drop_fruit");
-  view->Get(slot, true);
-  view->PlayRandomSmallParticle(slot);
-  berry->SetActive(false);
-}
-
-Routine Blueberries::Offer(const Passage& passage) {
-  std::vector<NodeRef>& waiting = this->*passage.waiting;
-  for (int n = 1; n <= kPicked; ++n) {
-    const NodeRef berry = view->Get(Numbered(passage.berries, n));
-    waiting.push_back(berry);
-    view->OpenSpriteDragAndCollider(berry);
-  }
-  view->ShowMoveHand(waiting.front(), passage.next);
-  co_await view->CanGo();
-}
-
-Routine Blueberries::Pass(const Passage& passage, NodeRef berry) {
-  std::vector<NodeRef>& waiting = this->*passage.waiting;
-  const int number = this->*passage.number = NumberAfter(passage.berries, berry);
-  std::erase(waiting, berry);
-  co_await DropInto(berry, Numbered(passage.slots, number), passage.seconds);
-  BlockLayer::Remove();
-  if (!waiting.empty()) view->ShowMoveHand(waiting.front(), passage.next);
 }
 
 COMPONENT(Blueberries, Component) {

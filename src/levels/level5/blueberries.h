@@ -27,22 +27,8 @@ class Blueberries : public Step {
   void FinishiWaterBlueberry();
 
  private:
-  /// Where a berry that goes by its own number comes from, and where it lands.
-  struct Passage;
-  static const Passage kIntoPool;
-  static const Passage kIntoBowl;
-
   Routine RunWater();
   Routine Wash();
-
-  /// Takes the berry from the child's hand behind the blocker, flies it onto the slot, and shows the slot in
-  /// its place.
-  Routine DropInto(NodeRef berry, std::string slot, float seconds);
-  /// Lets the child carry the four berries, each to its own slot, and waits until all are there. They wait,
-  /// locked, until they are counted here: one dropped before would leave the count short.
-  Routine Offer(const Passage& passage);
-  /// The berry goes to the slot of its own number; the one left first is hinted at next.
-  Routine Pass(const Passage& passage, NodeRef berry);
   /// The basket, full, hops to the middle to be admired.
   Routine ShowBasket();
 

@@ -90,23 +90,20 @@ Routine Fruit::MakeFruit() {
   co_await view->ObsDomoveInAndWait("1choppingboard_1");
   co_await view->ObsDomoveInAndWait("knife_1");
   view->VoSound("64");
-  co_await Slicing(Kiwi);
-  co_await Trimming(Kiwi);
+  co_await Cut(Kiwi);
   co_await Seconds(1.6f);
   view->ObMoveAway("cutk");
   co_await Seconds(0.9f);
 
   co_await BringFruit(Pineapple, "46");
-  co_await Slicing(Pineapple);
-  co_await Trimming(Pineapple);
+  co_await Cut(Pineapple);
   co_await Seconds(1.2f);
   view->ObMoveAway("cutp");
   co_await Seconds(0.8f);
 
   // The orange's piece stays on the board to the end.
   co_await BringFruit(Orange, "11_1");
-  co_await Slicing(Orange);
-  co_await Trimming(Orange);
+  co_await Cut(Orange);
 
   view->Shake("1choppingboard_1");
   co_await view->EndStep("longaward2", "celebrate", Vec3(0), Ad::None, {"1choppingboard_1"});
@@ -119,14 +116,11 @@ Routine Fruit::BringFruit(Kind kind, std::string voice) {
   co_await view->ObsDomoveInAndWait(Of(kind).knife);
 }
 
-Routine Fruit::Slicing(Kind kind) {
+Routine Fruit::Cut(Kind kind) {
   const Cutting& cutting = Of(kind);
   view->OfferDrag(cutting.knife, cutting.fruit).OnHoverEnterEvent.Add(BindRoutine(cutting.onFruit));
   co_await view->CanGo();
-}
 
-Routine Fruit::Trimming(Kind kind) {
-  const Cutting& cutting = Of(kind);
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait(cutting.piece);
   co_await view->ObsDomoveInAndWait(cutting.SmallKnife());

@@ -30,10 +30,9 @@ class Fruit : public Step {
 
   /// Slides the fruit in, says the line, and brings its knife.
   Routine BringFruit(Kind kind, std::string voice);
-  /// Offers the knife until the fruit is sliced.
-  Routine Slicing(Kind kind);
-  /// Brings the piece and the small knife, and waits until the piece is trimmed.
-  Routine Trimming(Kind kind);
+  /// Offers the knife until the fruit is sliced, then brings the piece and the small knife, and waits until
+  /// the piece is trimmed.
+  Routine Cut(Kind kind);
 
   // A knife has reached its fruit: one slice.
   Routine Moveknife_1(NodeRef knife, NodeRef fruit) { return CutSlice(Kiwi, knife, fruit); }

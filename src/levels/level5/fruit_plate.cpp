@@ -7,6 +7,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
+#include "levels/common/carry.h"
 #include "levels/common/numbered.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
@@ -19,7 +20,11 @@ constexpr int kPieces = 6;  ///< Fruits into the mould, and ice pieces out of it
 constexpr std::string_view kFruit = "bowlfruits";
 constexpr std::string_view kIcePiece = "MakeBlendertablefruitplate";
 
-std::string Fruit(int n) { return Numbered(kFruit, n); }
+constexpr CarryRow kIntoMould{
+    .pieces = kFruit, .slots = "2fruits_", .count = kPieces, .hintTo = "2mould", .chimes = false};
+constexpr CarryRow kIntoBowl{
+    .pieces = kIcePiece, .slots = "icebowl", .count = kPieces, .hintTo = "icebowl", .sound = "ice_pour"};
+
 std::string IcePiece(int n) { return Numbered(kIcePiece, n); }
 
 /// Each pour tips the bottle over one row of the mould, starting from the fruit at its left end, and sweeps
@@ -86,11 +91,9 @@ Routine FruitPlate::FillMould() {
   co_await view->ObsDomoveInAndWait("2mould");
   co_await view->ObsDomoveInAndWait(kFruit);
   view->VoSound("69");
-  for (int n = 1; n <= kPieces; ++n) furitsList.push_back(view->Get(Fruit(n)));
   co_await Seconds(0.5f);
-  // Their drags are on from the start; only now can they be reached.
-  for (NodeRef fruit : furitsList) view->SetCollider(fruit, true);
-  view->ShowMoveHand(furitsList.front(), "2mould");
+  Carry::Offer(*view, kIntoMould, furitsList);
+  Carry::HintNext(*view, kIntoMould, furitsList);
   co_await view->CanGo();
   co_await Seconds(0.8f);
 }
@@ -139,15 +142,11 @@ Routine FruitPlate::TakeOutIce() {
   co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), kDoor, true);
   co_await Seconds(1.3f);
   co_await view->ObsDomoveInAndWait("icebowl");
-  for (int n = 1; n <= kPieces; ++n) {
-    const NodeRef piece = view->Get(IcePiece(n));
-    view->Get<SceneTween>(piece)->Play();
-    iceLiset.push_back(piece);
-    view->OpenSpriteDragAndCollider(piece);
-  }
+  Carry::Offer(*view, kIntoBowl, iceLiset);
+  for (NodeRef piece : iceLiset) view->Get<SceneTween>(piece)->Play();
   co_await Seconds(0.35f);
   view->VoSound("73");
-  view->ShowMoveHand(iceLiset.front(), "icebowl");
+  Carry::HintNext(*view, kIntoBowl, iceLiset);
   co_await view->CanGo();
 }
 
@@ -161,28 +160,16 @@ Routine FruitPlate::ShowOff() {
 
 // ---- The mould
 
-int FruitPlate::TakeOut(NodeRef piece, std::vector<NodeRef>& left, std::string_view family) {
-  BlockLayer::Show();
-  view->TakeFromHand(piece);
-  std::erase(left, piece);
-  return std::stoi(piece->name.substr(family.size()));
-}
-
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   const int count = ++movebowlfruitsiIndex;
-  bowlfruitsiIndex = TakeOut(fruit, furitsList, kFruit);
-  const std::string slot = Numbered("2fruits_", bowlfruitsiIndex);
-  co_await Move(fruit, view->Get(slot)->Position(), 0.2f);
-  view->VoSound("drop_fruit");
+  bowlfruitsiIndex = Carry::Take(*view, kIntoMould, fruit, furitsList);
+  co_await Carry::Land(*view, kIntoMould, fruit, bowlfruitsiIndex);
   if (count == 3) view->VoSound("award9");
   if (count == 5) view->VoSound("award10");
-  fruit->SetActive(false);
-  view->Get(slot, true);
-  view->PlayRandomSmallParticle(slot, false);
   view->Nudge("2mould", 0.1f, 0.3f);
   co_await Seconds(0.2f);
   BlockLayer::Remove();
-  if (!furitsList.empty()) co_return view->ShowMoveHand(furitsList.front(), "2mould");
+  if (Carry::HintNext(*view, kIntoMould, furitsList)) co_return;
   view->ObMoveAway(kFruit);
   co_await Seconds(0.4f);
   view->JumpTwo("2mould", 0.8f, 2, 0.7f);
@@ -226,14 +213,10 @@ void FruitPlate::ShutFreezer() {
 }
 
 Routine FruitPlate::Move2mould(NodeRef mould, NodeRef /*table*/) {
-  view->TakeFromHand(mould);
   const NodeRef plate = view->Get("MakeBlendertablefruitplate");
   // The freezer is a little narrower than the back of the table.
   Scale(mould, plate->WorldScale(), 0.2f);
-  co_await Move(mould, plate->Position(), 0.2f);
-  view->VoSound("drop_mould");
-  mould->SetActive(false);
-  plate->SetActive(true);
+  co_await view->LayInPlace(mould, plate, 0.2f, "drop_mould");
   view->Shake(plate);
   view->PlayBigParticle("lovesome1", kDoor);
   view->_canGo = true;
@@ -283,16 +266,11 @@ void FruitPlate::OpenFrozenPlate() {
 
 Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
   const int count = ++MoveMakeBlendertablefruitplateIndex;
-  blendertablefruitplateIndex = TakeOut(piece, iceLiset, kIcePiece);
-  const std::string slot = Numbered("icebowl", blendertablefruitplateIndex);
-  co_await Move(piece, view->Get(slot)->Position(), 0.2f);
+  blendertablefruitplateIndex = Carry::Take(*view, kIntoBowl, piece, iceLiset);
+  co_await Carry::Land(*view, kIntoBowl, piece, blendertablefruitplateIndex);
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
-  view->VoSound("ice_pour");
   view->Nudge("icebowl", 0.1f, 0.3f);
-  view->Get(slot, true);
-  view->PlayRandomSmallParticle(slot);
-  piece->SetActive(false);
   if (iceLiset.empty()) {
     BlockLayer::Remove();
     view->_canGo = true;
@@ -301,7 +279,7 @@ Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl
   }
   co_await Seconds(0.4f);
   BlockLayer::Remove();
-  view->ShowMoveHand(iceLiset.front(), "icebowl");
+  Carry::HintNext(*view, kIntoBowl, iceLiset);
 }
 
 COMPONENT(FruitPlate, Component) { METHOD(Movebowlfruitsi, OnDownClick1, MoveMakeBlendertablefruitplate); }

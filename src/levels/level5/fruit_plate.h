@@ -36,9 +36,6 @@ class FruitPlate : public Step {
   /// Opens the freezer on the frozen mould, and its ice pieces fly out onto the table.
   void OpenFrozenPlate();
   void LetIceFall();
-  /// Takes a piece of a numbered family out of the child's hand and off its list, with touches blocked until
-  /// the caller unblocks them. Gives the piece's number.
-  int TakeOut(NodeRef piece, std::vector<NodeRef>& left, std::string_view family);
 
   std::vector<NodeRef> furitsList;              ///< The fruits still in the bowl.
   int movebowlfruitsiIndex = 0;                 ///< Fruits in the mould so far.

@@ -28,9 +28,6 @@ const PourRow kWater{.offset = {1.3f, 2.2f, 0},
                      .jumpsAway = false};
 constexpr float kFillSeconds = 2.5f;
 
-constexpr Soda::LeverMove kPullDown{.angle = -70, .seconds = 0.8f, .endsFilling = false};
-constexpr Soda::LeverMove kPushUp{.angle = 0, .seconds = 0.6f, .endsFilling = true};
-
 }  // namespace
 
 Routine Soda::MakeSoda() {
@@ -149,12 +146,14 @@ Routine Soda::FillBottle() {
   co_await Seconds(0.5f);
 
   view->VoSound("37");
-  OfferLever("3sodamachine_2_1handp1", "3sodamachine_2_1handp2", &Soda::Move3sodamachine_2_1handp1);
+  view->OfferShown("3sodamachine_2_1handp1", "3sodamachine_2_1handp2")
+      .OnHoverEnterEvent.Add(BindRoutine(&Soda::Move3sodamachine_2_1handp1));
   co_await view->CanGo();
   StartFilling();
   // The lever can go back up only once the bottle is full.
   co_await Seconds(4);
-  OfferLever("3sodamachine_2_1handp3", "3sodamachine_2_1handp4", &Soda::Move3sodamachine_2_1handp3);
+  view->OfferShown("3sodamachine_2_1handp3", "3sodamachine_2_1handp4")
+      .OnHoverEnterEvent.Add(BindRoutine(&Soda::Move3sodamachine_2_1handp3));
   co_await view->CanGo();
 }
 
@@ -166,30 +165,25 @@ void Soda::PlaceBottle() {
   view->_canGo = true;
 }
 
-void Soda::OfferLever(const char* grip, const char* place, Routine (Soda::*handler)(NodeRef, NodeRef)) {
-  view->Show({grip, place});
-  view->OfferDrag(grip, place).OnHoverEnterEvent.Add(BindRoutine(handler));
-}
-
 Routine Soda::Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place) {
-  return MoveLever(grip, place, kPullDown);
+  co_await MoveLever(grip, place, -70, 0.8f);
+  view->_canGo = true;
 }
 
+// Up again, the lever ends the filling.
 Routine Soda::Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place) {
-  return MoveLever(grip, place, kPushUp);
+  co_await MoveLever(grip, place, 0, 0.6f);
+  view->Get("3sodamachine_2_2_p", false);
+  view->Shake("3sodabottle_1");
+  view->JumpTwo("3sodabottle_1", 0.5f, 2, 0.6f);
+  view->_canGo = true;
 }
 
-Routine Soda::MoveLever(NodeRef grip, NodeRef place, LeverMove move) {
+Routine Soda::MoveLever(NodeRef grip, NodeRef place, float angle, float seconds) {
   view->TakeFromHand(grip);
   view->Hide({grip, place});
   view->VoSound("handle");
-  co_await RotateLocal(view->Get("3sodamachine_2_1hand"), move.angle, move.seconds);
-  if (move.endsFilling) {
-    view->Get("3sodamachine_2_2_p", false);
-    view->Shake("3sodabottle_1");
-    view->JumpTwo("3sodabottle_1", 0.5f, 2, 0.6f);
-  }
-  view->_canGo = true;
+  co_await RotateLocal(view->Get("3sodamachine_2_1hand"), angle, seconds);
 }
 
 void Soda::StartFilling() {

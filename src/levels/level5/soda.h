@@ -17,13 +17,6 @@ class Soda : public Step {
   /// The box is open.
   void Finishi3sodabox_2_2();
 
-  /// One way of the maker's lever: where it turns to, how fast, and whether that ends the filling.
-  struct LeverMove {
-    float angle;
-    float seconds;
-    bool endsFilling;
-  };
-
  private:
   Routine OpenBox();
   Routine RaiseCan();
@@ -40,9 +33,8 @@ class Soda : public Step {
   /// A grip of the lever has reached its place.
   Routine Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place);
   Routine Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place);
-  Routine MoveLever(NodeRef grip, NodeRef place, LeverMove move);
-  /// Shows the grip and its place, and lets the grip be dragged there.
-  void OfferLever(const char* grip, const char* place, Routine (Soda::*handler)(NodeRef, NodeRef));
+  /// The lever turns to `angle`; the grip and its place go.
+  Routine MoveLever(NodeRef grip, NodeRef place, float angle, float seconds);
 };
 
 }  // namespace Level5

@@ -16,40 +16,30 @@ constexpr float kBlendSeconds = 3;
 /// The bowl, the blender and its whisk shake while it blends.
 constexpr std::array kBlending{"blenderbowl", "blender_4", "2blender_5_4"};
 
-/// What each blend mixes in, and how it ends.
+/// What each blend mixes in, how its sugar is spooned in, and how it ends.
 struct Mix {
-  std::vector<const char*> mixedIn;  ///< Fade away as the batter forms.
+  std::vector<const char*> mixedIn;  ///< Fade away as the batter forms; the first is the sugar of the blend.
   const char* batter;
   const char* particle;
   const char* praise;
   bool buttonStaysDown;
+  bool spoonSpeaks;      ///< "add_sugar" as its sugar is poured.
+  bool sparklesOnSugar;  ///< When the spoon's shaking ends.
+  bool spoonSettles;     ///< Wobbles and waits before it leaves.
 };
 
 const Mix& MixOf(int blend) {
+  // clang-format off
   static const Mix kMixes[]{
-      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false},
-      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false},
-      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true},
+      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
+      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
+      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
   };
+  // clang-format on
   return kMixes[blend - 1];
 }
 
-/// How a sugar spoon pours, by the blend whose sugar it brings.
-struct Spoonful {
-  const char* sugar;
-  bool speaks;           ///< "add_sugar" as it pours.
-  bool sparklesOnSugar;  ///< When the shaking ends.
-  bool settlesFirst;     ///< Wobbles and waits before it leaves.
-};
-
-const Spoonful& SpoonfulOf(int blend) {
-  static const Spoonful kSpoonfuls[]{
-      {"blenderbowlstir_sugar1", false, false, true},
-      {"blenderbowlstir_sugar2", false, true, true},
-      {"blenderbowlstir_sugar3", true, false, false},
-  };
-  return kSpoonfuls[blend - 1];
-}
+const Finale kFinale{"90", "blenderbowl", Finale::Moves, 1.2f, "millove", Vec3(0, -1.6f, 0), 1.2f};
 
 /// To `by` along local x or y and back, `legs` times in all, in `seconds`.
 Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
@@ -60,9 +50,8 @@ Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
 
 Routine Blender::MakeBlender() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("blender_4");
-  co_await Seconds(0.2f);
-  OfferHandle("2blender_4headp1", "2blender_4headp2")
+  co_await view->BringIn("blender_4", nullptr, 0.2f);
+  view->OfferShown("2blender_4headp1", "2blender_4headp2")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
   co_await view->CanGo();
   co_await Seconds(0.1f);
@@ -74,15 +63,14 @@ Routine Blender::MakeBlender() {
   co_await SpoonInSugar();
   co_await PressButton(3, 0.2f);
   // The handle keeps the opening handler it was given at first.
-  OfferHandle("2blender_4headp1", "2blender_4headp2");
+  view->OfferShown("2blender_4headp1", "2blender_4headp2");
   co_await view->CanGo();
   co_await ShowOff();
 }
 
 Routine Blender::ShutOnBowl() {
-  co_await view->ObsDomoveInAndWait("blenderbowl");
-  co_await Seconds(0.2f);
-  OfferHandle("2blender_4headp3", "2blender_4headp4")
+  co_await view->BringIn("blenderbowl", nullptr, 0.2f);
+  view->OfferShown("2blender_4headp3", "2blender_4headp4")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
   co_await view->CanGo();
   co_await Seconds(0.6f);
@@ -105,9 +93,7 @@ Routine Blender::PressButton(int blend, float pause) {
 }
 
 Routine Blender::SpoonInSugar() {
-  co_await view->ObsDomoveInAndWait("sugarspoon3");
-  view->VoSound("52");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("sugarspoon3", "52", 0.2f);
   view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
   co_await view->CanGo();
   co_await Seconds(0.7f);
@@ -119,16 +105,7 @@ Routine Blender::ShowOff() {
   bowl->SetParent(view->Get("MakeBlender"));
   view->ObMoveAway("blender_4");
   co_await Seconds(0.5f);
-  view->VoSound("90");
-  view->StepEndAnimation2(bowl, 1.2f);
-  view->PlayBigParticle("millove", Vec3(0, -1.6f, 0), true, "magic/star3");
-  co_await Seconds(1.2f);
-  co_await view->NextTappedAfterShowcase("blenderbowl");
-}
-
-SpriteDragHoverListener::HoveCallBack& Blender::OfferHandle(const char* handle, const char* mark) {
-  view->Show({handle, mark});
-  return view->OfferDrag(handle, mark);
+  co_await view->ShowOff(kFinale);
 }
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
@@ -203,34 +180,34 @@ Routine Blender::Blend(int blend) {
 }
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
-  const Spoonful& spoonful = SpoonfulOf(blend);
+  const Mix& mix = MixOf(blend);
   view->HideMoveHand();
   view->ClearSpriteDragAndCollider(spoon);
   RotateLocal(spoon, 30, 0.2f);
   co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);
 
-  const NodeRef sugar = view->Get(spoonful.sugar);
+  const NodeRef sugar = view->Get(mix.mixedIn.front());
   Scale(sugar, 1, 1.8f);
   spoon->Child(0)->SetActive(true);
   Scale(spoon->Child(1), 0, 1.8f);
-  if (spoonful.speaks) {
+  if (mix.spoonSpeaks) {
     view->VoSound("add_sugar");
     view->VoSound("add_sugar", 0.8f);
   }
   co_await Joggle(spoon, {0, 0.4f}, 3, 1.8f);
 
-  if (spoonful.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
+  if (mix.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
   view->Shake(bowl);
   spoon->Child(0)->SetActive(false);
   co_await RotateLocal(spoon, 0, 0.2f);
-  if (spoonful.settlesFirst) {
+  if (mix.spoonSettles) {
     view->RotateMa(spoon, 5);
     view->PlayRandomSmallParticle(spoon);
     co_await Seconds(0.725f);
   }
   view->_canGo = true;
   view->ToolJumpAway(spoon);
-  if (!spoonful.settlesFirst) view->PlayRandomSmallParticle(sugar);
+  if (!mix.spoonSettles) view->PlayRandomSmallParticle(sugar);
 }
 
 COMPONENT(Blender, Component) {

@@ -36,8 +36,6 @@ class Blender : public Step {
   Routine Salt();
   Routine Blend(int blend);
   Routine PourSugar(int blend, NodeRef spoon, NodeRef bowl);
-  /// Shows the handle and its mark, and lets the handle be dragged there.
-  SpriteDragHoverListener::HoveCallBack& OfferHandle(const char* handle, const char* mark);
 
   int move2blender_4headp1Index = 0;
 };

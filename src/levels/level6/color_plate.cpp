@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/wiring.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 #include "shell/block_layer.h"
 
@@ -22,6 +23,10 @@ constexpr Colour kWarmColours[]{
     {"3yellow_2", {-1.03f, -0.2f, -0.3f}, "coloplate_yellow", "color_9"},
     {"3pink_2", {0.48f, 0.87f, -0.3f}, "coloplate_pink", "color_7"},
 };
+
+/// The plate answers the pours in turn: it hops after the odd ones and wobbles after the even ones.
+constexpr Motion kHop{.hop = 0.8f, .hopSeconds = 0.6f};
+constexpr Motion kWobble{.wobble = 8};
 
 constexpr float kVoiceDelay = 1.7f;  ///< A bottle says its colour as its pour ends.
 
@@ -43,8 +48,7 @@ Routine ColorPlate::MakeColorPlate() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("coloplate");
   view->VoSound("91");
-  co_await view->ObsDomoveInAndWait("colors1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("colors1", nullptr, 0.2f);
   OfferBottles();
   co_await Until([this] { return colorList.size() == 3; }, "the first three colours");
   co_await PourWarmColours();
@@ -100,11 +104,7 @@ void ColorPlate::PourFrom(std::span<const Colour> colours, NodeRef bottle, NodeR
   view->VoSound(colour->voice, kVoiceDelay);
   StartRoutine(Pour(*view, bottle, plate, PourOf(*colour), Bind([this, plate, pour] {
     BlockLayer::Remove();
-    if (pour % 2 == 1) {
-      view->JumpTwo(plate, 0.8f, 2, 0.6f);
-    } else {
-      view->RotateMa(plate, 8);
-    }
+    Answer(*view, plate, pour % 2 == 1 ? kHop : kWobble);
   })));
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
-#include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 
 namespace Level6 {
 namespace {
@@ -51,13 +51,15 @@ constexpr Vec3 kAboveDrop{0, 1.35f, -0.2f};
 constexpr float kDropSize = 0.5f;
 constexpr float kPipingSeconds = 1.5f;
 
+/// The tray squashes and hops twice, as high as the moment deserves.
+constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height, .hopSeconds = 0.6f}; }
+
 }  // namespace
 
 Routine CreamPlate::MakeCreamPlate() {
   view->ExChangeBG(0);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kTray);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kTray, nullptr, 0.2f);
   co_await Butter();
   co_await LayPaper();
   co_await PipeDrops();
@@ -66,8 +68,7 @@ Routine CreamPlate::MakeCreamPlate() {
 
 Routine CreamPlate::Butter() {
   view->VoSound("96");
-  co_await view->ObsDomoveInAndWait(kKnife);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kKnife, nullptr, 0.2f);
   view->OfferDrag(kKnife, kTray, kKnife, Patch(1)).OnHoverEnterEvent.Add(Bind(&CreamPlate::Movebutterknife));
   co_await view->CanGo();
   view->VoSound("award12");
@@ -102,8 +103,7 @@ Routine CreamPlate::PipeDrops() {
 }
 
 Routine CreamPlate::ShowOff() {
-  view->Shake(kTray);
-  view->JumpTwo(kTray, 1, 2, 0.6f);
+  Answer(*view, kTray, TrayHop(1));
   view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
   view->VoSound("129");
   view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
@@ -135,17 +135,13 @@ Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
   co_await RotateLocal(knife, kBladeSpread, 0.2f);
 
   if (stroke < int(kStrokes.size())) {
-    knife->Get<SpriteDrag>()->BackPosition();
-    co_await Seconds(0.4f);
+    co_await view->ReturnAndOffer(knife, Patch(stroke + 1), 0.4f);
     view->Get(PatchMark(stroke + 1), true);
-    view->ShowMoveHand(knife, Patch(stroke + 1));
-    view->OpenSpriteDragAndCollider(knife);
     co_return;
   }
   view->ToolJumpAway(knife);
   co_await Seconds(0.4f);
-  view->Shake(tray);
-  view->JumpTwo(tray, 0.8f, 2, 0.6f);
+  Answer(*view, tray, TrayHop(0.8f));
   view->PlayBigParticle("11", Vec3(0, -1.5f, 0));
   view->_canGo = true;
 }
@@ -161,8 +157,7 @@ void CreamPlate::Finishimovepaper() {
   view->VoSound("paper_open");
   view->Get("movepaperclickp", false);
   Hold::End(*view, kPaperWork);
-  view->Shake(kTray);
-  view->JumpTwo(kTray, 0.6f, 2, 0.6f);
+  Answer(*view, kTray, TrayHop(0.6f));
   view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
 }
 

@@ -112,10 +112,7 @@ void Eating::Moveeatcream(int drop, NodeRef /*g1*/, NodeRef g2) {
 }
 
 void Eating::Moveeathjuicebox(NodeRef g1, NodeRef g2) {
-  view->VoSound("drink_juice");
-  PlayeatmouseP();
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(g1);
+  Serve("drink_juice", g1);
   TakeBite(Lv6Eat, kJuice, Bind([this] {
              if (!isrestart) {
                ++eatIndex;

@@ -1,11 +1,10 @@
 #include "levels/level6/eggs.h"
 
-#include <algorithm>
-
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/carry.h"
 #include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
@@ -13,7 +12,9 @@ namespace Level6 {
 namespace {
 
 constexpr int kEggs = 3;
-constexpr std::string_view kBowlEgg = "eggbowl1_";
+/// The eggs in the bowl, each carried to the board, where the egg of its number stands for it.
+constexpr CarryRow kOntoBoard{
+    .pieces = "eggbowl1_", .slots = "planksegg", .count = kEggs, .hintTo = "planks", .sound = "drop_egg"};
 
 /// Each crack by its number: where the knife stands, and how big the white in the bowl grows.
 struct Cut {
@@ -27,7 +28,7 @@ constexpr Cut kCuts[kEggs]{
     {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
 };
 
-std::string OnBoard(int egg) { return fmt::format("planksegg{}", egg); }
+std::string OnBoard(int egg) { return Numbered(kOntoBoard.slots, egg); }
 
 }  // namespace
 
@@ -50,13 +51,9 @@ Routine Eggs::MakeKnifeEgg() {
 }
 
 Routine Eggs::LayEggs() {
-  co_await view->ObsDomoveInAndWait("eggbowl1");
-  co_await Seconds(0.3f);
-  for (int n = 1; n <= kEggs; ++n) {
-    egg1List.push_back(view->Get(Numbered(kBowlEgg, n)));
-    view->OpenSpriteDragAndCollider(egg1List.back());
-  }
-  view->ShowMoveHand(egg1List.front(), "planks");
+  co_await view->BringIn("eggbowl1");
+  Carry::Offer(*view, kOntoBoard, egg1List);
+  Carry::HintNext(*view, kOntoBoard, egg1List);
   co_await view->CanGo();
   view->ObMoveAway("eggbowl1");
   co_await Seconds(0.65f);
@@ -71,11 +68,8 @@ Routine Eggs::CrackEggs() {
 }
 
 void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
-  const int number = NumberOf(kBowlEgg, egg->name, kEggs);
-  if (number == 0) return LogError("MoveEggs takes only the bowl's eggs, not " + egg->name);
-  BlockLayer::Show();
-  view->TakeFromHand(egg);
-  std::erase(egg1List, egg);
+  const int number = Carry::Take(*view, kOntoBoard, egg, egg1List);
+  if (number == 0) return;
   ++moveeggsIndex;
   moveggsIndex = number;
   StartRoutine(LayEgg(egg, number));
@@ -83,10 +77,7 @@ void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
 
 Routine Eggs::LayEgg(NodeRef egg, int number) {
   const NodeRef spot = view->Get(OnBoard(number));
-  co_await Move(egg, spot->Position(), 0.2f);
-  view->VoSound("drop_egg");
-  egg->SetActive(false);
-  spot->SetActive(true);
+  co_await view->LayInPlace(egg, spot, 0.2f, kOntoBoard.sound);
   view->RotateMa(spot, 10);
   view->PlayRandomSmallParticle(spot);
   if (moveeggsIndex == 2) view->VoSound("award6");
@@ -96,7 +87,7 @@ Routine Eggs::LayEgg(NodeRef egg, int number) {
   }
   co_await Seconds(0.3f);
   BlockLayer::Remove();
-  view->ShowMoveHand(egg1List.front(), "planks");
+  Carry::HintNext(*view, kOntoBoard, egg1List);
 }
 
 void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {

@@ -8,6 +8,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "engine/ui/text.h"
+#include "levels/common/oven_loading.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -22,6 +23,8 @@ constexpr Vec3 kTrayOut{0, 0, -4};
 /// The clock ticks at most this often, and never twice in a frame.
 constexpr float kTickSeconds = 0.05f;
 
+const Finale kFinale{"99", "4in_1", Finale::Hops, 1.4f, "Hit_tex1", Vec3(0, 3, 0), 1.5f};
+
 /// What the clock shows at a count of seconds.
 std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
 
@@ -29,37 +32,31 @@ std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
 
 Routine Oven::MakeOvenCreamPlate() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("oven_1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("oven_1", nullptr, 0.2f);
   co_await LoadOven();
   view->VoSound("98");
-  view->Show({"4oven_btnp1", "4oven_btnp2"});
-  view->OfferDrag("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
+  view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
   co_await view->CanGo();
   co_await Seconds(0.2f);
-  co_await view->ObsDomoveInAndWait("timerclock");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("timerclock");
   co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
   co_await view->CanGo();
   co_await Seconds(0.8f);
   co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->CanGo();
-  view->VoSound("99");
-  view->StepEndAnimation22("4in_1", 1.4f);
-  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("4in_1");
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Oven::LoadOven() {
-  co_await view->WaitUITouchToolSet(Bind([this] { SwingDoor(true, "TapPart"); }), "4oven_door", true);
-  co_await Seconds(0.6f);
-  co_await view->ObsDomoveInAndWait("4in_12");
-  co_await Seconds(0.5f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::PutTrayIn), "4in_12", true);
-  // The tray is still on its way in.
-  co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::ShutDoor), "4oven_door2", true);
+  co_await LoadTray(*view, {.door = "4oven_door",
+                            .opens = Bind([this] { SwingDoor(true, "TapPart"); }),
+                            .opening = 0.6f,
+                            .tray = "4in_12",
+                            .trayRests = 0.5f,
+                            .putsIn = Bind(&Oven::PutTrayIn),
+                            .goingIn = 0.8f,
+                            .openDoor = "4oven_door2",
+                            .shuts = Bind(&Oven::ShutDoor)});
   co_await view->CanGo();
   co_await Seconds(1);
 }

@@ -1,8 +1,8 @@
 #include "levels/level6/pan.h"
 
-#include <algorithm>
-
 #include "engine/scene/wiring.h"
+#include "levels/common/carry.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
@@ -10,27 +10,27 @@ namespace Level6 {
 namespace {
 
 constexpr int kDrops = 6;
-constexpr std::string_view kTrayDrop = "endmoveplate_";
+/// The baked drops on the tray, each put into the paper cup of its number in the pan.
+constexpr CarryRow kIntoPan{
+    .pieces = "endmoveplate_", .slots = "5cookei_", .count = kDrops, .hintTo = "5_pan"};
 
-std::string OnTray(int drop) { return Numbered(kTrayDrop, drop); }
-std::string InPan(int drop) { return Numbered("5cookei_", drop); }
+/// The cups answer their drops in turn: the odd ones hop, the even ones wobble.
+constexpr Motion kHop{.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f};
+constexpr Motion kWobble{.wobble = 8};
+
+std::string InPan(int drop) { return Numbered(kIntoPan.slots, drop); }
 
 }  // namespace
 
 Routine Pan::MakeEnd() {
   view->ExChangeBG(0, -1);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("5_pan");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("5_pan", nullptr, 0.2f);
   view->VoSound("100");
-  co_await view->ObsDomoveInAndWait("endmoveplate");
-  co_await Seconds(0.35f);
+  co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
-  for (int n = 1; n <= kDrops; ++n) {
-    endmoveplateList.push_back(view->Get(OnTray(n)));
-    view->OpenSpriteDragAndCollider(endmoveplateList.back());
-  }
-  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
+  Carry::Offer(*view, kIntoPan, endmoveplateList);
+  Carry::HintNext(*view, kIntoPan, endmoveplateList);
   co_await view->CanGo();
 
   view->Shake("5_pan");
@@ -44,32 +44,20 @@ Routine Pan::MakeEnd() {
 }
 
 void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
-  const int number = NumberOf(kTrayDrop, drop->name, kDrops);
-  if (number == 0) return LogError("MoveendmoveplateList takes only the tray's drops, not " + drop->name);
-  BlockLayer::Show();
+  const int number = Carry::Take(*view, kIntoPan, drop, endmoveplateList);
+  if (number == 0) return;
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
-  view->TakeFromHand(drop);
-  std::erase(endmoveplateList, drop);
   moveendplayeIndex = number;
   StartRoutine(Land(drop, number));
 }
 
 Routine Pan::Land(NodeRef drop, int number) {
   const NodeRef cup = view->Get(InPan(number));
-  co_await Move(drop, cup->Position(), 0.2f);
-  view->VoSound("drop_fruit");
-  drop->SetActive(false);
-  cup->SetActive(true);
-  if (number % 2 == 1) {
-    view->JumpTwo(cup, 0.3f, 2, 0.6f);
-    view->Shake(cup);
-  } else {
-    view->RotateMa(cup, 8);
-  }
+  co_await view->LayInPlace(drop, cup);
+  Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
-
   if (endmoveplateList.empty()) {
     view->ObMoveAway("endmoveplate");
     BlockLayer::Remove();
@@ -79,7 +67,7 @@ Routine Pan::Land(NodeRef drop, int number) {
   }
   co_await Seconds(0.2f);
   BlockLayer::Remove();
-  view->ShowMoveHand(endmoveplateList.front(), "5_pan");
+  Carry::HintNext(*view, kIntoPan, endmoveplateList);
 }
 
 Routine Pan::Rise() {
@@ -88,8 +76,7 @@ Routine Pan::Rise() {
   for (int n = 1; n <= kDrops; ++n) {
     if (n > 1) co_await Seconds(0.3f);
     const NodeRef cup = view->Get(InPan(n));
-    view->Shake(cup);
-    view->JumpTwo(cup, 0.3f, 2, 0.5f);
+    Answer(*view, cup, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.5f});
     if (n == 1) view->VoSound("bounce1", 0.25f);
   }
   view->_canGo = true;

@@ -6,6 +6,9 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "level_framework/base_view.h"
+#include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -65,6 +68,10 @@ Ref<SceneTween> Stripes(NodeRef bag) { return OpenBag(bag)->Child(0)->Get<SceneT
 enum Fold { kUnfold = 1, kFoldShut = 2 };
 std::string Tab(const char* bag, Fold fold, int end) { return fmt::format("{}_{}p{}", bag, int(fold), end); }
 
+/// The pen's paint rubs off, with its sound, only while the pen is over the bag; the bag's own stripes go
+/// with it.
+HoldWork RubOf(const BagSet& set) { return {nullptr, "brush_glitteraudio", {&set.paint, 1}, {}, false}; }
+
 /// The burst that ends each unfolding and folding.
 const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
 
@@ -89,8 +96,7 @@ Routine PipingBags::BringBags() {
   // The pink and the yellow bags come together, from either side.
   view->ObsDomoveInAndWait("bagpinks");
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait("bagyellows");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("bagyellows", nullptr, 0.2f);
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
@@ -98,8 +104,7 @@ Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
   for (const char* bag : bags.bags) {
     const std::string tab = Tab(bag, Fold(fold), 1);
     const std::string mark = Tab(bag, Fold(fold), 2);
-    view->Show({tab, mark});
-    view->OfferDrag(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
+    view->OfferShown(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
     co_await view->CanGo();
     co_await Seconds(bag == bags.bags.back() ? lastPause : pause);
   }
@@ -109,8 +114,7 @@ Routine PipingBags::StripeAll(int set) {
   const BagSet& bags = kSets[set];
   co_await view->ObsDomoveInAndWait(bags.plate);
   if (bags.penArrives) view->VoSound(bags.penArrives);
-  co_await view->ObsDomoveInAndWait(bags.pen);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(bags.pen, nullptr, 0.2f);
   OfferPlate(set);
   // Dips and stripes follow one another in the handlers, until the third bag is striped.
   co_await view->CanGo();
@@ -151,24 +155,21 @@ NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
 }
 
 void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
-  view->HideMoveHand();
   if (kSets[set].praisesUnfolding) {
     ++movebagpinksIndex;
     if (movebagpinksIndex == 1) view->VoSound("award11");
     if (movebagpinksIndex == 3) view->VoSound("award12");
   }
-  tab->SetActive(false);
-  mark->SetActive(false);
-  view->VoSound("fold");
-  if (const NodeRef bag = BagOfTab(set, tab, kUnfold)) StartRoutine(Open(bag));
+  Refold(set, kUnfold, tab, mark);
 }
 
-void PipingBags::FoldShut(int set, NodeRef tab, NodeRef mark) {
-  if (kSets[set].saysFoldShut) view->VoSound("fold");
+void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
   tab->SetActive(false);
   mark->SetActive(false);
-  if (const NodeRef bag = BagOfTab(set, tab, kFoldShut)) StartRoutine(Close(bag));
+  if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
+  const NodeRef bag = BagOfTab(set, tab, fold);
+  if (bag) StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));
 }
 
 Routine PipingBags::Open(NodeRef bag) {
@@ -177,8 +178,7 @@ Routine PipingBags::Open(NodeRef bag) {
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
   view->PlayBigParticle(Puff(), bag);
-  view->Shake(bag);
-  view->RotateMa(bag, 1);
+  Answer(*view, bag, {.squash = 0.15f, .wobble = 1});
   view->_canGo = true;
 }
 
@@ -251,24 +251,20 @@ NodeRef PipingBags::BagBeingStriped(int set) const {
 }
 
 void PipingBags::Rub(int set) {
-  const char* paint = kSets[set].paint;
-  view->Get("brush_glitteraudio", true);
-  Fade(view->Get(paint), 0, 0.8f);
-  view->Get<SceneTween>(paint)->Play();
+  Fade(view->Get(kSets[set].paint), 0, 0.8f);
+  Hold::Press(*view, RubOf(kSets[set]));
   view->HideMoveHand();
   if (const NodeRef bag = BagBeingStriped(set)) Stripes(bag)->Play();
 }
 
 void PipingBags::StopRubbing(int set) {
-  view->Get("brush_glitteraudio", false);
-  view->Get<SceneTween>(kSets[set].paint)->Pause();
+  Hold::Release(*view, RubOf(kSets[set]));
   if (const NodeRef bag = BagBeingStriped(set)) Stripes(bag)->Pause();
 }
 
 void PipingBags::EndStripes(int set, const std::string& bag) {
   const BagSet& bags = kSets[set];
   Pen& state = pens_[set];
-  view->Get("brush_glitteraudio", false);
   const int striped = ++state.striped;
   if (striped <= 3 && bags.praise[striped - 1]) view->VoSound(bags.praise[striped - 1]);
   // The next bag's stripes have not begun: this leaves the pen's paint where it is.
@@ -279,16 +275,11 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->PlayRandomSmallParticle(bag);
   if (striped < 3) {
     view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine(OfferPlateAgain(set));
+    StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
   } else {
     view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
     view->_canGo = true;
   }
-}
-
-Routine PipingBags::OfferPlateAgain(int set) {
-  co_await Seconds(0.2f);
-  OfferPlate(set);
 }
 
 COMPONENT(PipingBags, Component) {

@@ -17,8 +17,8 @@ class PipingBags : public Step {
   // A bag's tab has reached its mark: the bag unfolds, or folds shut.
   void Movebagpinks_1p1(NodeRef tab, NodeRef mark) { Unfold(0, tab, mark); }
   void Movebagpinks_1p12(NodeRef tab, NodeRef mark) { Unfold(1, tab, mark); }
-  void Movebagpinks_2p1(NodeRef tab, NodeRef mark) { FoldShut(0, tab, mark); }
-  void Movebagpinks_2p12(NodeRef tab, NodeRef mark) { FoldShut(1, tab, mark); }
+  void Movebagpinks_2p1(NodeRef tab, NodeRef mark) { Refold(0, 2, tab, mark); }
+  void Movebagpinks_2p12(NodeRef tab, NodeRef mark) { Refold(1, 2, tab, mark); }
 
   // A pen has reached a target it was offered; only its plate loads it with the next paint.
   void Movecolorpen(NodeRef pen, NodeRef target) { StartRoutine(Dip(0, pen, target)); }
@@ -54,7 +54,8 @@ class PipingBags : public Step {
   Routine StandOnTips();
 
   void Unfold(int set, NodeRef tab, NodeRef mark);
-  void FoldShut(int set, NodeRef tab, NodeRef mark);
+  /// The tab of fold 1 (unfolding) or 2 (folding shut) has reached its mark: the bag turns over.
+  void Refold(int set, int fold, NodeRef tab, NodeRef mark);
   Routine Open(NodeRef bag);
   Routine Close(NodeRef bag);
   /// The bag of the set whose tab for that fold this is.
@@ -72,7 +73,6 @@ class PipingBags : public Step {
   void EndStripes(int set, const std::string& bag);
   /// Lets the set's pen be dragged to its plate for the next dip.
   void OfferPlate(int set);
-  Routine OfferPlateAgain(int set);
 
   std::string bagpname;       ///< The bag that is unfolding or folding shut.
   int movebagpinksIndex = 0;  ///< Pink, orange and yellow bags unfolded.

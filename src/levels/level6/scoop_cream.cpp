@@ -5,19 +5,12 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "input/sprite_touch.h"
+#include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 
 namespace Level6 {
-
-/// How a glass or a bag answers: a squash, two hops, a wobble, or some of them at once.
-struct ScoopCream::Motion {
-  float squash = 0;
-  float hop = 0;
-  float hopSeconds = 0;
-  float wobble = 0;
-};
 
 /// What a bag's handler does when its moment comes: the thing it moves answers, and stars burst.
 struct ScoopCream::Reaction {
@@ -64,11 +57,8 @@ std::string Named(std::string_view node, std::string_view suffix) {
   return fmt::format("{}{}", node, suffix);
 }
 
-void Answer(StepController& view, const NodeOrName& node, const ScoopCream::Motion& motion) {
-  if (motion.squash > 0) view.Shake(node, {}, motion.squash, 1);
-  if (motion.hop > 0) view.JumpTwo(node, motion.hop, 2, motion.hopSeconds);
-  if (motion.wobble > 0) view.RotateMa(node, motion.wobble);
-}
+/// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
+HoldWork Sinking(const char* const& bag) { return {nullptr, nullptr, {&bag, 1}, {}, false}; }
 
 // In glass order within each batch.
 // clang-format off
@@ -106,6 +96,12 @@ const ScoopCream::Bag& BagOf(const ScoopCream::Scoop& scoop, int glass) {
   return kBags[scoop.firstBag + glass];
 }
 
+/// The batch's bags, in glass order.
+std::array<NodeRef, 3> BagsOf(const StepController& view, const ScoopCream::Batch& batch) {
+  return {view.Get(BagOf(batch.scoop, 0).name), view.Get(BagOf(batch.scoop, 1).name),
+          view.Get(BagOf(batch.scoop, 2).name)};
+}
+
 /// The portion on the scoop for its dip `dip` (1 to 3).
 std::string Portion(const ScoopCream::Scoop& scoop, int dip) {
   return fmt::format("{}cream{}", scoop.tool, dip);
@@ -118,48 +114,48 @@ Routine ScoopCream::MakeScoopCream() {
   MoveLocalX(view->Get("cups1", true), 0, 0.8f);
   co_await Seconds(1);
 
-  co_await PressBagsIn(kBatches[0]);
-  co_await FillBags(kBatches[0]);
-  co_await TieBags(kBatches[0]);
-  co_await SendBagsAway(kBatches[0]);
-
-  co_await PressBagsIn(kBatches[1]);
-  co_await FillBags(kBatches[1]);
-  co_await TieBags(kBatches[1]);
-  co_await ShowOffBags(kBatches[1]);
+  for (const Batch& batch : kBatches) {
+    co_await PressBagsIn(batch);
+    co_await FillBags(batch);
+    co_await TieBags(batch);
+    co_await (&batch == &kBatches[0] ? SendBagsAway(batch) : ShowOffBags(batch));
+  }
 }
 
 // ---- Down into the glasses
 
 Routine ScoopCream::PressBagsIn(const Batch& batch) {
   view->_canGo = false;
-  const NodeRef left = view->Get(BagOf(batch.scoop, 0).name);
-  const NodeRef middle = view->Get(BagOf(batch.scoop, 1).name);
-  const NodeRef right = view->Get(BagOf(batch.scoop, 2).name);
+  const auto [left, middle, right] = BagsOf(*view, batch);
   pipingbagList = {middle, left, right};
 
   co_await view->ObsDomoveInAndWait(middle);
   view->VoSound(batch.arrival);
   view->ObsDomoveInAndWait(left);
   co_await NextFrame();
-  co_await view->ObsDomoveInAndWait(right);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(right, nullptr, 0.2f);
   for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
   co_await Seconds(0.2f);
   for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
   co_await Until([this] { return pipingbagList.empty(); }, "every bag to be held down into its glass");
 }
 
-void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Play(); }
+void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) {
+  const char* const bag = name.c_str();
+  Hold::Press(*view, Sinking(bag));
+}
 
-void ScoopCream::OnUpcups1_1bagpink(const std::string& name) { view->Get<SceneTween>(name)->Pause(); }
+void ScoopCream::OnUpcups1_1bagpink(const std::string& name) {
+  const char* const bag = name.c_str();
+  Hold::Release(*view, Sinking(bag));
+}
 
 void ScoopCream::PressedIn(const Bag& bag) {
   view->VoSound("drop_fruit");
   const NodeRef node = view->Get(bag.name);
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
-  OnUpcups1_1bagpink(bag.name);
+  Hold::Release(*view, Sinking(bag.name));
   // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
   // clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
@@ -243,12 +239,8 @@ Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
   co_await RotateLocal(tool, -62, 0.2f);
 
   if (glass < 2) {
-    tool->Get<SpriteDrag>()->BackPosition();
-    co_await Seconds(0.35f);
-    view->ShowMoveHand(tool, scoop.bowl);
-    view->OpenSpriteDragAndCollider(tool);
-    view->SetCollider(scoop.bowl, true);
-    co_return;
+    co_await view->ReturnAndOffer(tool, scoop.bowl, 0.35f);
+    co_return view->SetCollider(scoop.bowl, true);
   }
   co_await Seconds(0.15f);
   view->_canGo = true;
@@ -272,8 +264,7 @@ Routine ScoopCream::TieBags(const Batch& batch) {
   for (int glass = 0; glass < 3; ++glass) {
     const Bag& bag = BagOf(batch.scoop, glass);
     const std::string clip = fmt::format("move{}_2", bag.name);
-    co_await view->ObsDomoveInAndWait(clip);
-    co_await Seconds(0.2f);
+    co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
     view->OfferDrag(clip, bag.name)
         .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
@@ -309,8 +300,7 @@ Routine ScoopCream::SendBagsAway(const Batch& batch) {
   view->VoSound("award2");
   view->_canGo = false;
   view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
-  std::array<NodeRef, 3> bags;
-  for (int glass = 0; glass < 3; ++glass) bags[glass] = view->Get(BagOf(batch.scoop, glass).name);
+  const std::array<NodeRef, 3> bags = BagsOf(*view, batch);
 
   Tween lifted;
   for (const NodeRef& bag : bags) lifted = MoveLocalY(bag, 3, 0.6f);
@@ -325,17 +315,15 @@ Routine ScoopCream::SendBagsAway(const Batch& batch) {
 
 Routine ScoopCream::ShowOffBags(const Batch& batch) {
   view->VoSound("award1");
-  std::vector<NodeRef> hoppers;
-  for (int glass = 0; glass < 3; ++glass) {
-    const NodeRef bag = view->Get(BagOf(batch.scoop, glass).name);
+  const std::array<NodeRef, 3> bags = BagsOf(*view, batch);
+  for (const NodeRef& bag : bags) {
     MoveY(bag, 2, 0.4f);
     bag->SetParent(view->Get("MakeScoopCream"));
-    hoppers.push_back(bag);
   }
   co_await Seconds(0.4f);
   for (const char* glass : {"cups1_1", "cups1_2", "cups1_3"}) view->ObMoveAway(glass, 0.2f);
   co_await Seconds(0.6f);
-  co_await HopInStand(std::move(hoppers));
+  co_await HopInStand({bags.begin(), bags.end()});
   view->_canGo = false;
   view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
   co_await Seconds(1);
@@ -350,8 +338,7 @@ Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
   MoveLocalX(view->Get("endpipingbags", true), 7, 0.6f);
   for (int n = 1; n <= 3; ++n) hoppers.push_back(view->Get(fmt::format("endpipingbags_{}", n)));
   for (const NodeRef& bag : hoppers) {
-    view->JumpTwo(bag, 0.3f, 2, 0.6f);
-    view->Shake(bag);
+    Answer(*view, bag, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f});
     if (bag == hoppers[2]) view->VoSound("95");
     if (bag != hoppers.back()) co_await Seconds(0.4f);
   }

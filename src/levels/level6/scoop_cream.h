@@ -12,7 +12,6 @@ namespace Level6 {
 /// with its clip. The first three leave, the second three do the same, and all six hop in their stand.
 class ScoopCream : public Step {
  public:
-  struct Motion;
   struct Reaction;
   struct Bag;
   struct Scoop;

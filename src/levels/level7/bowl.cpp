@@ -46,19 +46,20 @@ const StirPhase kFirstStir{"stir1mix", kFirstStirring, "stir1mix_p"};
 const StirPhase kEggStir{"stir2mix", kEggStirring, "stir2mix_p"};
 const StirPhase kSmoothStir{"stir2mix", kSmoothing, "stir2mix_p", false};
 
+const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
+
 }  // namespace
 
 Routine Bowl::MakeBowl() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kBowl);
-  co_await Seconds(0.2f);
+  co_await view->BeginStep();
+  co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
   co_await PourSugar();
   co_await StirIn();
   co_await PourEggWhites();
   co_await StirSmooth();
-  co_await ShowOff();
+  view->RotateMa(kBowl, 5);
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Bowl::PourAlmondMeal() {
@@ -104,15 +105,6 @@ Routine Bowl::StirSmooth() {
   view->VoSound("104");
   co_await view->CanGo();
   co_await Seconds(0.5f);
-}
-
-Routine Bowl::ShowOff() {
-  view->RotateMa(kBowl, 5);
-  view->VoSound("130");
-  view->StepEndAnimation22(kBowl, 1);
-  view->PlayBigParticle("Ps", Vec3(0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase(kBowl);
 }
 
 void Bowl::OnDownalmondmeal_1door() { StartRoutine(OpenLid()); }

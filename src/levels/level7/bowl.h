@@ -30,7 +30,6 @@ class Bowl : public Step {
   Routine PourEggWhites();
   /// The second stir, in two phases, until the batter is smooth.
   Routine StirSmooth();
-  Routine ShowOff();
 
   Routine OpenLid();
   /// Whatever the stirrer was doing, the bowl shows it is done and the step goes on.

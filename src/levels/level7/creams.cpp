@@ -13,6 +13,8 @@ namespace Level7 {
 
 struct Creams::Cream {
   const char* bowl;
+  const char* bottle;                   ///< Pours its colour into the bowl, three bottles at a time,
+  const char* named;                    ///< saying this as it begins.
   std::array<const char*, 2> whisking;  ///< The scene tween of each phase, on a node of the bowl.
   std::array<const char*, 2> finishes;  ///< What the scene calls as each of them ends.
   const char* star;                     ///< Shown for a moment once the bowl is done,
@@ -31,34 +33,21 @@ constexpr const char* kProgressKey = "creammix";
 /// How long what has slid in bounces, before its tools can be taken without taking that pose home.
 constexpr float kBounce = 0.4f;
 
+const Finale kFinale{"131", "bowlss", Finale::Moves, 1, "par184", Vec3(0, -2, 0), 1.5f, Ad::Requested};
+
 // Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
 // clang-format off
 constexpr std::array<Cream, 6> kCreams{{
-    {"redbowl1",    {"redbowl_stir1", "redbowl_stir2"},       {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},        "redbowl1star",    0.8f, 0.2f,  nullptr},
-    {"orangebowl1", {"orangebowl_stir1", "orangebowl_stir2"}, {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},  "orangebowl1star", 0.8f, 0.4f,  "award2"},
-    {"yellowbowl1", {"yellowbowl_stir1", "yellowbowl_stir2"}, {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},  "yellowbowl1star", 0.8f, 0.5f,  nullptr},
-    {"greenbowl1",  {"greenbowl_stir1", "greenbowl_stir2"},   {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},   "greenbowl1star",  0.8f, 0.65f, "award3"},
-    {"bluebowl1",   {"bluebowl_stir1", "bluebowl_stir2"},     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},     "bluebowl1star",   0.8f, 0.85f, nullptr},
-    {"purplebowl1", {"purplebowl_stir1", "purplebowl_stir2"}, {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"}, "purplebowl1star", 0.5f, 1.0f,  "award4"},
+    {"redbowl1",    "redjuice",    "fruit7",  {"redbowl_stir1", "redbowl_stir2"},       {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},        "redbowl1star",    0.8f, 0.2f,  nullptr},
+    {"orangebowl1", "orangejuice", "fruit_8", {"orangebowl_stir1", "orangebowl_stir2"}, {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},  "orangebowl1star", 0.8f, 0.4f,  "award2"},
+    {"yellowbowl1", "yellowjuice", "fruit_4", {"yellowbowl_stir1", "yellowbowl_stir2"}, {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},  "yellowbowl1star", 0.8f, 0.5f,  nullptr},
+    {"greenbowl1",  "greenjuice",  "fruit_9", {"greenbowl_stir1", "greenbowl_stir2"},   {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},   "greenbowl1star",  0.8f, 0.65f, "award3"},
+    {"bluebowl1",   "bluejuice",   "fruit_5", {"bluebowl_stir1", "bluebowl_stir2"},     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},     "bluebowl1star",   0.8f, 0.85f, nullptr},
+    {"purplebowl1", "purplejuice", "fruit_3", {"purplebowl_stir1", "purplebowl_stir2"}, {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"}, "purplebowl1star", 0.5f, 1.0f,  "award4"},
 }};
 // clang-format on
-
-/// Each bottle pours into its own bowl, and says its colour as it begins. They come three at a time.
-struct Bottle {
-  const char* bottle;
-  const char* bowl;
-  const char* voice;
-};
-constexpr std::array<Bottle, 6> kBottles{{
-    {"redjuice", "redbowl1", "fruit7"},
-    {"orangejuice", "orangebowl1", "fruit_8"},
-    {"yellowjuice", "yellowbowl1", "fruit_4"},
-    {"greenjuice", "greenbowl1", "fruit_9"},
-    {"bluejuice", "bluebowl1", "fruit_5"},
-    {"purplejuice", "purplebowl1", "fruit_3"},
-}};
-const std::span kFirstBottles = std::span(kBottles).first<3>();
-const std::span kSecondBottles = std::span(kBottles).last<3>();
+const std::span kFirstBottles = std::span(kCreams).first<3>();
+const std::span kSecondBottles = std::span(kCreams).last<3>();
 
 // The big bowl tips its cream from its left rim, its stream (child 0), into the small bowl's cream (child 0),
 // which grows as the big bowl's own shrinks by a tenth a pour.
@@ -94,28 +83,26 @@ StirPhase Whisking(const Cream& cream, int phase) {
 }
 
 /// Lists the bowls of a group of bottles that has slid in, and only then opens the bottles, glowing.
-void OfferBottles(GameViewController& view, std::span<const Bottle> bottles) {
-  for (const Bottle& bottle : bottles) view.juicesList.push_back(view.Get(bottle.bowl));
-  for (const Bottle& bottle : bottles) {
-    view.OpenSpriteDragAndCollider(bottle.bottle);
-    view.Get(bottle.bottle)->Find("glow")->SetActive(true);
+void OfferBottles(GameViewController& view, std::span<const Cream> creams) {
+  for (const Cream& cream : creams) view.juicesList.push_back(view.Get(cream.bowl));
+  for (const Cream& cream : creams) {
+    view.OpenSpriteDragAndCollider(cream.bottle);
+    view.Get(cream.bottle)->Find("glow")->SetActive(true);
   }
 }
 
 }  // namespace
 
 Routine Creams::MakeCreams() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   view->VoSound("105");
   co_await view->ObsDomoveInAndWait("bowls1");
   co_await view->ObsDomoveInAndWait("bowls2");
-  co_await view->ObsDomoveInAndWait(kBigBowl);
-  co_await Seconds(0.6f);
+  co_await view->BringIn(kBigBowl, nullptr, 0.6f);
   co_await PourBases();
   co_await PourJuices();
   co_await Whisk();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Creams::PourBases() {
@@ -144,8 +131,7 @@ Routine Creams::PourJuices() {
   co_await Seconds(0.5f);
 
   // The second group has no hint hand: the bottles glow.
-  co_await view->ObsDomoveInAndWait("juices2");
-  co_await Seconds(kBounce);
+  co_await view->BringIn("juices2", nullptr, kBounce);
   OfferBottles(*view, kSecondBottles);
   co_await view->CanGo();
   co_await Seconds(0.5f);
@@ -153,19 +139,10 @@ Routine Creams::PourJuices() {
 
 Routine Creams::Whisk() {
   view->VoSound("107");
-  co_await view->ObsDomoveInAndWait(kWhisk);
-  co_await Seconds(kBounce);
+  co_await view->BringIn(kWhisk, nullptr, kBounce);
   OfferWhisk(kCreams.front());
   co_await view->CanGo();
   co_await Seconds(0.7f);
-}
-
-Routine Creams::ShowOff() {
-  view->VoSound("131");
-  view->StepEndAnimation2("bowlss", 1);
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("bowlss", Ad::Requested);
 }
 
 void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }
@@ -200,8 +177,8 @@ Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
 
 void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
   PourRow row = kJuice;
-  const auto own = std::ranges::find(kBottles, bottle->name, &Bottle::bottle);
-  if (own != kBottles.end()) row.sounds.insert(row.sounds.begin(), {own->voice});
+  const auto own = std::ranges::find(kCreams, bottle->name, &Cream::bottle);
+  if (own != kCreams.end()) row.sounds.insert(row.sounds.begin(), {own->named});
   if (const NodeRef glow = bottle->Find("glow")) glow->SetActive(false);
   StartRoutine(Pour(*view, bottle, small, std::move(row), Bind([this, small] {
     std::erase(view->juicesList, small);

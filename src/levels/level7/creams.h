@@ -29,7 +29,6 @@ class Creams : public Step {
   Routine PourBases();
   Routine PourJuices();
   Routine Whisk();
-  Routine ShowOff();
 
   Routine PourBaseCream(NodeRef bowl, NodeRef small);
   /// Hands the whisk over to the bowl, for its first phase.

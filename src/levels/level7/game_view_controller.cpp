@@ -33,6 +33,11 @@ Routine GameViewController::Go() {
   co_await Seconds(0.3f);
 }
 
+Routine GameViewController::BeginStep() {
+  ExChangeBG(0, -1);
+  co_await Seconds(0.5f);
+}
+
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }

@@ -27,6 +27,8 @@ class GameViewController : public ShowcaseController {
   NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
+  /// How every step begins: the plain kitchen, and half a second's pause.
+  Routine BeginStep();
   void StartDec() override;
   /// No Level 7 meal is bitten by taps, so nothing calls it.
   void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}
@@ -39,6 +41,7 @@ class GameViewController : public ShowcaseController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
+using Finale = ShowcaseController::Finale;
 
 using GameUIController = LevelUI<7>;
 using LevelPageManager = LevelPageManagerOf<7, GameViewController>;

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "levels/common/oven_loading.h"
 #include "shell/widgets/progress_indicator.h"
 
 namespace Level7 {
@@ -14,31 +15,33 @@ constexpr const char* kTray = "ovenplate";
 constexpr float kBakeSeconds = 4;
 /// Where the tray stops on its way out, on its rack: on the open door, below the window.
 constexpr Vec3 kTrayOut{0, -0.5f, -1.15f};
+/// The oven has no showcase of its own: Next hides it in the pose that the latest one began from.
+const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.5f, Ad::Requested};
 
 }  // namespace
 
 Routine OvenTin::MakeOvenTin() {
-  view->ExChangeBG(0, -1);
-  view->_canGo = false;
-  co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kOven);
-  view->VoSound("60");
-  co_await Seconds(0.2f);
+  co_await view->BeginStep();
+  co_await view->BringIn(kOven, "60", 0.2f);
   co_await LoadOven();
   co_await BakeShells();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 Routine OvenTin::LoadOven() {
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
-  view->_canGo = false;
-  co_await Seconds(0.8f);
-  co_await view->ObsDomoveInAndWait("moveovenplate");
-  co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::PutTrayIn), "moveovenplate", true);
-  // Long enough for the tray to land inside.
-  co_await Seconds(1.5f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::ShutDoor), "ovendoor2", true);
+  // A door that the scene lets be touched raises the step flag as it opens; the bake waits on a flag cleared.
+  co_await LoadTray(*view, {.door = "ovendoor1",
+                            .opens = Bind([this] {
+                              OpenDoor();
+                              view->_canGo = false;
+                            }),
+                            .opening = 0.8f,
+                            .tray = "moveovenplate",
+                            .trayRests = 0.2f,
+                            .putsIn = Bind(&OvenTin::PutTrayIn),
+                            .goingIn = 1.5f,
+                            .openDoor = "ovendoor2",
+                            .shuts = Bind(&OvenTin::ShutDoor)});
   co_await Seconds(0.6f);
   co_await view->WaitUITouchToolSet(Bind(&OvenTin::TurnKnob), "ovenbtn", true);
   co_await Seconds(0.7f);
@@ -51,14 +54,6 @@ Routine OvenTin::BakeShells() {
   co_await Seconds(0.8f);
   StartRoutine(TakeTrayOut());
   co_await view->CanGo();
-}
-
-Routine OvenTin::ShowOff() {
-  view->VoSound("109");
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  // The oven had no showcase of its own: it is hidden in the pose that the latest one began from.
-  co_await view->NextTappedAfterShowcase(kOven, Ad::Requested);
 }
 
 void OvenTin::OnDownovendoor1() {

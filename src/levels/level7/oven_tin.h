@@ -20,7 +20,6 @@ class OvenTin : public Step {
   Routine LoadOven();
   /// The bake, and the door opened on the tray.
   Routine BakeShells();
-  Routine ShowOff();
 
   void OpenDoor();
   void PutTrayIn();

@@ -36,16 +36,15 @@ constexpr std::array<Scoop::Bowl, 6> kBowls{{
 /// Where a dollop waits once it has been put down: it is never shown again.
 constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
 
+const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0), 1.5f};
+
 }  // namespace
 
 Routine Scoop::MakeScoop() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await view->ObsDomoveInAndWait(kTray);
   co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
-  co_await view->ObsDomoveInAndWait(kScoop);
-  view->VoSound("108");
-  co_await Seconds(0.35f);
+  co_await view->BringIn(kScoop, "108", 0.35f);
 
   for (const Scoop::Bowl& bowl : kBowls) {
     if (&bowl != &kBowls[0]) {
@@ -59,11 +58,7 @@ Routine Scoop::MakeScoop() {
     co_await Seconds(bowl.cheer.rest);
   }
 
-  view->VoSound("132");
-  view->StepEndAnimation2(kTray, 1.65f);
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase(kTray);
+  co_await view->ShowOff(kFinale);
 }
 
 Wait Scoop::Offer(const Bowl& bowl) {

@@ -62,33 +62,30 @@ constexpr std::array kFanTweens{"2fan_21", "2fan_2"};
 constexpr std::array kFanGlows{"2fan_2_p"};
 const HoldWork kFan{nullptr, "magic_windaudio", kFanTweens, kFanGlows};
 
+const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -1.8f, 0), 1};
+
 }  // namespace
 
 Routine Stove::MakeStove() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->BeginStep();
   co_await Heat();
   co_await Stir();
   co_await TakeOff();
   co_await Cool();
   co_await Fill();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- Milk and chocolate, and the fire
 
 Routine Stove::Heat() {
-  co_await view->ObsDomoveInAndWait("stove");
-  co_await Seconds(0.2f);
-  co_await view->ObsDomoveInAndWait("2milk_1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("stove", nullptr, 0.2f);
+  co_await view->BringIn("2milk_1", nullptr, 0.2f);
   view->OfferDrag("2milk_1", kPot, "2milk_1", "stove").OnHoverEnterEvent.Add(Bind(&Stove::Move2milk_1));
   co_await view->CanGo();
   co_await Seconds(0.5f);
 
-  co_await view->ObsDomoveInAndWait("2chocolate_2");
-  view->VoSound("110");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("2chocolate_2", "110", 0.2f);
   view->OfferDrag("2chocolate_2", kPot, "2chocolate_2", "stove")
       .OnHoverEnterEvent.Add(Bind(&Stove::Move2chocolate_2));
   co_await view->CanGo();
@@ -123,9 +120,7 @@ Routine Stove::PutFireOut() {
 
 Routine Stove::Stir() {
   co_await Seconds(0.3f);
-  co_await view->ObsDomoveInAndWait("shovemix");
-  view->VoSound("112");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("shovemix", "112", 0.3f);
   HeldStir::Offer(*view, kMelting, kPot, "shovemix", "stove");
   co_await view->CanGo();
 
@@ -178,8 +173,7 @@ Routine Stove::LiftPotOff() {
 
 Routine Stove::Cool() {
   view->VoSound("113");
-  co_await view->ObsDomoveInAndWait("2fan_2");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("2fan_2", nullptr, 0.5f);
   co_await view->WaitUITouchToolSet(Bind(&Stove::BlowFan), "fanbtn", true);
   co_await view->CanGo();
   co_await Seconds(2);
@@ -215,8 +209,7 @@ Routine Stove::Fill() {
     view->Get(kPot, false);
   }));
   co_await Seconds(0.6f);
-  co_await view->ObsDomoveInAndWait(kBag);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(kBag, nullptr, 0.2f);
   // The bag takes the pour only now that it has arrived, and a tap only once it is full.
   view->SetCollider(kBag, true);
   view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(Bind(&Stove::Movemovepot));
@@ -243,14 +236,6 @@ void Stove::OnDowncreampipingbag() {
   Fade(view->Get("creampipingbag2"), 1, 1.2f);
   view->ClearSpriteTouchAndCollider(kBag);
   view->_canGo = true;
-}
-
-Routine Stove::ShowOff() {
-  view->VoSound("award13");
-  view->StepEndAnimation2(kBag, 1.25f);
-  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase(kBag);
 }
 
 COMPONENT(Stove, Component) {

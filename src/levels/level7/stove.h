@@ -32,7 +32,6 @@ class Stove : public Step {
   Routine TakeOff();
   Routine Cool();
   Routine Fill();
-  Routine ShowOff();
 
   Routine LightFire();
   Routine PutFireOut();

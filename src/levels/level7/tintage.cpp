@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -31,6 +29,8 @@ constexpr const char* kSecondBatch = "2cookei_2_";
 
 // Where a bag stands, over the shell that it fills: its nozzle just above the middle.
 constexpr Vec3 kOverShell{0.6f, 1.7f, -0.5f};
+
+const Finale kFinale{"133", kStand, Finale::Moves, 1.05f, "millove", Vec3(0, -1.8f, 0), 1, Ad::Requested};
 
 /// The board's four turns, in the order in which they come.
 // clang-format off
@@ -65,16 +65,6 @@ constexpr std::array<Batch, 2> kBatches{{
     {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
 
-/// The number after `prefix` in `name`, if that is all that follows it.
-std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return std::nullopt;
-  const std::string_view digits = name.substr(prefix.size());
-  int n = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return n;
-}
-
 /// Praise for each shell filled, over both batches; the last has none.
 constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
                                                  "award4",  "award5",  nullptr};
@@ -82,23 +72,23 @@ constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16"
 }  // namespace
 
 Routine Tintage::MakeTintage() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kBoard);
-  co_await Seconds(0.2f);
+  co_await view->BeginStep();
+  co_await view->BringIn(kBoard, nullptr, 0.2f);
   for (const Batch& batch : kBatches) {
     co_await LayBottoms(batch);
     co_await FillBottoms(batch);
     co_await CloseLids(batch);
   }
   co_await FillStand();
-  co_await ShowOff();
+  Move(view->Get(kStand), Vec3(0, 0, -3), 0.5f);
+  co_await Seconds(0.6f);
+  co_await view->ShowOff(kFinale);
 }
 
 Routine Tintage::LayBottoms(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(batch.plate);
   view->VoSound(batch.voice);
-  OfferShells(kTurns[batch.turn].prefix);
+  OfferShells({kTurns[batch.turn].prefix});
   co_await Seconds(0.2f);
   co_await HintToBoard();
   if (&batch == &kBatches.front()) movecakeIndex = 0;
@@ -107,14 +97,13 @@ Routine Tintage::LayBottoms(const Batch& batch) {
 
 Routine Tintage::FillBottoms(const Batch& batch) {
   view->VoSound("115");
-  co_await view->ObsDomoveInAndWait(batch.bag);
-  co_await Seconds(0.2f);
+  co_await view->BringIn(batch.bag, nullptr, 0.2f);
   co_await OfferBag(batch.bag, kTurns[batch.turn].bottom);
   co_await Seconds(0.5f);
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
-  OfferShells(kTurns[batch.turn + 1].prefix);
+  OfferShells({kTurns[batch.turn + 1].prefix});
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
   co_await HintToBoard();
@@ -129,36 +118,20 @@ Routine Tintage::CloseLids(const Batch& batch) {
 
 // Onto the stand, from either batch in turn.
 Routine Tintage::FillStand() {
-  co_await view->ObsDomoveInAndWait(kStand);
-  view->VoSound("100");
-  co_await Seconds(0.2f);
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    for (const char* batch : {kFirstBatch, kSecondBatch}) {
-      const NodeRef macaron = view->Get(Numbered(batch, n));
-      view->cakeList.push_back(macaron);
-      view->OpenSpriteDragAndCollider(macaron);
-    }
-  }
+  co_await view->BringIn(kStand, "100", 0.2f);
+  OfferShells({kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGo();
   co_await Seconds(0.8f);
 }
 
-Routine Tintage::ShowOff() {
-  Move(view->Get(kStand), Vec3(0, 0, -3), 0.5f);
-  co_await Seconds(0.6f);
-  view->VoSound("133");
-  view->StepEndAnimation2(kStand, 1.05f);
-  view->PlayBigParticle("millove", Vec3(0, -1.8f, 0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase(kStand, Ad::Requested);
-}
-
-void Tintage::OfferShells(const char* prefix) {
+void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
   for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    const NodeRef shell = view->Get(Numbered(prefix, n));
-    view->cakeList.push_back(shell);
-    view->OpenSpriteDragAndCollider(shell);
+    for (const char* prefix : prefixes) {
+      const NodeRef shell = view->Get(Numbered(prefix, n));
+      view->cakeList.push_back(shell);
+      view->OpenSpriteDragAndCollider(shell);
+    }
   }
 }
 
@@ -189,12 +162,12 @@ Routine Tintage::Bounce(const char* bottom, const char* voice) {
 void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   // A plate's shell is named after it: "movecolorcakeplate2" is the first plate's second bottom, not one of
   // the second plate's, so the number is read after this turn's own prefix.
-  const std::optional<int> n = NumberAfter(shell->name, turn.prefix);
-  if (!n || *n < 1 || *n > kShellsOnAPlate) {
+  const int n = NumberOf(turn.prefix, shell->name, kShellsOnAPlate);
+  if (n == 0) {
     Log("not a shell of " + std::string(turn.handler) + ": " + shell->name);
     return;
   }
-  StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, *n));
+  StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, n));
 }
 
 Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {

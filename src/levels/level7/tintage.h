@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "levels/level7/game_view_controller.h"
 
 namespace Level7 {
@@ -48,10 +50,9 @@ class Tintage : public Step {
   Routine FillBottoms(const Batch& batch);
   Routine CloseLids(const Batch& batch);
   Routine FillStand();
-  Routine ShowOff();
 
-  /// Opens the plate's three shells of a kind.
-  void OfferShells(const char* prefix);
+  /// Opens the three shells of each kind, taking turns among the kinds.
+  void OfferShells(std::initializer_list<const char*> prefixes);
   /// Shows the way from the first shell still waiting to the board; waits until none is left.
   Wait HintToBoard();
   /// Opens the bag and hints the way to the first of the three shells; waits until all are filled.

@@ -22,6 +22,7 @@ using Textures = EngineTest;
 constexpr const char* kFlag = "fixtures/render/shapes/flag";
 constexpr const char* kDisc = "fixtures/render/shapes/disc";
 constexpr const char* kStripes = "fixtures/render/shapes/stripes";
+constexpr const char* kSparse = "fixtures/render/shapes/sparse";
 
 // Only for a window that is being drawn are pictures decoded ahead.
 void DrawFrames(int count) {
@@ -187,6 +188,44 @@ TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
   Destroy(cover->GetNode());
   DrawFrames(2);
   EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
+// In levels of any channel.
+int LargestDifference(const Pixels& a, const Pixels& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.data.size(); ++i) {
+    const Rgba p = a.data[i], q = b.data[i];
+    largest = std::max(
+        {largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  }
+  return largest;
+}
+
+TEST_F(Textures, AMostlyClearPictureIsDrawnAsItsInkedPartsAndLooksAsWhenDrawnWhole) {
+  DrawFrames(1);
+  const Ref<Sprite> sprite = Show(Picture::Load(kSparse));
+  DrawFrames(1);
+  const Picture inParts = sprite->picture;
+  ASSERT_FALSE(inParts.texture->InkParts().empty());
+  Picture whole = inParts;
+  whole.texture = Texture::FromPixels(inParts.texture->ReadPixels());
+
+  struct Pose {
+    Vec2 at;
+    float degrees;
+    Vec2 scale;
+  };
+  for (const Pose& pose : {Pose{{0, 0}, 0, {1, 1}}, Pose{{0.37f, -0.2f}, 30, {1.7f, 1.3f}},
+                           Pose{{-1, 2}, 0, {-0.6f, 0.8f}}, Pose{{3.5f, 0}, 90, {2.5f, -2.5f}}}) {
+    sprite->GetNode()->SetPosition(Vec3(pose.at, 0));
+    sprite->GetNode()->SetLocalAngle(pose.degrees);
+    sprite->GetNode()->SetLocalScale(pose.scale);
+    sprite->picture = inParts;
+    const Pixels drawnInParts = TakeScreenshot();
+    sprite->picture = whole;
+    // Turned or stretched, the parts' corners round a little differently from the whole's.
+    EXPECT_LE(LargestDifference(drawnInParts, TakeScreenshot()), 1) << pose.degrees;
+  }
 }
 
 TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "levels/common/step_controller.h"
+
+/// How a node answers what has just happened to it: a squash, two hops, a wobble, or some of them at once.
+struct Motion {
+  float squash = 0;  ///< How much it squashes and swells again, over a second.
+  float hop = 0;     ///< How high it hops, twice, in `hopSeconds`.
+  float hopSeconds = 0;
+  float wobble = 0;  ///< How far it rocks to either side, in degrees.
+};
+
+/// The node moves as the row says, all of its parts at once.
+void Answer(StepController& view, const NodeOrName& node, const Motion& motion);
