@@ -75,14 +75,7 @@ Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   view->PlayRandomSmallParticle(slot);
   view->Shake(slot);
   view->Nudge(kBasket, 0.1f, 0.3f);
-  if (n % 2 == 1) {
-    view->PlayBigParticle("uptar5", kBasket);
-    view->JumpTwo(kBasket, 0.5f, 2, 0.6f);
-    view->Shake(kBasket);
-  } else {
-    view->PlayBigParticle("uptar6", kBasket);
-    view->RotateMa(kBasket, 10);
-  }
+  BasketTakes(n);
 
   co_await Seconds(0.3f);
   if (n < kPicked) {
@@ -92,6 +85,17 @@ Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   }
   co_await Seconds(0.3f);
   co_await ShowBasket();
+}
+
+void Blueberries::BasketTakes(int n) {
+  if (n % 2 == 1) {
+    view->PlayBigParticle("uptar5", kBasket);
+    view->JumpTwo(kBasket, 0.5f, 2, 0.6f);
+    view->Shake(kBasket);
+  } else {
+    view->PlayBigParticle("uptar6", kBasket);
+    view->RotateMa(kBasket, 10);
+  }
 }
 
 Routine Blueberries::ShowBasket() {

@@ -29,6 +29,8 @@ class Blueberries : public Step {
  private:
   Routine RunWater();
   Routine Wash();
+  /// The basket's answer to its n-th berry: the odd ones make it hop, the even ones wobble.
+  void BasketTakes(int n);
   /// The basket, full, hops to the middle to be admired.
   Routine ShowBasket();
 
