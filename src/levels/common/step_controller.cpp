@@ -97,7 +97,7 @@ Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float second
   TakeFromHand(piece);
   const NodeRef shown = Get(place);
   co_await Move(piece, shown->Position(), seconds);
-  VoSound(sound);
+  if (sound) VoSound(sound);
   piece->SetActive(false);
   shown->SetActive(true);
 }

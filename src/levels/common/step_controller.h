@@ -60,7 +60,7 @@ class StepController : public BaseGameViewController {
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
-  /// `sound` and gives way to the place, which shows.
+  /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it

@@ -172,15 +172,12 @@ void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
 
 Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
   BlockLayer::Show();
-  view->HideMoveHand();
   std::erase(view->cakeList, shell);
   movecakeIndex = n;
-  view->ClearSpriteDragAndCollider(shell);
-
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
-  co_await Move(shell, landing->Position(), 0.2f);
-  Land(shell, bottom, landing, board, turn);
+  co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
+  Land(bottom, board, turn);
 
   if (!view->cakeList.empty()) {
     co_await Seconds(0.2f);
@@ -196,16 +193,13 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   view->PlayBigParticle(turn.last.particle, turn.last.at);
 }
 
-void Tintage::Land(NodeRef shell, NodeRef bottom, NodeRef landing, NodeRef board, const ShellTurn& turn) {
+void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
   if (turn.lid) {
     // The chocolate spreads to the rim under its lid.
     bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
     Log(board->name);
   }
   view->Shake(bottom, {}, 0.07f, 1);
-  shell->SetActive(false);
-  if (turn.voice) view->VoSound(turn.voice);
-  landing->SetActive(true);
   view->PlayRandomSmallParticle(bottom);
   PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
@@ -258,15 +252,10 @@ void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
 }
 
 Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
-  view->HideMoveHand();
   BlockLayer::Show();
   std::erase(view->cakeList, macaron);
-  view->ClearSpriteDragAndCollider(macaron);
-  co_await Move(macaron, place->Position(), 0.2f);
-
+  co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
   BlockLayer::Remove();
-  macaron->SetActive(false);
-  place->SetActive(true);
   view->Shake(place);
   view->PlayRandomSmallParticle(place->Position());
   if (!view->cakeList.empty()) {
