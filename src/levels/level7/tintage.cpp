@@ -121,8 +121,7 @@ Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
   OfferShells({kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->CanGoAndPause(0.8f);
 }
 
 void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
@@ -144,8 +143,7 @@ Wait Tintage::HintToBoard() {
 Wait Tintage::OfferBag(const char* bag, const char* bottom) {
   for (int n = 1; n <= kShellsOnAPlate; ++n) view->pipingcreamList.push_back(view->Get(Numbered(bottom, n)));
   // Locked until it stands still: a bag caught while it slides in would make that spot its home.
-  view->OpenSpriteDragAndCollider(bag);
-  view->ShowMoveHand(bag, view->pipingcreamList.front());
+  view->OfferTool(bag, view->pipingcreamList.front());
   return view->CanGo();
 }
 
@@ -230,8 +228,7 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
   }
   co_await Seconds(0.2f);
   co_await view->SendHome(bag);
-  view->OpenSpriteDragAndCollider(bag);
-  view->ShowMoveHand(bag, view->pipingcreamList.front());
+  view->OfferTool(bag, view->pipingcreamList.front());
 }
 
 void Tintage::Praise(NodeRef shell) {
