@@ -88,6 +88,11 @@ StepController::DragEvents& StepController::OfferRangedRub(const NodeOrName& too
   return events;
 }
 
+void StepController::OfferTool(const NodeOrName& tool, const Place& next) {
+  OpenSpriteDragAndCollider(tool);
+  ShowMoveHand(tool, next);
+}
+
 void StepController::TakeFromHand(const NodeOrName& tool) {
   HideMoveHand();
   ClearSpriteDragAndCollider(tool);
@@ -97,7 +102,7 @@ Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float second
   TakeFromHand(piece);
   const NodeRef shown = Get(place);
   co_await Move(piece, shown->Position(), seconds);
-  VoSound(sound);
+  if (sound) VoSound(sound);
   piece->SetActive(false);
   shown->SetActive(true);
 }
@@ -128,6 +133,11 @@ void StepController::Nudge(const NodeOrName& node, float strength, float seconds
 Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
   co_await ObsDomoveInAndWait(node);
   if (voice) VoSound(voice);
+  co_await Seconds(pause);
+}
+
+Routine StepController::CanGoAndPause(float pause) {
+  co_await CanGo();
   co_await Seconds(pause);
 }
 

@@ -57,10 +57,13 @@ class StepController : public BaseGameViewController {
   /// Lets the node be held or rubbed where it is, with the hint between its marks "<node>pos1" and
   /// "<node>pos2".
   void OfferHold(const std::string& node);
+  /// Lets the tool be dragged to the targets it already has, from the scene or an earlier offer, with the
+  /// hint towards `next`.
+  void OfferTool(const NodeOrName& tool, const Place& next);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
-  /// `sound` and gives way to the place, which shows.
+  /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
@@ -76,6 +79,9 @@ class StepController : public BaseGameViewController {
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
+
+  /// Waits for the step flag, then pauses a moment before the step goes on.
+  Routine CanGoAndPause(float pause);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

@@ -71,40 +71,35 @@ Routine Bowl::PourAlmondMeal() {
   view->VoSound("101");
   co_await Seconds(0.5f);
   view->OfferDrag("almondmeal_1", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Movealmondmeal_1));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Bowl::PourSugar() {
   view->VoSound("102");
   co_await view->ObsDomoveInAndWait("sugart");
   view->OfferDrag("sugart", kBowl, "sugart", "1sugar_3").OnHoverEnterEvent.Add(Bind(&Bowl::Movesugart));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Bowl::StirIn() {
   view->VoSound("104");
   co_await view->ObsDomoveInAndWait("stir1mix");
   HeldStir::Offer(*view, kFirstStir, kBowl, "stir1mix", "1sugar_3");
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Bowl::PourEggWhites() {
   view->VoSound("103");
   co_await view->ObsDomoveInAndWait("eggbowl");
   view->OfferDrag("eggbowl", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Moveeggbowl));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Bowl::StirSmooth() {
   co_await view->ObsDomoveInAndWait("stir2mix");
   HeldStir::Offer(*view, kEggStir, kBowl, "stir2mix", "1sugar_3");
   view->VoSound("104");
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 void Bowl::OnDownalmondmeal_1door() { StartRoutine(OpenLid()); }

@@ -107,8 +107,7 @@ Routine Creams::MakeCreams() {
 
 Routine Creams::PourBases() {
   for (const Cream& cream : kCreams) view->bolwsList.push_back(view->Get(cream.bowl));
-  view->OpenSpriteDragAndCollider(kBigBowl);
-  view->ShowMoveHand(kBigBowl, view->bolwsList.front());
+  view->OfferTool(kBigBowl, view->bolwsList.front());
   co_await view->CanGo();
 
   view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
@@ -127,22 +126,19 @@ Routine Creams::PourJuices() {
   co_await Seconds(kBounce);
   OfferBottles(*view, kFirstBottles);
   view->ShowMoveHand(kFirstBottles.front().bottle, kFirstBottles.front().bowl);
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 
   // The second group has no hint hand: the bottles glow.
   co_await view->BringIn("juices2", nullptr, kBounce);
   OfferBottles(*view, kSecondBottles);
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Creams::Whisk() {
   view->VoSound("107");
   co_await view->BringIn(kWhisk, nullptr, kBounce);
   OfferWhisk(kCreams.front());
-  co_await view->CanGo();
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPause(0.7f);
 }
 
 void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }
@@ -171,8 +167,7 @@ Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
   if (last) co_return;
 
   co_await view->SendHome(bowl);
-  view->ShowMoveHand(kBigBowl, view->bolwsList.front());
-  view->OpenSpriteDragAndCollider(bowl);
+  view->OfferTool(bowl, view->bolwsList.front());
 }
 
 void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {

@@ -62,8 +62,7 @@ Routine Scoop::MakeScoop() {
 }
 
 Wait Scoop::Offer(const Bowl& bowl) {
-  view->OpenSpriteDragAndCollider(kScoop);
-  view->ShowMoveHand(kScoop, bowl.bowl);
+  view->OfferTool(kScoop, bowl.bowl);
   return view->CanGo();
 }
 
@@ -107,8 +106,7 @@ Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
     if (&row == &kBowls[0]) view->bowlsfl = 1;
     view->ObMoveAway(bowl, 0.2f);
   }
-  view->ShowMoveHand(scoop, Numbered(row.place, n));
-  view->OpenSpriteDragAndCollider(scoop);
+  view->OfferTool(scoop, Numbered(row.place, n));
   view->SetCollider(kTray, true);
 }
 
@@ -132,8 +130,7 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
   co_await view->SendHome(scoop);
   if (n != 2) {
-    view->ShowMoveHand(scoop, row.bowl);
-    view->OpenSpriteDragAndCollider(scoop);
+    view->OfferTool(scoop, row.bowl);
     view->SetCollider(row.bowl, true);
     co_return;
   }

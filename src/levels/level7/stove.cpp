@@ -82,8 +82,7 @@ Routine Stove::Heat() {
   co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
   view->OfferDrag("2milk_1", kPot, "2milk_1", "stove").OnHoverEnterEvent.Add(Bind(&Stove::Move2milk_1));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 
   co_await view->BringIn("2chocolate_2", "110", 0.2f);
   view->OfferDrag("2chocolate_2", kPot, "2chocolate_2", "stove")
@@ -145,8 +144,7 @@ void Stove::Finishi2stir_3() {
 Routine Stove::TakeOff() {
   view->Show({"stovep1", "stovep2"});
   view->OfferDrag("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
-  co_await view->CanGo();
-  co_await Seconds(1.5f);
+  co_await view->CanGoAndPause(1.5f);
 }
 
 void Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
@@ -175,8 +173,7 @@ Routine Stove::Cool() {
   view->VoSound("113");
   co_await view->BringIn("2fan_2", nullptr, 0.5f);
   co_await view->WaitUITouchToolSet(Bind(&Stove::BlowFan), "fanbtn", true);
-  co_await view->CanGo();
-  co_await Seconds(2);
+  co_await view->CanGoAndPause(2);
 }
 
 void Stove::BlowFan() {
@@ -213,14 +210,12 @@ Routine Stove::Fill() {
   // The bag takes the pour only now that it has arrived, and a tap only once it is full.
   view->SetCollider(kBag, true);
   view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(Bind(&Stove::Movemovepot));
-  co_await view->CanGo();
-  co_await Seconds(1.2f);
+  co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
   view->OpenSpriteTouchAndCollider(kBag);
   view->Get<SpriteTouch>(kBag)->onDown.Add(Bind(&Stove::OnDowncreampipingbag));
-  co_await view->CanGo();
-  co_await Seconds(1.8f);
+  co_await view->CanGoAndPause(1.8f);
 }
 
 void Stove::Movemovepot(NodeRef pot, NodeRef bag) { StartRoutine(Pour(*view, pot, bag, kFilling)); }

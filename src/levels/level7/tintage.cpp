@@ -121,8 +121,7 @@ Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
   OfferShells({kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->CanGoAndPause(0.8f);
 }
 
 void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
@@ -144,8 +143,7 @@ Wait Tintage::HintToBoard() {
 Wait Tintage::OfferBag(const char* bag, const char* bottom) {
   for (int n = 1; n <= kShellsOnAPlate; ++n) view->pipingcreamList.push_back(view->Get(Numbered(bottom, n)));
   // Locked until it stands still: a bag caught while it slides in would make that spot its home.
-  view->OpenSpriteDragAndCollider(bag);
-  view->ShowMoveHand(bag, view->pipingcreamList.front());
+  view->OfferTool(bag, view->pipingcreamList.front());
   return view->CanGo();
 }
 
@@ -172,15 +170,12 @@ void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
 
 Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
   BlockLayer::Show();
-  view->HideMoveHand();
   std::erase(view->cakeList, shell);
   movecakeIndex = n;
-  view->ClearSpriteDragAndCollider(shell);
-
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
-  co_await Move(shell, landing->Position(), 0.2f);
-  Land(shell, bottom, landing, board, turn);
+  co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
+  Land(bottom, board, turn);
 
   if (!view->cakeList.empty()) {
     co_await Seconds(0.2f);
@@ -196,16 +191,13 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   view->PlayBigParticle(turn.last.particle, turn.last.at);
 }
 
-void Tintage::Land(NodeRef shell, NodeRef bottom, NodeRef landing, NodeRef board, const ShellTurn& turn) {
+void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
   if (turn.lid) {
     // The chocolate spreads to the rim under its lid.
     bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
     Log(board->name);
   }
   view->Shake(bottom, {}, 0.07f, 1);
-  shell->SetActive(false);
-  if (turn.voice) view->VoSound(turn.voice);
-  landing->SetActive(true);
   view->PlayRandomSmallParticle(bottom);
   PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
@@ -236,8 +228,7 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
   }
   co_await Seconds(0.2f);
   co_await view->SendHome(bag);
-  view->OpenSpriteDragAndCollider(bag);
-  view->ShowMoveHand(bag, view->pipingcreamList.front());
+  view->OfferTool(bag, view->pipingcreamList.front());
 }
 
 void Tintage::Praise(NodeRef shell) {
@@ -258,15 +249,10 @@ void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
 }
 
 Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
-  view->HideMoveHand();
   BlockLayer::Show();
   std::erase(view->cakeList, macaron);
-  view->ClearSpriteDragAndCollider(macaron);
-  co_await Move(macaron, place->Position(), 0.2f);
-
+  co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
   BlockLayer::Remove();
-  macaron->SetActive(false);
-  place->SetActive(true);
   view->Shake(place);
   view->PlayRandomSmallParticle(place->Position());
   if (!view->cakeList.empty()) {

@@ -62,7 +62,7 @@ class Tintage : public Step {
 
   Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
   /// What the board does as a shell lands on it.
-  void Land(NodeRef shell, NodeRef bottom, NodeRef landing, NodeRef board, const ShellTurn& turn);
+  void Land(NodeRef bottom, NodeRef board, const ShellTurn& turn);
   Routine Pipe(NodeRef bag, NodeRef shell);
   /// The filled shell hops, with its praise.
   void Praise(NodeRef shell);
