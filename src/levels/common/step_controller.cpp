@@ -131,6 +131,21 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
   co_await Seconds(pause);
 }
 
+void StepController::DoneWith(const NodeOrName& tool) {
+  ToolJumpAway(tool);
+  _canGo = true;
+}
+
+Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand) {
+  co_await WaitUITouchToolSet(onTap, pos, showClickHand);
+  co_await CanGo();
+}
+
+Routine StepController::CanGoAndPause(float pause) {
+  co_await CanGo();
+  co_await Seconds(pause);
+}
+
 Wait StepController::NextTapped(Action underCover) {
   ShowNextBtnMask(Bind([this, underCover] {
     underCover();

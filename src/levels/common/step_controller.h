@@ -77,6 +77,13 @@ class StepController : public BaseGameViewController {
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
+  /// The tool has done its work: it jumps away, and the step goes on.
+  void DoneWith(const NodeOrName& tool);
+  /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises.
+  Routine TapAndWait(Action onTap, Place pos, bool showClickHand);
+  /// Waits for the step flag, then pauses a moment before the step goes on.
+  Routine CanGoAndPause(float pause);
+
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});
 };
