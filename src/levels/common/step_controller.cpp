@@ -66,6 +66,11 @@ void StepController::OfferHold(const std::string& node) {
   OpenSpriteTouchAndCollider(node);
 }
 
+void StepController::OfferTouch(const std::string& node) {
+  Get(node + "_p", true);
+  OpenSpriteTouchAndCollider(node);
+}
+
 StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
   return OfferRub(tool, target, tool, target);
 }

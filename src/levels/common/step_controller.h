@@ -57,6 +57,8 @@ class StepController : public BaseGameViewController {
   /// Lets the node be held or rubbed where it is, with the hint between its marks "<node>pos1" and
   /// "<node>pos2".
   void OfferHold(const std::string& node);
+  /// Lets the node be touched, with its pulsing glow "<node>_p" the only cue.
+  void OfferTouch(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with

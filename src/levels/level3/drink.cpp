@@ -27,8 +27,7 @@ Routine Drink::MakeOpenDrink() {
   co_await view->TapAndWait(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
 
   co_await Seconds(1);
-  view->Get("drink_4_p", true);
-  view->OpenSpriteTouchAndCollider("drink_4");
+  view->OfferTouch("drink_4");
   co_await view->CanGoAndPause(0.65f);
   view->VoSound("121");
   view->RotateMaTimer("drink_1_1", 3, 0.2f);

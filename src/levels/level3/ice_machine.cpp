@@ -141,9 +141,7 @@ Routine IceMachine::Scrape() {
   view->SetCollider(kMachine, false);
   co_await Seconds(0.8f);
   co_await view->BringIn(kScraper, "84");
-  // Its pulsing ring is its only cue.
-  view->Get("icemachineknife2_p", true);
-  view->OpenSpriteTouchAndCollider(kScraper);
+  view->OfferTouch(kScraper);
   co_await view->CanGoAndPause(0.65f);
 }
 
@@ -184,8 +182,7 @@ void IceMachine::RollLanded(int n) {
   view->RotateMa(roll.name, 2);
   view->PlayRandomSmallParticle(roll.name);
   if (n != kLastRoll) {
-    view->Get("icemachineknife2_p", true);
-    view->OpenSpriteTouchAndCollider(kScraper);
+    view->OfferTouch(kScraper);
     return;
   }
   view->Get("icemachine_mix3", false);
