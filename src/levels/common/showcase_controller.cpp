@@ -73,9 +73,9 @@ Wait ShowcaseController::NextTappedAfterShowcase(std::vector<std::string> names,
 
 Routine ShowcaseController::ShowOff(Finale finale) {
   VoSound(finale.voice);
-  if (finale.arrival == Finale::Moves) StepEndAnimation2(finale.node, finale.size);
+  if (finale.arrival == Finale::Moves) StepEndAnimation2(finale.node, finale.size, true, {}, finale.at);
   if (finale.arrival == Finale::Hops) StepEndAnimation22(finale.node, finale.size);
-  PlayBigParticle(finale.particle, finale.particleAt, true, "magic/star3");
+  PlayBigParticle(finale.particle, finale.particleAt, true, chime_ == Chime::Star ? "magic/star3" : "");
   co_await Seconds(finale.seconds);
   co_await NextTappedAfterShowcase(finale.node, finale.ad);
 }

@@ -12,9 +12,13 @@ class ShowcaseController : public StepController {
   /// Whether the showcase's move stops the node's own tweens first: a bobbing prop would fight it.
   enum class Showcase { KeepsTweens, KillsTweens };
 
+  /// The chime of a finale's burst: "magic/star3", or a random one.
+  enum class Chime { Star, Random };
+
   /// `hopShake`, if any, squashes a node that has hopped into its showcase by that much, over a second.
-  explicit ShowcaseController(Showcase move = Showcase::KeepsTweens, float hopShake = 0)
-      : move_(move), hopShake_(hopShake) {}
+  explicit ShowcaseController(Showcase move = Showcase::KeepsTweens, float hopShake = 0,
+                              Chime chime = Chime::Star)
+      : move_(move), hopShake_(hopShake), chime_(chime) {}
 
   NodeRef NextStepMask;
 
@@ -32,8 +36,8 @@ class ShowcaseController : public StepController {
   /// The same for a step that showed off several nodes at once.
   [[nodiscard]] Wait NextTappedAfterShowcase(std::vector<std::string> names, Ad ad = Ad::None);
 
-  /// How a step ends: its voice, the showcase of what it made, a burst with the chime "magic/star3", and a
-  /// while later Next, whose tap ends the showcase. A level keeps a row a step.
+  /// How a step ends: its voice, the showcase of what it made, a burst with the level's chime, and a while
+  /// later Next, whose tap ends the showcase. A level keeps a row a step.
   struct Finale {
     const char* voice;
     const char* node;
@@ -44,6 +48,8 @@ class ShowcaseController : public StepController {
     Vec3 particleAt;
     float seconds;  ///< From the burst to Next.
     Ad ad = Ad::None;
+    /// Where a node that moves is shown off.
+    Vec3 at = Vec3(0);
   };
   /// Plays the step's finale, and waits for Next.
   Routine ShowOff(Finale finale);
@@ -57,6 +63,7 @@ class ShowcaseController : public StepController {
 
   Showcase move_;
   float hopShake_;
+  Chime chime_;
 
   Vec2 ObjBaseScale{0};
   Vec3 ObjBasePosition{0};

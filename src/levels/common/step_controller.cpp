@@ -66,6 +66,11 @@ void StepController::OfferHold(const std::string& node) {
   OpenSpriteTouchAndCollider(node);
 }
 
+void StepController::OfferTouch(const std::string& node) {
+  Get(node + "_p", true);
+  OpenSpriteTouchAndCollider(node);
+}
+
 StepController::DragEvents& StepController::OfferRub(const NodeOrName& tool, const NodeOrName& target) {
   return OfferRub(tool, target, tool, target);
 }
@@ -134,6 +139,16 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
   co_await ObsDomoveInAndWait(node);
   if (voice) VoSound(voice);
   co_await Seconds(pause);
+}
+
+void StepController::DoneWith(const NodeOrName& tool) {
+  ToolJumpAway(tool);
+  _canGo = true;
+}
+
+Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand) {
+  co_await WaitUITouchToolSet(onTap, pos, showClickHand);
+  co_await CanGo();
 }
 
 Routine StepController::CanGoAndPause(float pause) {

@@ -60,6 +60,8 @@ class StepController : public BaseGameViewController {
   /// Lets the tool be dragged to the targets it already has, from the scene or an earlier offer, with the
   /// hint towards `next`.
   void OfferTool(const NodeOrName& tool, const Place& next);
+  /// Lets the node be touched, with its pulsing glow "<node>_p" the only cue.
+  void OfferTouch(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
@@ -80,6 +82,10 @@ class StepController : public BaseGameViewController {
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
+  /// The tool has done its work: it jumps away, and the step goes on.
+  void DoneWith(const NodeOrName& tool);
+  /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises.
+  Routine TapAndWait(Action onTap, Place pos, bool showClickHand);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 

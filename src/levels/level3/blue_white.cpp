@@ -2,7 +2,6 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 
 namespace Level3 {
@@ -57,8 +56,7 @@ Routine BlueWhite::PourSyrup() {
   view->Show({"bluedoughs_line", "whitedoughs_line"});
   view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
-  co_await view->CanGo();
-  co_await Seconds(0.3f);
+  co_await view->CanGoAndPause(0.3f);
 }
 
 Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
@@ -73,8 +71,7 @@ Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
   co_await MoveLocalY(pan, kSecondPourY, 0.2f);
   co_await PourOn(pan, "whitedoughs_mix", "whitedoughs_line");
   co_await RotateLocal(pan, 0, 0.2f);
-  view->ToolJumpAway(pan);
-  view->_canGo = true;
+  view->DoneWith(pan);
 }
 
 Routine BlueWhite::PourOn(NodeRef pan, const char* syrup, const char* line) {
@@ -94,9 +91,8 @@ Routine BlueWhite::Colour() {
     // Only the first bottle is asked for; the second follows on its own.
     co_await view->BringIn(bottle.bottle, &bottle == &kBottles.front() ? "97" : nullptr, 0.2f);
     // The second bottle stands where the first one stood, and is tapped there.
-    co_await view->WaitUITouchToolSet(Bind([this, &bottle] { StartRoutine(Drip(bottle)); }),
-                                      kBottles.front().bottle, true);
-    co_await view->CanGo();
+    co_await view->TapAndWait(Bind([this, &bottle] { StartRoutine(Drip(bottle)); }), kBottles.front().bottle,
+                              true);
     co_await Seconds(0.3f);
   }
 }
@@ -115,8 +111,7 @@ Routine BlueWhite::Drip(const Bottle& bottle) {
   }));
   co_await RotateLocal(flask, -180, 0.2f);
   if (bottle.praise) view->VoSound(bottle.praise);
-  view->ToolJumpAway(flask);
-  view->_canGo = true;
+  view->DoneWith(flask);
 }
 
 Routine BlueWhite::Fall(const Bottle& bottle, const char* name, bool soundsAtGrow) {
@@ -143,8 +138,7 @@ Routine BlueWhite::Knead() {
   view->Get("platedoughbox2", true);
   view->VoSound("99");
   view->ShowMoveHand("platedoughboxpos1", "platedoughboxpos2");
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->CanGoAndPause(0.2f);
 }
 
 void BlueWhite::OnDownplatedoughbox() { Hold::Press(*view, kFirstKnead); }
@@ -189,8 +183,7 @@ Routine BlueWhite::Shape() {
 Routine BlueWhite::Cut() {
   co_await view->BringIn("doughknife", "100");
   view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->CanGoAndPause(0.2f);
   view->ToolJumpAway("bluedoughs3_3");
   co_await Seconds(0.4f);
   view->ToolJumpAway("bluedoughs3_1");
@@ -210,17 +203,12 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
   co_await MoveLocalY(knife, kCutDepth, 0.5f);
   if (cut == 1) {
     MoveLocalX(view->Get("bluedoughs3_1"), -1.92f, 0.3f);
-    knife->Get<SpriteDrag>()->BackPosition();
-    // Its way home is shorter than this, so it is offered again only once it is there.
-    co_await Seconds(0.25f);
-    view->OpenSpriteDragAndCollider(knife);
-    view->ShowMoveHand(knife, log);
+    co_await view->ReturnAndOffer(knife, log, 0.25f);
     co_return;
   }
   view->SetCollider(log, false);
   MoveLocalX(view->Get("bluedoughs3_3"), 1.8f, 0.3f);
-  view->ToolJumpAway(knife);
-  view->_canGo = true;
+  view->DoneWith(knife);
 }
 
 // ---- Mane and horn
@@ -229,8 +217,7 @@ Routine BlueWhite::Dress() {
   co_await view->BringIn("cotton_2", "102");
   view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->CanGoAndPause(0.6f);
 
   co_await view->BringIn("doughknife2", "103");
   view->OfferRangedRub("doughknife2", "bluedoughs3_2_1_cotton",

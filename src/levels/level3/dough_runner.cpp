@@ -68,9 +68,7 @@ Routine DoughRunner::MakeDoughGame() {
   co_await Seconds(0.5f);
 
   BlockLayer::Remove(0);
-  co_await view->CanGo();
-
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPause(0.7f);
   view->VoSound("90");
   view->Get<Sprite>("mapyun")->sortingLayer = "Default";
   view->Get("MakeDoughGamebg", true);

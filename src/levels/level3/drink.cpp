@@ -24,15 +24,11 @@ Routine Drink::MakeOpenDrink() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("drink_1");
   co_await view->BringIn("magnifier", "81", 0.65f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);
 
   co_await Seconds(1);
-  view->Get("drink_4_p", true);
-  view->OpenSpriteTouchAndCollider("drink_4");
-  co_await view->CanGo();
-
-  co_await Seconds(0.65f);
+  view->OfferTouch("drink_4");
+  co_await view->CanGoAndPause(0.65f);
   view->VoSound("121");
   view->RotateMaTimer("drink_1_1", 3, 0.2f);
   view->PlayBigParticle("Ps", {0, 0});
@@ -74,8 +70,7 @@ Routine Drink::PutViewAway() {
   Spin(box).OnComplete(Bind([this] { view->Get("drinkbox_p", false); }));
   Scale(box, 0, kSpinSeconds).OnComplete(Bind([this] {
     view->Get("drinkbox", false);
-    view->ToolJumpAway("magnifier");
-    view->_canGo = true;
+    view->DoneWith("magnifier");
   }));
 }
 

@@ -16,7 +16,7 @@ class GameViewController : public ShowcaseController {
   int lv3onchangebrushIndex = 0;
   int lv3onchangehornIndex = 0;
 
-  GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f) {}
+  GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f, Chime::Random) {}
 
   void StartGame();
   void StartDec() override;
@@ -32,6 +32,7 @@ class GameViewController : public ShowcaseController {
 
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
+using Finale = ShowcaseController::Finale;
 
 using GameUIController = LevelUI<3>;
 using LevelPageManager = LevelPageManagerOf<3, GameViewController>;

@@ -98,8 +98,7 @@ Routine IceMachine::PourMilk() {
   co_await view->BringIn("icemachinedrink", "82", 0.45f);
   view->OfferDrag("icemachinedrink", kMachine)
       .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
@@ -114,8 +113,7 @@ Routine IceMachine::Spread(int n) {
   view->OfferRangedRub(spatula.name, kMachine,
                        {Bind(&IceMachine::MoveInicemachineknife1), Bind(&IceMachine::Dropicemachineknife1),
                         Bind(&IceMachine::MoveOuticemachineknife1)});
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 void IceMachine::MoveInicemachineknife1(NodeRef /*spatula*/, NodeRef /*machine*/) {
@@ -143,11 +141,8 @@ Routine IceMachine::Scrape() {
   view->SetCollider(kMachine, false);
   co_await Seconds(0.8f);
   co_await view->BringIn(kScraper, "84");
-  // Its pulsing ring is its only cue.
-  view->Get("icemachineknife2_p", true);
-  view->OpenSpriteTouchAndCollider(kScraper);
-  co_await view->CanGo();
-  co_await Seconds(0.65f);
+  view->OfferTouch(kScraper);
+  co_await view->CanGoAndPause(0.65f);
 }
 
 void IceMachine::OnOownicemachineknife2() {
@@ -187,13 +182,11 @@ void IceMachine::RollLanded(int n) {
   view->RotateMa(roll.name, 2);
   view->PlayRandomSmallParticle(roll.name);
   if (n != kLastRoll) {
-    view->Get("icemachineknife2_p", true);
-    view->OpenSpriteTouchAndCollider(kScraper);
+    view->OfferTouch(kScraper);
     return;
   }
   view->Get("icemachine_mix3", false);
-  view->ToolJumpAway(kScraper);
-  view->_canGo = true;
+  view->DoneWith(kScraper);
   view->ObMoveAway("icemachine_machine", 0.2f);
 }
 

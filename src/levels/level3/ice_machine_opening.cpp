@@ -42,8 +42,7 @@ Routine IceMachineOpening::SwitchOn() {
   view->VoSound("78");
   co_await view->BringIn("icemachine2");
   view->Get("icemachine2_machinebtn_p", true);
-  co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::PressButton), "icemachine2_machinebtn", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&IceMachineOpening::PressButton), "icemachine2_machinebtn", true);
 }
 
 void IceMachineOpening::PressButton() {
@@ -62,8 +61,7 @@ void IceMachineOpening::PressButton() {
 Routine IceMachineOpening::Unwrap() {
   co_await Seconds(0.9f);
   co_await view->BringIn("chocolates2", "79");
-  co_await view->WaitUITouchToolSet(Bind(&IceMachineOpening::TearWrapper), "chocolate_2", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&IceMachineOpening::TearWrapper), "chocolate_2", true);
 }
 
 void IceMachineOpening::TearWrapper() {

@@ -58,8 +58,7 @@ Routine Pipes::Fill() {
   view->OpenSpriteDragAndCollider(kScoop);
   view->ShowMoveHand(kScoop, pipesList.front());
   // The third fill raises the flag.
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
@@ -72,15 +71,10 @@ Routine Pipes::Movepipescoop(NodeRef scoop, NodeRef bottom) {
   pipesList.erase(waiting);
   co_await TipInto(scoop, bottom, fill);
   if (fill == static_cast<int>(kBottoms.size())) {
-    view->ToolJumpAway(scoop);
-    view->_canGo = true;
+    view->DoneWith(scoop);
     co_return;
   }
-  // Home is reached within the pause, and only then is it offered again.
-  view->Get<SpriteDrag>(scoop)->BackPosition();
-  co_await Seconds(0.3f);
-  view->OpenSpriteDragAndCollider(scoop);
-  view->ShowMoveHand(kScoop, pipesList.front());
+  co_await view->ReturnAndOffer(scoop, pipesList.front(), 0.3f);
 }
 
 Routine Pipes::TipInto(NodeRef scoop, NodeRef bottom, int fill) {

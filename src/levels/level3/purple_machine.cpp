@@ -62,6 +62,11 @@ const PourRow kMix{.offset = {-1.5f, 2, -1},
                    .particleAt = Vec3(0),
                    .jumpsAway = false};
 
+/// The candy mascara. Its pivot is the foot of the tube: stood low and large, it fills the screen from the
+/// table to the bunting.
+const Finale kFinale{"109", "purpleguanzi", Finale::Moves,    1.8f, "par7_9", Vec3(0, -2.5f, 0),
+                     1.5f,  Ad::Requested,  Vec3(0, -3.9f, 0)};
+
 }  // namespace
 
 Routine PurpleMachine::MakePurpleMachine() {
@@ -71,7 +76,7 @@ Routine PurpleMachine::MakePurpleMachine() {
   co_await Glitter();
   co_await Blend();
   co_await FillTube();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 Tween PurpleMachine::TurnLid(float angle, const char* particle, Vec3 particleAt) {
@@ -94,8 +99,7 @@ Routine PurpleMachine::Grapes() {
   MoveLocalY(view->Get("grapegrapes", true), 4.7f, 0.6f);
   co_await Seconds(0.8f);
   for (const char* grape : kGrapeNames) view->OpenSpriteTouchAndCollider(grape);
-  co_await view->CanGo();
-  co_await Seconds(1);
+  co_await view->CanGoAndPause(1);
 }
 
 void PurpleMachine::OnDowngrapegrapes_s(std::string name) {
@@ -128,23 +132,20 @@ Routine PurpleMachine::Glitter() {
   co_await view->BringIn("purplecup");
   view->SetCollider("machine", true);
   view->OfferDrag("purplecup", "machine").OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->CanGoAndPause(0.6f);
 }
 
 Routine PurpleMachine::Movepurplecup(NodeRef cup, NodeRef blender) {
   co_await Pour(*view, cup, blender, kGlitter);
   co_await Seconds(0.2f);
-  view->_canGo = true;
-  view->ToolJumpAway(cup);
+  view->DoneWith(cup);
 }
 
 // ---- Blending
 
 Routine PurpleMachine::Blend() {
   view->ShowMoveHand("machinecappos3", "machinecappos1");
-  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::ShutLid), "machinecappos3");
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&PurpleMachine::ShutLid), "machinecappos3", false);
   co_await Seconds(0.5f);
   view->Get("machinebtn_clickp", true);
   view->VoSound("106");
@@ -196,13 +197,11 @@ Routine PurpleMachine::FillTube() {
   co_await view->BringIn("purplecup2", "108");
   view->OfferDrag("purplecup2", "purpleguanzi")
       .OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup2));
-  co_await view->CanGo();
-  co_await Seconds(0.3f);
+  co_await view->CanGoAndPause(0.3f);
   co_await MoveLocalX(view->Get("purpleguanzi_cap"), kCapRestX, 0.6f);
   co_await Seconds(0.1f);
   // Tapped where it hangs now, over the neck.
-  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::PutCapOn), "purpleguanzi_cap", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&PurpleMachine::PutCapOn), "purpleguanzi_cap", true);
   co_await Seconds(0.7f);
 }
 
@@ -222,20 +221,7 @@ Routine PurpleMachine::Movepurplecup2(NodeRef cup, NodeRef tube) {
   co_await Pour(*view, cup, tube, kMix);
   view->PlayRandomSmallParticle(cup);
   co_await Seconds(0.25f);
-  view->_canGo = true;
-  view->ToolJumpAway(cup);
-}
-
-// ---- The candy mascara
-
-Routine PurpleMachine::ShowOff() {
-  view->VoSound("109");
-  // Its pivot is the foot of the tube: stood low and large, it fills the screen from the table to the
-  // bunting.
-  view->StepEndAnimation2("purpleguanzi", 1.8f, true, {}, Vec3(0, -3.9f, 0));
-  view->PlayBigParticle("par7_9", Vec3(0, -2.5f, 0));
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("purpleguanzi", Ad::Requested);
+  view->DoneWith(cup);
 }
 
 COMPONENT(PurpleMachine, Component) {

@@ -35,7 +35,6 @@ class PurpleMachine : public Step {
   Routine Glitter();
   Routine Blend();
   Routine FillTube();
-  Routine ShowOff();
 
   /// The lid turns to `angle`: open at 0, shut on the blender at -117.
   Tween TurnLid(float angle, const char* particle, Vec3 particleAt);

@@ -37,6 +37,9 @@ const HoldWork kRolling{.held = "doughline",
                         .glows = kRollGlows,
                         .heldGlows = kPinGlow};
 
+/// The rainbow dough.
+const Finale kFinale{"122", "doughs4mix5", Finale::Moves, 1.4f, "par7_5", Vec3(0, -2.5f, 0), 1.5f};
+
 }  // namespace
 
 Routine Rolling::MakeRollDough() {
@@ -48,7 +51,7 @@ Routine Rolling::MakeRollDough() {
   co_await Knead();
   co_await TipOut();
   co_await Roll();
-  co_await ShowOff();
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- The doughs hop in
@@ -73,8 +76,7 @@ Routine Rolling::BringInDoughs() {
 Routine Rolling::Knead() {
   view->VoSound("91");
   view->OfferHold("doughsbox");
-  co_await view->CanGo();
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPause(0.7f);
 }
 
 void Rolling::OnDowndoughsbox() { Hold::Press(*view, kKneading); }
@@ -116,8 +118,7 @@ Routine Rolling::Roll() {
   view->VoSound("92");
   view->ShowMoveHand("doughlinepos1", "doughlinepos2");
   view->Get("doughline", true);
-  co_await view->CanGo();
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPause(0.7f);
 }
 
 void Rolling::OnDowndoughline() { Hold::Press(*view, kRolling); }
@@ -128,16 +129,6 @@ void Rolling::Finishdoughline() {
   view->Get("doughline", false);
   view->RotateMa("doughs4mix5", 3);
   view->PlayBigParticle("upStar_2", Vec3(0));
-}
-
-// ---- The rainbow dough
-
-Routine Rolling::ShowOff() {
-  view->VoSound("122");
-  view->StepEndAnimation2("doughs4mix5", 1.4f, true, {}, Vec3(0));
-  view->PlayBigParticle("par7_5", Vec3(0, -2.5f, 0));
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase("doughs4mix5");
 }
 
 COMPONENT(Rolling, Component) {

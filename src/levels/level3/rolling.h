@@ -28,7 +28,6 @@ class Rolling : public Step {
   Routine Knead();
   Routine TipOut();
   Routine Roll();
-  Routine ShowOff();
 
   /// The tap on the box lying on its side: the doughs leave it as strands.
   void TipOutStrands();

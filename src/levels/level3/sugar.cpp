@@ -43,6 +43,9 @@ const HoldWork kStirring{.held = "mixsugartool",
 constexpr int kBubbles = 15;
 constexpr float kKnobSeconds = 0.6f;
 
+/// The syrup, cooked, swirling as it is shown off.
+const Finale kFinale{"123", "SugarStove_stove", Finale::Moves, 1, "dressPar", Vec3(0), 1, Ad::Requested};
+
 }  // namespace
 
 Routine Sugar::MakeSugar() {
@@ -64,7 +67,8 @@ Routine Sugar::MakeSugar() {
   co_await Seconds(0.8f);
   co_await TurnKnob(0.1f, Bind(&Sugar::PutFireOut));
   co_await Seconds(1);
-  co_await ShowOff();
+  view->VoSound("magic_swirl");
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- Syrup and sugar
@@ -90,9 +94,7 @@ Routine Sugar::TurnKnob(float angle, Action turned) {
     }));
     view->VoSound("button_on");
   });
-  co_await view->WaitUITouchToolSet(tap, "SugarStovebtn", true);
-  // The tap is not the end: the knob must have turned.
-  co_await view->CanGo();
+  co_await view->TapAndWait(tap, "SugarStovebtn", true);
 }
 
 void Sugar::LightFire() { view->Show({"SugarStove_firep", "SugarStove_stove_ovenp"}); }
@@ -131,17 +133,6 @@ void Sugar::Finishmixsugartool() {
   Dropmixsugartool(view->Get("mixsugartool"));
   Hold::End(*view, kStirring);
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
-}
-
-// ---- The syrup, cooked
-
-Routine Sugar::ShowOff() {
-  view->VoSound("123");
-  view->StepEndAnimation2("SugarStove_stove", 1.0f, true, {}, Vec3(0));
-  view->VoSound("magic_swirl");
-  view->PlayBigParticle("dressPar", Vec3(0));
-  co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase("SugarStove_stove", Ad::Requested);
 }
 
 COMPONENT(Sugar, Component) {

@@ -32,7 +32,6 @@ class Sugar : public Step {
   /// The fire goes out, and the stove slides away, leaving its pot to be shown off.
   void PutFireOut();
   Routine Stir();
-  Routine ShowOff();
 };
 
 }  // namespace Level3
