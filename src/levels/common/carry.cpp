@@ -13,6 +13,11 @@ void Offer(StepController& view, const CarryRow& row, std::vector<NodeRef>& left
   }
 }
 
+void Begin(StepController& view, const CarryRow& row, std::vector<NodeRef>& left) {
+  Offer(view, row, left);
+  HintNext(view, row, left);
+}
+
 bool HintNext(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left) {
   if (left.empty()) return false;
   view.ShowMoveHand(left.front(), row.hintTo);

@@ -22,6 +22,8 @@ namespace Carry {
 
 /// Lists every piece of the family as still to carry, and lets each be dragged.
 void Offer(StepController& view, const CarryRow& row, std::vector<NodeRef>& left);
+/// Offers the family and hints at its first piece at once.
+void Begin(StepController& view, const CarryRow& row, std::vector<NodeRef>& left);
 /// Hints at the first piece still to carry. False when none is left.
 bool HintNext(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left);
 /// A piece has reached its target: it goes off the list behind the blocker, which the step lifts once the

@@ -146,9 +146,10 @@ void StepController::DoneWith(const NodeOrName& tool) {
   _canGo = true;
 }
 
-Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand) {
+Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, float pause) {
   co_await WaitUITouchToolSet(onTap, pos, showClickHand);
   co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
 }
 
 Routine StepController::CanGoAndPause(float pause) {

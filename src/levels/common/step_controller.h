@@ -84,8 +84,9 @@ class StepController : public BaseGameViewController {
 
   /// The tool has done its work: it jumps away, and the step goes on.
   void DoneWith(const NodeOrName& tool);
-  /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises.
-  Routine TapAndWait(Action onTap, Place pos, bool showClickHand);
+  /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises, and then for
+  /// `pause`, if any.
+  Routine TapAndWait(Action onTap, Place pos, bool showClickHand, float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 

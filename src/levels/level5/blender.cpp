@@ -71,16 +71,14 @@ Routine Blender::MakeBlender() {
 Routine Blender::OpenLid() {
   view->OfferShown("4blender_doorp1", "4blender_doorp2")
       .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_doorp1));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Blender::CloseLid() {
   co_await Seconds(0.8f);
   view->OfferShown("4blender_door2p1", "4blender_door2p2")
       .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_door2p1));
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->CanGoAndPause(0.8f);
 }
 
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
@@ -119,8 +117,7 @@ Routine Blender::FillJar() {
   view->VoSound("78");
   view->SetCollider(kJar, true);
   view->OfferDrag("2bowl_1", kJar).OnHoverEnterEvent.Add(BindRoutine(&Blender::Move2bowl_1));
-  co_await view->CanGo();
-  co_await Seconds(1.2f);
+  co_await view->CanGoAndPause(1.2f);
 
   co_await view->ObsDomoveInAndWait("3bottle_1");
   // The bowl switched the jar off when it arrived.
@@ -142,16 +139,14 @@ Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
   StartRoutine(
       view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
   co_await RotateLocal(bowl, 0, 0.2f);
-  view->_canGo = true;
-  view->ToolJumpAway(bowl);
+  view->DoneWith(bowl);
 }
 
 Routine Blender::Move3bottle_1(NodeRef bottle, NodeRef jar) {
   co_await ::Pour(*view, bottle, jar, kSoda);
   view->RotateMa(bottle, 15);
   co_await Seconds(0.4f);
-  view->_canGo = true;
-  view->ToolJumpAway(bottle);
+  view->DoneWith(bottle);
 }
 
 // ---- Blending, for as long as the button is held
@@ -196,8 +191,7 @@ Routine Blender::Pour() {
   view->VoSound("82");
   co_await view->ObsDomoveInAndWait("move4blender_5");
   view->OfferDrag("move4blender_5", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4blender_5));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->CanGoAndPause(0.2f);
 
   co_await view->ObsDomoveInAndWait("move4lid_1");
   view->OfferDrag("move4lid_1", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4lid_1));

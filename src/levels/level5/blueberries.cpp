@@ -102,9 +102,8 @@ Routine Blueberries::ShowBasket() {
   const NodeRef basket = view->Get(kBasket);
   Scale(basket, 1.2f, 0.5f);
   co_await JumpLocal(basket, Vec3(0, 0, -3), 0.6f, 2, 0.6f);
-  view->Get("MakeBlueberrybg", true);
+  view->Show({"MakeBlueberrybg", "blueberrtshader"});
   BlockLayer::Remove();
-  view->Get("blueberrtshader", true);
   view->Shake(kBasket);
   view->PlayBigParticle("Ps", Vec3(0));
   view->_canGo = true;
@@ -117,25 +116,20 @@ Routine Blueberries::MakeWaterBlueberry() {
   view->Get("1pool_1", true);
   co_await Seconds(0.5f);
   view->VoSound("68");
-  co_await view->ObsDomoveInAndWait(kPoolBasket);
-  co_await Seconds(0.1f);
-  Carry::Offer(*view, kIntoPool, waterblueList);
-  Carry::HintNext(*view, kIntoPool, waterblueList);
+  co_await view->BringIn(kPoolBasket, nullptr, 0.1f);
+  Carry::Begin(*view, kIntoPool, waterblueList);
   co_await view->CanGo();
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Blueberries::RunWater), "1pool_4", true);
-  co_await view->CanGo();
-  co_await Seconds(3.5f);
+  co_await view->TapAndWait(BindRoutine(&Blueberries::RunWater), "1pool_4", true, 3.5f);
 
   co_await Wash();
   view->VoSound("award13");
   co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  Carry::Offer(*view, kIntoBowl, waterblue2List);
-  Carry::HintNext(*view, kIntoBowl, waterblue2List);
+  Carry::Begin(*view, kIntoBowl, waterblue2List);
   co_await view->CanGo();
   co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
                          Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
@@ -195,9 +189,8 @@ void Blueberries::OnEnd() {
 }
 
 void Blueberries::FinishiWaterBlueberry() {
-  view->Hide({"wash_fruitaudio", "waterhand2_p", "waterhand2"});
+  view->Hide({"wash_fruitaudio", "waterhand2_p", "waterhand2", "waterhand"});
   view->HideMoveHand();
-  view->Get("waterhand", false);
   view->PlayBigParticle("millove", Vec3(0, -1.6f, 0));
   const NodeRef wash = view->Get(kWash);
   wash->Get<SceneTween>()->Pause();

@@ -110,8 +110,7 @@ Routine Fruit::MakeFruit() {
 }
 
 Routine Fruit::BringFruit(Kind kind, std::string voice) {
-  co_await view->ObsDomoveInAndWait(Of(kind).fruit);
-  co_await Seconds(0.3f);
+  co_await view->BringIn(Of(kind).fruit);
   view->VoSound(voice);
   co_await view->ObsDomoveInAndWait(Of(kind).knife);
 }
@@ -119,9 +118,7 @@ Routine Fruit::BringFruit(Kind kind, std::string voice) {
 Routine Fruit::Cut(Kind kind) {
   const Cutting& cutting = Of(kind);
   view->OfferDrag(cutting.knife, cutting.fruit).OnHoverEnterEvent.Add(BindRoutine(cutting.onFruit));
-  co_await view->CanGo();
-
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
   co_await view->ObsDomoveInAndWait(cutting.piece);
   co_await view->ObsDomoveInAndWait(cutting.SmallKnife());
   view->OpenSpriteDragAndCollider(cutting.SmallKnife());
@@ -150,8 +147,7 @@ Routine Fruit::CutSlice(Kind kind, NodeRef knife, NodeRef fruit) {
   React(slice);
   if (number < std::ssize(cutting.strokes)) {
     co_await Seconds(0.4f);
-    view->ShowMoveHand(knife, fruit);
-    view->OpenSpriteDragAndCollider(knife);
+    view->OfferTool(knife, fruit);
     co_return;
   }
   // The knife stays locked: the fruit takes no further slice.

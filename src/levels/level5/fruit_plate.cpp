@@ -6,7 +6,6 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
-#include "input/sprite_drag.h"
 #include "levels/common/carry.h"
 #include "levels/common/numbered.h"
 #include "levels/common/pour.h"
@@ -89,20 +88,15 @@ Routine FruitPlate::MakeFruitPlate() {
 
 Routine FruitPlate::FillMould() {
   co_await view->ObsDomoveInAndWait("2mould");
-  co_await view->ObsDomoveInAndWait(kFruit);
-  view->VoSound("69");
-  co_await Seconds(0.5f);
-  Carry::Offer(*view, kIntoMould, furitsList);
-  Carry::HintNext(*view, kIntoMould, furitsList);
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->BringIn(kFruit, "69", 0.5f);
+  Carry::Begin(*view, kIntoMould, furitsList);
+  co_await view->CanGoAndPause(0.8f);
 }
 
 Routine FruitPlate::PourWater() {
   co_await view->ObsDomoveInAndWait("3bottle_2s");
   view->OfferDrag("3bottle_2s", "2mould").OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move3bottle_2s));
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPause(0.5f);
   const NodeRef mould = view->Get("2mould");
   Scale(mould, 0.8f, 0.2f);
   JumpLocal(mould, kOnFreezer, 0.5f, 1, 0.3f).OnComplete(Bind([this] {
@@ -119,8 +113,7 @@ Routine FruitPlate::Freeze() {
   view->SetCollider("MakeBlendertable", true);
   view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
       .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->CanGoAndPause(0.8f);
   co_await view->WaitUITouchToolSet(Bind(&FruitPlate::ShutFreezer), kDoor, true);
   co_await Seconds(1);
 }
@@ -134,8 +127,7 @@ Routine FruitPlate::BreakIce() {
   view->VoSound("71");
   view->Get("iceclick1", true);
   view->Get("ice_growingaudio", false);
-  co_await view->CanGo();
-  co_await Seconds(1);
+  co_await view->CanGoAndPause(1);
 }
 
 Routine FruitPlate::TakeOutIce() {
@@ -186,10 +178,7 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
     view->ObMoveAway(bottle);
     co_return;
   }
-  view->Get<SpriteDrag>(bottle)->BackPosition();
-  co_await Seconds(0.5f);
-  view->ShowMoveHand(bottle, "2mould");
-  view->OpenSpriteDragAndCollider(bottle);
+  co_await view->ReturnAndOffer(bottle, "2mould", 0.5f);
 }
 
 // ---- The freezer
@@ -250,9 +239,8 @@ void FruitPlate::LetIceFall() {
 void FruitPlate::OpenFrozenPlate() {
   view->VoSound("freezer_open");
   SwingDoor(true);
-  view->Get("plateice", true);
   view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;
-  view->Get("MakeBlendertablefruitplates", true);
+  view->Show({"plateice", "MakeBlendertablefruitplates"});
   view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
   view->VoSound("72");
   view->VoSound("ice_fly");

@@ -78,8 +78,7 @@ Routine Soda::RaiseCan() {
 // ---- The cooler
 
 Routine Soda::LoadCooler() {
-  co_await view->ObsDomoveInAndWait("3sodamachine_1_1");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("3sodamachine_1_1", nullptr, 0.2f);
   const Action open = Bind([this] {
     view->VoSound("lid_open");
     MoveLocalX(view->Get(kDoor), kDoorOpen, 0.4f);
@@ -87,15 +86,11 @@ Routine Soda::LoadCooler() {
   co_await view->WaitUITouchToolSet(open, kDoor, true);
   co_await Seconds(0.6f);
 
-  co_await view->ObsDomoveInAndWait("3sodas_2");
-  view->VoSound("5");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("3sodas_2", "5", 0.2f);
   co_await view->WaitUITouchToolSet(BindRoutine(&Soda::PutCansIn), "3sodas_2", true);
   co_await Seconds(0.6f);
 
-  co_await view->WaitUITouchToolSet(BindRoutine(&Soda::ShutDoor), kDoor, true);
-  co_await view->CanGo();
-  co_await Seconds(1.2f);
+  co_await view->TapAndWait(BindRoutine(&Soda::ShutDoor), kDoor, true, 1.2f);
   view->ObMoveAway("3sodamachine_1_1");
   co_await Seconds(0.8f);
 }
@@ -123,8 +118,7 @@ Routine Soda::PourWater() {
   co_await view->ObsDomoveInAndWait("movewater");
   view->VoSound("75");
   view->OfferDrag("movewater", "bottle3").OnHoverEnterEvent.Add(BindRoutine(&Soda::Movemovewater));
-  co_await view->CanGo();
-  co_await Seconds(1.3f);
+  co_await view->CanGoAndPause(1.3f);
   view->ObMoveAway("bottle3");
   co_await Seconds(0.6f);
 }
@@ -137,13 +131,9 @@ Routine Soda::Movemovewater(NodeRef jug, NodeRef bottle) {
 // ---- The soda maker
 
 Routine Soda::FillBottle() {
-  co_await view->ObsDomoveInAndWait("3sodamachine_2_2");
-  co_await Seconds(0.3f);
-  co_await view->ObsDomoveInAndWait("3sodabottle_2");
-  co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&Soda::PlaceBottle), "3sodabottle_2", true);
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->BringIn("3sodamachine_2_2");
+  co_await view->BringIn("3sodabottle_2", nullptr, 0.2f);
+  co_await view->TapAndWait(Bind(&Soda::PlaceBottle), "3sodabottle_2", true, 0.5f);
 
   view->VoSound("37");
   view->OfferShown("3sodamachine_2_1handp1", "3sodamachine_2_1handp2")

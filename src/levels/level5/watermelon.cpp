@@ -46,21 +46,16 @@ Routine Watermelon::Halve() {
   co_await view->ObsDomoveInAndWait("knife_4");
   view->VoSound("65");
   view->OfferDrag("knife_4", "cutwaterlemon").OnHoverEnterEvent.Add(BindRoutine(&Watermelon::Moveknife_4));
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Watermelon::OpenHalf), "1cutwatermelon_2", true);
-  co_await view->CanGo();
-  co_await Seconds(1);
+  co_await view->CanGoAndPause(0.8f);
+  co_await view->TapAndWait(BindRoutine(&Watermelon::OpenHalf), "1cutwatermelon_2", true, 1);
 }
 
 Routine Watermelon::ScoopBalls() {
   co_await view->ObsDomoveInAndWait(kBowl);
   co_await view->ObsDomoveInAndWait("spoon1");
-  view->OpenSpriteDragAndCollider("spoon1");
-  view->ShowMoveHand("spoon1", Hole(1));
+  view->OfferTool("spoon1", Hole(1));
   view->VoSound("66");
-  co_await view->CanGo();
-  co_await Seconds(0.8f);
+  co_await view->CanGoAndPause(0.8f);
 }
 
 Routine Watermelon::ShowOff() {
@@ -125,10 +120,7 @@ Routine Watermelon::Scoop(NodeRef spoon, int ball) {
   spoon->Child(ball - 1)->SetActive(true);
   view->Get(Hole(ball), true);
   co_await RotateLocal(spoon, 0, 0.3f);
-  spoon->Get<SpriteDrag>()->BackPosition();
-  co_await Seconds(0.4f);
-  view->ShowMoveHand(spoon, kBowl);
-  view->OpenSpriteDragAndCollider(spoon);
+  co_await view->ReturnAndOffer(spoon, kBowl, 0.4f);
   view->SetCollider(kBowl, true);
 }
 
@@ -152,12 +144,10 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   view->PlayRandomSmallParticle(place);
   view->Get<Body>(place)->type = BodyType::Static;
   if (ball == kBalls) {
-    view->ToolJumpAway(spoon);
-    view->_canGo = true;
+    view->DoneWith(spoon);
     co_return;
   }
-  view->ShowMoveHand(spoon, Hole(ball + 1));
-  view->OpenSpriteDragAndCollider(spoon);
+  view->OfferTool(spoon, Hole(ball + 1));
   view->SetCollider(kOpenHalf, true);
 }
 
