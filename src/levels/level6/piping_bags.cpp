@@ -271,12 +271,9 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->Shake(bag);
   view->SetCollider(bag, false);
   view->PlayRandomSmallParticle(bag);
-  if (striped < 3) {
-    view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
-  } else {
-    view->DoneWith(bags.pen);
-  }
+  if (striped >= 3) return view->DoneWith(bags.pen);
+  view->Get<SpriteDrag>(bags.pen)->BackPosition();
+  StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
 }
 
 COMPONENT(PipingBags, Component) {

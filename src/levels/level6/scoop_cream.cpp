@@ -214,13 +214,8 @@ Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call
 
   tool->Get<SpriteDrag>()->BackPosition();
   co_await Seconds(0.2f);
-  if (dip == 3) {
-    if (scoop.bowlSlidesOut) {
-      view->ObMoveAway(scoop.bowl, 0.2f);
-    } else {
-      MoveLocalX(view->Get(scoop.bowl), -8, 1);
-    }
-  }
+  if (dip == 3 && scoop.bowlSlidesOut) view->ObMoveAway(scoop.bowl, 0.2f);
+  if (dip == 3 && !scoop.bowlSlidesOut) MoveLocalX(view->Get(scoop.bowl), -8, 1);
   view->OfferDrag(tool, BagOf(scoop, dip - 1).name);
 }
 
