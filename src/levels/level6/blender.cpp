@@ -53,8 +53,7 @@ Routine Blender::MakeBlender() {
   co_await view->BringIn("blender_4", nullptr, 0.2f);
   view->OfferShown("2blender_4headp1", "2blender_4headp2")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
-  co_await view->CanGo();
-  co_await Seconds(0.1f);
+  co_await view->CanGoAndPause(0.1f);
   co_await ShutOnBowl();
   co_await SaltBowl();
   view->VoSound("89");
@@ -72,31 +71,26 @@ Routine Blender::ShutOnBowl() {
   co_await view->BringIn("blenderbowl", nullptr, 0.2f);
   view->OfferShown("2blender_4headp3", "2blender_4headp4")
       .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->CanGoAndPause(0.6f);
 }
 
 Routine Blender::SaltBowl() {
   MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
   view->VoSound("88");
   co_await Seconds(1);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Blender::Salt), "slathandpos", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true);
   co_await Seconds(0.7f);
 }
 
 Routine Blender::PressButton(int blend, float pause) {
-  co_await view->WaitUITouchToolSet(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn",
-                                    true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn", true);
   co_await Seconds(pause);
 }
 
 Routine Blender::SpoonInSugar() {
   co_await view->BringIn("sugarspoon3", "52", 0.2f);
   view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
-  co_await view->CanGo();
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPause(0.7f);
 }
 
 Routine Blender::ShowOff() {
@@ -121,8 +115,7 @@ void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
 
 void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
   view->VoSound("lid_iron");
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(handle);
+  view->TakeFromHand(handle);
   handle->Get<SpriteDrag>()->BackPosition();
   handle->SetActive(false);
   mark->SetActive(false);
@@ -164,7 +157,7 @@ Routine Blender::Blend(int blend) {
   for (const char* mixedIn : mix.mixedIn) Fade(view->Get<Sprite>(mixedIn), 0, kBlendSeconds);
   co_await Fade(view->Get<Sprite>(mix.batter), 1, kBlendSeconds);
 
-  view->Get("stir_whiskauido", false);
+  view->Hide({"stir_whiskauido", "blender_4rotatep"});
   view->PlayBigParticle(mix.particle, bowl);
   view->RotateMa(bowl, 10);
   Move(bowl, kBowlHome, 0.2f);
@@ -172,7 +165,6 @@ Routine Blender::Blend(int blend) {
   view->PauseTweens(kBlending);
   Move(blender, Vec3(0), 0.2f);
   Scale(blender, 1, 0.2f);
-  view->Get("blender_4rotatep", false);
   whisk->Get<Sprite>()->picture = view->Get<Sprite>("2blender_5_41")->picture;
   if (mix.praise) view->VoSound(mix.praise);
   if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
@@ -181,8 +173,7 @@ Routine Blender::Blend(int blend) {
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
   const Mix& mix = MixOf(blend);
-  view->HideMoveHand();
-  view->ClearSpriteDragAndCollider(spoon);
+  view->TakeFromHand(spoon);
   RotateLocal(spoon, 30, 0.2f);
   co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);
 
@@ -205,8 +196,7 @@ Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
     view->PlayRandomSmallParticle(spoon);
     co_await Seconds(0.725f);
   }
-  view->_canGo = true;
-  view->ToolJumpAway(spoon);
+  view->DoneWith(spoon);
   if (!mix.spoonSettles) view->PlayRandomSmallParticle(sugar);
 }
 

@@ -77,8 +77,7 @@ Routine CreamPlate::Butter() {
 
 Routine CreamPlate::LayPaper() {
   co_await view->ObsDomoveInAndWait(kPaper);
-  co_await view->CanGo();
-  co_await Seconds(1.2f);
+  co_await view->CanGoAndPause(1.2f);
 }
 
 Routine CreamPlate::PipeDrops() {
@@ -182,8 +181,7 @@ Routine CreamPlate::Squeeze(NodeRef bag, const Bag& row) {
   view->Shake(drop);
   view->PlayRandomSmallParticle(drop);
   stream->SetActive(false);
-  view->ToolJumpAway(bag);
-  view->_canGo = true;
+  view->DoneWith(bag);
 }
 
 COMPONENT(CreamPlate, Component) {

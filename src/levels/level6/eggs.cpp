@@ -76,10 +76,8 @@ void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
 }
 
 Routine Eggs::LayEgg(NodeRef egg, int number) {
-  const NodeRef spot = view->Get(OnBoard(number));
-  co_await view->LayInPlace(egg, spot, 0.2f, kOntoBoard.sound);
-  view->RotateMa(spot, 10);
-  view->PlayRandomSmallParticle(spot);
+  co_await Carry::Land(*view, kOntoBoard, egg, number);
+  view->RotateMa(OnBoard(number), 10);
   if (moveeggsIndex == 2) view->VoSound("award6");
   if (egg1List.empty()) {
     view->_canGo = true;
@@ -107,11 +105,7 @@ Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   StartRoutine(GrowWhite(cut));
   co_await RunOut(egg);
   view->Get<SceneTween>(knife)->Pause();
-  if (cut == kEggs) {
-    view->_canGo = true;
-    view->ToolJumpAway(knife);
-    co_return;
-  }
+  if (cut == kEggs) co_return view->DoneWith(knife);
   knife->Get<SpriteDrag>()->BackPosition();
   co_await Seconds(1.6f);
   view->PlayRandomSmallParticle("bowl_3");

@@ -36,14 +36,11 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await LoadOven();
   view->VoSound("98");
   view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->CanGoAndPause(0.2f);
   co_await view->BringIn("timerclock");
-  co_await view->WaitUITouchToolSet(BindRoutine(&Oven::Bake), "timerclockbtn", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true);
   co_await Seconds(0.8f);
-  co_await view->WaitUITouchToolSet(Bind(&Oven::TakeTrayOut), "4oven_door", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->ShowOff(kFinale);
 }
 
@@ -57,8 +54,7 @@ Routine Oven::LoadOven() {
                             .goingIn = 0.8f,
                             .openDoor = "4oven_door2",
                             .shuts = Bind(&Oven::ShutDoor)});
-  co_await view->CanGo();
-  co_await Seconds(1);
+  co_await view->CanGoAndPause(1);
 }
 
 void Oven::SwingDoor(bool open, std::string_view burst) {
@@ -90,9 +86,8 @@ void Oven::ShutDoor() {
 
 void Oven::Move4oven_btnp1(NodeRef grip, NodeRef mark) {
   view->HideMoveHand();
-  view->Hide({grip->name});
+  view->Hide({grip, mark});
   view->VoSound("button_turn");
-  view->Hide({mark->name});
   view->Get<Particles>("4oven_btn_p")->Play();
   RotateLocal(view->Get("4oven_btn"), -90, 0.6f).Relative().OnComplete(Bind([this] { view->_canGo = true; }));
 }

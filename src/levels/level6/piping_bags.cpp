@@ -105,8 +105,7 @@ Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
     const std::string tab = Tab(bag, Fold(fold), 1);
     const std::string mark = Tab(bag, Fold(fold), 2);
     view->OfferShown(tab, mark).OnHoverEnterEvent.Add(Bind(fold == kUnfold ? bags.unfold : bags.foldShut));
-    co_await view->CanGo();
-    co_await Seconds(bag == bags.bags.back() ? lastPause : pause);
+    co_await view->CanGoAndPause(bag == bags.bags.back() ? lastPause : pause);
   }
 }
 
@@ -117,8 +116,7 @@ Routine PipingBags::StripeAll(int set) {
   co_await view->BringIn(bags.pen, nullptr, 0.2f);
   OfferPlate(set);
   // Dips and stripes follow one another in the handlers, until the third bag is striped.
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->CanGoAndPause(0.2f);
 }
 
 Routine PipingBags::SwapSets() {
@@ -273,13 +271,9 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   view->Shake(bag);
   view->SetCollider(bag, false);
   view->PlayRandomSmallParticle(bag);
-  if (striped < 3) {
-    view->Get<SpriteDrag>(bags.pen)->BackPosition();
-    StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
-  } else {
-    view->ToolJumpAway(bags.pen, {}, 0.3f, 0.4f);
-    view->_canGo = true;
-  }
+  if (striped >= 3) return view->DoneWith(bags.pen);
+  view->Get<SpriteDrag>(bags.pen)->BackPosition();
+  StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));
 }
 
 COMPONENT(PipingBags, Component) {

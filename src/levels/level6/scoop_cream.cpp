@@ -57,8 +57,9 @@ std::string Named(std::string_view node, std::string_view suffix) {
   return fmt::format("{}{}", node, suffix);
 }
 
+constexpr std::array kSinkingParts{Hold::kItself};
 /// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
-HoldWork Sinking(const char* const& bag) { return {nullptr, nullptr, {&bag, 1}, {}, false}; }
+const HoldWork kSinking{.endsStep = false, .partTweens = kSinkingParts};
 
 // In glass order within each batch.
 // clang-format off
@@ -141,13 +142,11 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
 }
 
 void ScoopCream::OnDowmcups1_1bagpink(const std::string& name) {
-  const char* const bag = name.c_str();
-  Hold::Press(*view, Sinking(bag));
+  Hold::Press(*view, kSinking, view->Get(name));
 }
 
 void ScoopCream::OnUpcups1_1bagpink(const std::string& name) {
-  const char* const bag = name.c_str();
-  Hold::Release(*view, Sinking(bag));
+  Hold::Release(*view, kSinking, view->Get(name));
 }
 
 void ScoopCream::PressedIn(const Bag& bag) {
@@ -155,7 +154,7 @@ void ScoopCream::PressedIn(const Bag& bag) {
   const NodeRef node = view->Get(bag.name);
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
-  Hold::Release(*view, Sinking(bag.name));
+  Hold::Release(*view, kSinking, node);
   // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
   // clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
@@ -175,8 +174,7 @@ Routine ScoopCream::FillBags(const Batch& batch) {
   co_await Seconds(batch.pauseAfterScoopVoice);
   co_await view->ObsDomoveInAndWait(scoop.tool);
 
-  view->OpenSpriteDragAndCollider(scoop.tool);
-  view->ShowMoveHand(scoop.tool, scoop.bowl);
+  view->OfferTool(scoop.tool, scoop.bowl);
   co_await view->CanGo();
   view->VoSound(batch.filled);
   co_await Seconds(0.3f);
@@ -187,9 +185,8 @@ int& ScoopCream::CallsOf(const Scoop& scoop) {
 }
 
 void ScoopCream::Scooped(const Scoop& scoop, NodeRef tool, NodeRef target) {
-  view->HideMoveHand();
+  view->TakeFromHand(tool);
   const int call = ++CallsOf(scoop);
-  view->ClearSpriteDragAndCollider(tool);
   view->SetCollider(target, false);
   if (target->name == scoop.bowl) {
     StartRoutine(Dip(scoop, tool, target, call));
@@ -217,13 +214,8 @@ Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call
 
   tool->Get<SpriteDrag>()->BackPosition();
   co_await Seconds(0.2f);
-  if (dip == 3) {
-    if (scoop.bowlSlidesOut) {
-      view->ObMoveAway(scoop.bowl, 0.2f);
-    } else {
-      MoveLocalX(view->Get(scoop.bowl), -8, 1);
-    }
-  }
+  if (dip == 3 && scoop.bowlSlidesOut) view->ObMoveAway(scoop.bowl, 0.2f);
+  if (dip == 3 && !scoop.bowlSlidesOut) MoveLocalX(view->Get(scoop.bowl), -8, 1);
   view->OfferDrag(tool, BagOf(scoop, dip - 1).name);
 }
 
@@ -242,8 +234,7 @@ Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
     co_return view->SetCollider(scoop.bowl, true);
   }
   co_await Seconds(0.15f);
-  view->_canGo = true;
-  view->ToolJumpAway(tool, {}, 0.3f, 0.4f);
+  view->DoneWith(tool);
 }
 
 Routine ScoopCream::Land(const Scoop& scoop, int glass, NodeRef portion) {
