@@ -7,6 +7,7 @@
 #include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
@@ -92,8 +93,7 @@ Routine Stove::Heat() {
   co_await Seconds(0.7f);
 
   view->VoSound("111");
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(LightFire()); }), kKnob, true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind([this] { StartRoutine(LightFire()); }), kKnob, true);
 }
 
 void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
@@ -135,8 +135,7 @@ void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
 
 void Stove::Finishi2stir_3() {
   HeldStir::End(*view, kSmoothing);
-  view->ToolJumpAway("shovemix", {}, 0.3f, 0.4f);
-  view->_canGo = true;
+  view->DoneWith("shovemix");
 }
 
 // ---- Off the stove
@@ -190,8 +189,7 @@ void Stove::StopFan() {
   Hold::End(*view, kFan);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
   view->ObMoveAway("2fan_2", 0.2f);
-  view->Shake(kPot, {}, 0.07f, 1);
-  view->JumpTwo(kPot, 0.6f, 2, 0.6f);
+  Answer(*view, kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->Get("2pot_p", false);
   view->VoSound("award12");
   view->PlayBigParticle("uptar5", kPot);
