@@ -93,7 +93,7 @@ Routine Stove::Heat() {
   co_await Seconds(0.7f);
 
   view->VoSound("111");
-  co_await view->TapAndWait(Bind([this] { StartRoutine(LightFire()); }), kKnob, true);
+  co_await view->TapAndWait(BindRoutine(&Stove::LightFire), kKnob, true);
 }
 
 void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
@@ -127,7 +127,7 @@ Routine Stove::Stir() {
   view->PlayBigParticle("TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(PutFireOut()); }), kKnob, true);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Stove::PutFireOut), kKnob, true);
   co_await Seconds(1.3f);
 }
 

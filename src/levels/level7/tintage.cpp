@@ -117,7 +117,12 @@ Routine Tintage::CloseLids(const Batch& batch) {
     view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   }
   co_await Seconds(batch.beforeHops);
-  co_await Bounce(kTurns[batch.turn].bottom, batch.hop);
+  // The three closed macarons bounce on the board.
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    view->VoSound(batch.hop);
+    Answer(*view, Numbered(kTurns[batch.turn].bottom, n), {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
+    co_await Seconds(0.4f);
+  }
   co_await Seconds(batch.rest);
 }
 
@@ -143,14 +148,6 @@ Wait Tintage::HintToBoard() {
   // A quick child may have laid them all while the voice spoke.
   if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
   return view->CanGo();
-}
-
-Routine Tintage::Bounce(const char* bottom, const char* voice) {
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    view->VoSound(voice);
-    Answer(*view, Numbered(bottom, n), {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
-    co_await Seconds(0.4f);
-  }
 }
 
 void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
