@@ -141,8 +141,7 @@ void Stove::Finishi2stir_3() {
 // ---- Off the stove
 
 Routine Stove::TakeOff() {
-  view->Show({"stovep1", "stovep2"});
-  view->OfferDrag("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
+  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
 }
 
