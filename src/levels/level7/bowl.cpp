@@ -54,9 +54,9 @@ Routine Bowl::MakeBowl() {
   co_await view->BeginStep();
   co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
-  co_await PourSugar();
+  co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
   co_await StirIn();
-  co_await PourEggWhites();
+  co_await PourIn("103", "eggbowl", kBowl, &Bowl::Moveeggbowl);
   co_await StirSmooth();
   view->RotateMa(kBowl, 5);
   co_await view->ShowOff(kFinale);
@@ -74,10 +74,10 @@ Routine Bowl::PourAlmondMeal() {
   co_await view->CanGoAndPause(0.5f);
 }
 
-Routine Bowl::PourSugar() {
-  view->VoSound("102");
-  co_await view->ObsDomoveInAndWait("sugart");
-  view->OfferDrag("sugart", kBowl, "sugart", "1sugar_3").OnHoverEnterEvent.Add(Bind(&Bowl::Movesugart));
+Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Handler pours) {
+  view->VoSound(voice);
+  co_await view->ObsDomoveInAndWait(from);
+  view->OfferDrag(from, kBowl, from, hintTo).OnHoverEnterEvent.Add(Bind(pours));
   co_await view->CanGoAndPause(0.5f);
 }
 
@@ -85,13 +85,6 @@ Routine Bowl::StirIn() {
   view->VoSound("104");
   co_await view->ObsDomoveInAndWait("stir1mix");
   HeldStir::Offer(*view, kFirstStir, kBowl, "stir1mix", "1sugar_3");
-  co_await view->CanGoAndPause(0.5f);
-}
-
-Routine Bowl::PourEggWhites() {
-  view->VoSound("103");
-  co_await view->ObsDomoveInAndWait("eggbowl");
-  view->OfferDrag("eggbowl", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Moveeggbowl));
   co_await view->CanGoAndPause(0.5f);
 }
 
@@ -123,22 +116,16 @@ void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef bowl) { StartRoutine(Pour(*view
 void Bowl::Movesugart(NodeRef sugar, NodeRef bowl) { StartRoutine(Pour(*view, sugar, bowl, kSugar)); }
 void Bowl::Moveeggbowl(NodeRef eggs, NodeRef bowl) { StartRoutine(Pour(*view, eggs, bowl, kEggWhites)); }
 
-void Bowl::Finishistir1mix() {
-  HeldStir::End(*view, kFirstStir);
-  StirDone("stir1mix");
-}
+void Bowl::Finishistir1mix() { StirDone(kFirstStir); }
 
 void Bowl::Finishistir1mix22() { HeldStir::Switch(*view, kEggStir, kSmoothStir); }
 
-void Bowl::Finishistir1mix2() {
-  HeldStir::End(*view, kSmoothStir);
-  StirDone("stir2mix");
-}
+void Bowl::Finishistir1mix2() { StirDone(kSmoothStir); }
 
-void Bowl::StirDone(const char* stirrer) {
-  view->ToolJumpAway(stirrer, {}, 0.3f, 0.4f);
+void Bowl::StirDone(const StirPhase& last) {
+  HeldStir::End(*view, last);
+  view->DoneWith(last.stirrer);
   view->JumpTwo(kBowl, 0.8f, 2, 0.6f);
-  view->_canGo = true;
   view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
 }
 

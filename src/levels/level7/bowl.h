@@ -2,6 +2,8 @@
 
 #include "levels/level7/game_view_controller.h"
 
+struct StirPhase;
+
 namespace Level7 {
 
 /// The batter bowl: the child taps the almond-meal jar open and pours it into the bowl, then the sugar;
@@ -24,16 +26,17 @@ class Bowl : public Step {
 
  private:
   Routine PourAlmondMeal();
-  Routine PourSugar();
+  using Handler = void (Bowl::*)(NodeRef, NodeRef);
+  /// Says `voice` and brings in what pours, hinting the way towards `hintTo`; `pours` takes it at the bowl.
+  Routine PourIn(const char* voice, const char* from, const char* hintTo, Handler pours);
   /// The first stir, of the almond meal and the sugar.
   Routine StirIn();
-  Routine PourEggWhites();
   /// The second stir, in two phases, until the batter is smooth.
   Routine StirSmooth();
 
   Routine OpenLid();
-  /// Whatever the stirrer was doing, the bowl shows it is done and the step goes on.
-  void StirDone(const char* stirrer);
+  /// The stir ends with its last phase: the bowl shows it is done and the step goes on.
+  void StirDone(const StirPhase& last);
 };
 
 }  // namespace Level7

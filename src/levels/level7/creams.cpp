@@ -6,6 +6,7 @@
 
 #include "engine/scene/wiring.h"
 #include "levels/common/held_stir.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 #include "shell/widgets/progress_indicator.h"
 
@@ -32,6 +33,8 @@ constexpr const char* kWhisk = "creammix";
 constexpr const char* kProgressKey = "creammix";
 /// How long what has slid in bounces, before its tools can be taken without taking that pose home.
 constexpr float kBounce = 0.4f;
+/// A small bowl's answer to a pour of cream or colour.
+constexpr Motion kSmallHop{.squash = 0.15f, .hop = 0.2f, .hopSeconds = 0.6f};
 
 const Finale kFinale{"131", "bowlss", Finale::Moves, 1, "par184", Vec3(0, -2, 0), 1.5f, Ad::Requested};
 
@@ -112,8 +115,7 @@ Routine Creams::PourBases() {
 
   view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   for (const Cream& cream : kCreams) {
-    view->Shake(cream.bowl, {}, 0.15f, 1);
-    view->JumpTwo(cream.bowl, 0.5f, 2, 0.6f);
+    Answer(*view, cream.bowl, {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
     co_await Seconds(0.4f);
   }
   co_await Seconds(0.35f);
@@ -156,12 +158,7 @@ Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
     if (pour == 5) view->VoSound("award17");
     view->PlayRandomSmallParticle(small->name);
     // The odd pours end with a wobble of the bowl, the even ones with a hop.
-    if (pour % 2 == 1) {
-      view->RotateMa(small, 8);
-    } else {
-      view->JumpTwo(small, 0.2f, 2, 0.6f);
-      view->Shake(small);
-    }
+    Answer(*view, small, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
     view->SetCollider(small, false);
   }));
   if (last) co_return;
@@ -177,8 +174,7 @@ void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
   if (const NodeRef glow = bottle->Find("glow")) glow->SetActive(false);
   StartRoutine(Pour(*view, bottle, small, std::move(row), Bind([this, small] {
     std::erase(view->juicesList, small);
-    view->Shake(small);
-    view->JumpTwo(small, 0.2f, 2, 0.6f);
+    Answer(*view, small, kSmallHop);
     view->PlayRandomSmallParticle(small->name);
     if (view->juicesList.empty()) view->_canGo = true;
   })));
@@ -204,8 +200,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
   view->PlayRandomSmallParticle(cream.bowl);
 
   if (&cream == &kCreams.back()) {
-    view->ToolJumpAway(kWhisk);
-    view->_canGo = true;
+    view->DoneWith(kWhisk);
     return;
   }
   view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*next); }));

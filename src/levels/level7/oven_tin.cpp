@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "levels/common/motion.h"
 #include "levels/common/oven_loading.h"
 #include "shell/widgets/progress_indicator.h"
 
@@ -118,12 +119,10 @@ Routine OvenTin::TakeTrayOut() {
   const NodeRef tray = view->Get(kTray);
   Scale(tray, 0.9f, 0.5f);
   co_await MoveLocal(tray, kTrayOut, 0.5f);
-  view->Shake(tray);
-  view->JumpTwo(tray, 0.8f, 2, 0.6f);
+  Answer(*view, tray, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
   co_await Seconds(0.8f);
   view->_canGo = true;
-  view->Shake("ovenplate1");
-  view->JumpTwo("ovenplate1", 0.5f, 2, 1.2f);
+  Answer(*view, "ovenplate1", {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 1.2f});
 }
 
 COMPONENT(OvenTin, Component) { METHOD(OnDownovendoor1); }

@@ -17,10 +17,12 @@ constexpr const char* kScoop = "colorscoop";
 
 using Cheer = Scoop::Cheer;
 constexpr Cheer Wobble(float degrees, const char* particle) {
-  return {.wobble = degrees, .particle = particle, .rest = 0.9f};
+  return {.motion = {.wobble = degrees}, .particle = particle, .rest = 0.9f};
 }
 constexpr Cheer Hops(const char* particle, bool shakes = false, float rest = 0.35f) {
-  return {.shakes = shakes, .hops = true, .particle = particle, .rest = rest};
+  return {.motion = {.squash = shakes ? 0.15f : 0, .hop = 0.5f, .hopSeconds = 0.6f},
+          .particle = particle,
+          .rest = rest};
 }
 
 // The bowls in the order they come. The pink bowl's cream makes the red shells.
@@ -53,25 +55,15 @@ Routine Scoop::MakeScoop() {
       movepinkbowl = 0;
       co_await Seconds(0.15f);
     }
-    co_await Offer(bowl);
-    CheerFor(bowl);
+    // The next bowl waits until both dollops of this one lie on the tray.
+    view->OfferTool(kScoop, bowl.bowl);
+    co_await view->CanGo();
+    Answer(*view, kTray, bowl.cheer.motion);
+    if (bowl.cheer.particle) view->PlayBigParticle(bowl.cheer.particle, kTray);
     co_await Seconds(bowl.cheer.rest);
   }
 
   co_await view->ShowOff(kFinale);
-}
-
-Wait Scoop::Offer(const Bowl& bowl) {
-  view->OfferTool(kScoop, bowl.bowl);
-  return view->CanGo();
-}
-
-void Scoop::CheerFor(const Bowl& row) {
-  const Cheer& cheer = row.cheer;
-  if (cheer.wobble != 0) view->RotateMa(kTray, cheer.wobble);
-  if (cheer.shakes) view->Shake(kTray);
-  if (cheer.hops) view->JumpTwo(kTray, 0.5f, 2, 0.6f);
-  if (cheer.particle) view->PlayBigParticle(cheer.particle, kTray);
 }
 
 void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {

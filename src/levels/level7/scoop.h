@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/motion.h"
 #include "levels/level7/game_view_controller.h"
 
 namespace Level7 {
@@ -10,9 +11,7 @@ class Scoop : public Step {
  public:
   /// How the tray cheers once both dollops of a bowl lie on it, and how long the next bowl waits.
   struct Cheer {
-    float wobble = 0;  ///< Degrees each way.
-    bool shakes = false;
-    bool hops = false;
+    Motion motion;
     const char* particle = nullptr;
     float rest = 0;
   };
@@ -34,14 +33,10 @@ class Scoop : public Step {
   int moveplateIndex = 0;  ///< Dollops on the tray so far; it alone says whose place the next one takes.
 
  private:
-  /// Opens the scoop and shows it the way to the bowl; waits until both of the bowl's dollops lie on the
-  /// tray.
-  Wait Offer(const Bowl& bowl);
   Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
   Routine PutDollop(NodeRef scoop);
   /// The dollop has landed in its place on the tray.
   void Laid(NodeRef dollop, NodeRef place);
-  void CheerFor(const Bowl& row);
 };
 
 }  // namespace Level7

@@ -7,6 +7,7 @@
 #include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
@@ -92,8 +93,7 @@ Routine Stove::Heat() {
   co_await Seconds(0.7f);
 
   view->VoSound("111");
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(LightFire()); }), kKnob, true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Stove::LightFire), kKnob, true);
 }
 
 void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
@@ -127,7 +127,7 @@ Routine Stove::Stir() {
   view->PlayBigParticle("TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(PutFireOut()); }), kKnob, true);
+  co_await view->WaitUITouchToolSet(BindRoutine(&Stove::PutFireOut), kKnob, true);
   co_await Seconds(1.3f);
 }
 
@@ -135,15 +135,13 @@ void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
 
 void Stove::Finishi2stir_3() {
   HeldStir::End(*view, kSmoothing);
-  view->ToolJumpAway("shovemix", {}, 0.3f, 0.4f);
-  view->_canGo = true;
+  view->DoneWith("shovemix");
 }
 
 // ---- Off the stove
 
 Routine Stove::TakeOff() {
-  view->Show({"stovep1", "stovep2"});
-  view->OfferDrag("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
+  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
 }
 
@@ -190,8 +188,7 @@ void Stove::StopFan() {
   Hold::End(*view, kFan);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
   view->ObMoveAway("2fan_2", 0.2f);
-  view->Shake(kPot, {}, 0.07f, 1);
-  view->JumpTwo(kPot, 0.6f, 2, 0.6f);
+  Answer(*view, kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->Get("2pot_p", false);
   view->VoSound("award12");
   view->PlayBigParticle("uptar5", kPot);

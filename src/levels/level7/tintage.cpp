@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
@@ -98,8 +99,12 @@ Routine Tintage::LayBottoms(const Batch& batch) {
 Routine Tintage::FillBottoms(const Batch& batch) {
   view->VoSound("115");
   co_await view->BringIn(batch.bag, nullptr, 0.2f);
-  co_await OfferBag(batch.bag, kTurns[batch.turn].bottom);
-  co_await Seconds(0.5f);
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    view->pipingcreamList.push_back(view->Get(Numbered(kTurns[batch.turn].bottom, n)));
+  }
+  // Locked until it stands still: a bag caught while it slides in would make that spot its home.
+  view->OfferTool(batch.bag, view->pipingcreamList.front());
+  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
@@ -112,7 +117,12 @@ Routine Tintage::CloseLids(const Batch& batch) {
     view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   }
   co_await Seconds(batch.beforeHops);
-  co_await Bounce(kTurns[batch.turn].bottom, batch.hop);
+  // The three closed macarons bounce on the board.
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    view->VoSound(batch.hop);
+    Answer(*view, Numbered(kTurns[batch.turn].bottom, n), {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
+    co_await Seconds(0.4f);
+  }
   co_await Seconds(batch.rest);
 }
 
@@ -138,23 +148,6 @@ Wait Tintage::HintToBoard() {
   // A quick child may have laid them all while the voice spoke.
   if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
   return view->CanGo();
-}
-
-Wait Tintage::OfferBag(const char* bag, const char* bottom) {
-  for (int n = 1; n <= kShellsOnAPlate; ++n) view->pipingcreamList.push_back(view->Get(Numbered(bottom, n)));
-  // Locked until it stands still: a bag caught while it slides in would make that spot its home.
-  view->OfferTool(bag, view->pipingcreamList.front());
-  return view->CanGo();
-}
-
-Routine Tintage::Bounce(const char* bottom, const char* voice) {
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    const std::string macaron = Numbered(bottom, n);
-    view->VoSound(voice);
-    view->Shake(macaron);
-    view->JumpTwo(macaron, 0.5f, 2, 0.6f);
-    co_await Seconds(0.4f);
-  }
 }
 
 void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
@@ -222,8 +215,7 @@ Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
   stream->SetActive(false);
 
   if (view->pipingcreamList.empty()) {
-    view->_canGo = true;
-    view->ToolJumpAway(bag, {}, 0.3f, 0.4f);
+    view->DoneWith(bag);
     co_return;
   }
   co_await Seconds(0.2f);
@@ -236,8 +228,7 @@ void Tintage::Praise(NodeRef shell) {
   if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
     view->VoSound(kFillPraise[fill - 1]);
   }
-  view->JumpTwo(shell, 0.6f, 2, 0.6f);
-  view->Shake(shell);
+  Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->PlayRandomSmallParticle(shell);
 }
 

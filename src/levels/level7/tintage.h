@@ -55,10 +55,6 @@ class Tintage : public Step {
   void OfferShells(std::initializer_list<const char*> prefixes);
   /// Shows the way from the first shell still waiting to the board; waits until none is left.
   Wait HintToBoard();
-  /// Opens the bag and hints the way to the first of the three shells; waits until all are filled.
-  Wait OfferBag(const char* bag, const char* bottom);
-  /// The three closed macarons of a batch bounce on the board.
-  Routine Bounce(const char* bottom, const char* voice);
 
   Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
   /// What the board does as a shell lands on it.
