@@ -132,6 +132,8 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
 }
 
 Wait StepController::NextTapped(Action underCover) {
+  // Most steps ask for an ad under Next's cover.
+  ForeseeADS();
   ShowNextBtnMask(Bind([this, underCover] {
     underCover();
     _canGo = true;
