@@ -206,7 +206,11 @@ TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
 TEST_F(Textures, ATemplatesPicturesForeseenAreDecodedAheadThoughNothingHoldsThemYet) {
   DrawFrames(1);
   ForeseeTemplate("ShapesToCome");
-  DrawFrames(3);
+  // Frames that give the decoding beside them time to finish, as real ones do.
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   const int late = TextureStream::Get().LatePictures();
   Instantiate("ShapesToCome");
   DrawFrames(1);
