@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "engine/ui/foresight.h"
 #include "shell/utilities/game_utils.h"
 
 using enum AdsLoadingLayer::AdsLoadingStudio;
@@ -10,6 +11,10 @@ namespace {
 
 constexpr float kSecondsAfterCall = 2.5f;
 constexpr float kPartingSeconds = 0.5f;
+
+const char* TemplateOf(AdsLoadingLayer::AdsLoadingStudio studio) {
+  return studio == Quillora ? "AdsLoadingQL" : "AdsLoading";
+}
 
 }  // namespace
 
@@ -25,13 +30,15 @@ void AdsLoadingLayer::OnCreate() {
 }
 
 void AdsLoadingLayer::ShowAdsBlock(Action call, float dt, AdsLoadingStudio sto) {
-  const auto layer = Instantiate(sto == Quillora ? "AdsLoadingQL" : "AdsLoading")->Get<AdsLoadingLayer>();
+  const auto layer = Instantiate(TemplateOf(sto))->Get<AdsLoadingLayer>();
   layer->studio = sto;
   layer->StartRoutine(DelayCallBack(dt, Unowned([call] {
                                       call();
                                       Remove(kSecondsAfterCall);
                                     })));
 }
+
+void AdsLoadingLayer::Foresee(AdsLoadingStudio sto) { ForeseeTemplate(TemplateOf(sto)); }
 
 void AdsLoadingLayer::Remove(float delay) {
   std::erase_if(blocks, [](Ref<AdsLoadingLayer> block) { return !block; });

@@ -17,6 +17,8 @@ class AdsLoadingLayer : public Component {
 
   /// Puts up a layer, runs `call` after `dt` seconds, and removes the top layer 2.5 s after that.
   static void ShowAdsBlock(Action call, float dt, AdsLoadingStudio sto);
+  /// Decodes the pictures of that studio's layer ahead, for one put up in a few frames.
+  static void Foresee(AdsLoadingStudio sto);
   /// Takes the newest layer off the stack, if there is one. It stands for `delay` seconds more.
   static void Remove(float delay = 0);
   static Routine DelayCallBack(float dt, Action call);

@@ -140,6 +140,8 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   void ExChangeBG(int index, int decIndex = -1);
   /// Asks for a full-screen ad, behind a loading layer.
   void AddADS();
+  /// For an ad that may be asked for in a few frames: its loading layer's pictures are decoded ahead.
+  static void ForeseeADS();
   /// Shown only in the ads' debug mode.
   static void DebugToast(const std::string& message);
   /// Leaves for the map.

@@ -49,6 +49,8 @@ void TextureStream::Add(const TexturePtr& texture) {
 
 void TextureStream::LetGoOfKept() {
   kept_.clear();
+  for (const TexturePtr& texture : foreseen_) texture->isForeseen_ = false;
+  foreseen_.clear();
   trimAfter_ = -1;
 }
 
@@ -103,8 +105,10 @@ void TextureStream::TakeInWhatIsDecodingAhead(std::vector<Job>& jobs) {
 void TextureStream::Foresee(std::span<const TexturePtr> textures) {
   if (!isDrawingWindow_) return;
   for (const TexturePtr& texture : textures) {
-    if (!texture || texture->file_.empty() || texture->id_ || std::exchange(texture->isForeseen_, true))
-      continue;
+    if (!texture || texture->file_.empty()) continue;
+    // One still held is kept as if just drawn, so that the budget lets older ones go first.
+    if (texture->id_ && texture->lastDrawn_ >= 0) texture->lastDrawn_ = Clock::Frame();
+    if (texture->id_ || std::exchange(texture->isForeseen_, true)) continue;
     foreseen_.push_back(texture);
   }
 }
@@ -119,8 +123,11 @@ void TextureStream::Advance() {
     if (decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishDecodingAhead();
   }
-  if (!HasWork() || !MakeRoom(kBytesPerFrame, kBudget)) return;
-  ahead_ = TakeNextJobs(kBytesPerFrame, kMostAhead - std::min(BytesAhead(), kMostAhead));
+  if (!HasWork()) return;
+  // What is foreseen will be decoded anyway when it shows, room or not; the rest waits for room.
+  const bool hasRoom = MakeRoom(kBytesPerFrame, kBudget);
+  if (!hasRoom && foreseen_.empty()) return;
+  ahead_ = TakeNextJobs(kBytesPerFrame, hasRoom ? kMostAhead - std::min(BytesAhead(), kMostAhead) : 0);
   TrimHeap();
   decodingAhead_ = std::async(std::launch::async, Decode, std::span(ahead_));
 }
@@ -172,7 +179,7 @@ void TextureStream::Upload(std::span<Job> jobs) {
     texture->inkParts_ = job.inkParts;
     if (!texture->id_) {
       Gpu::Get().Upload(*texture, levels.front());
-      kept_.push_back(texture);
+      if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(texture);
     }
     if (levels.size() > 1 && !texture->hasMipmaps_) Gpu::Get().AddMipmaps(*texture, std::span(levels).subspan(1));
   }
@@ -205,9 +212,10 @@ bool TextureStream::MakeRoom(std::size_t bytes, std::size_t budget) {
     if (texture->lastDrawn_ >= 0 && Clock::Frame() - texture->lastDrawn_ >= kFramesUntilStale)
       stale.push_back(texture);
   }
-  // Pictures that come back again and again, such as those of what ends every step, are dropped last.
+  // Pictures that come back again and again, such as those of what ends every step, are dropped last, and
+  // so are those decoded ahead of a showing that has not come yet.
   std::ranges::sort(stale, {}, [](const TexturePtr& texture) {
-    return std::pair(texture->comesBack_, texture->lastDrawn_);
+    return std::pair(texture->comesBack_ || texture->isForeseen_, texture->lastDrawn_);
   });
   for (const TexturePtr& texture : stale) {
     if (bytes <= budget) break;
@@ -236,11 +244,12 @@ std::vector<TextureStream::Job> TextureStream::TakeNextJobs(std::size_t most, st
   }
   // Those foreseen need no room ahead: they are as good as drawn.
   while (!foreseen_.empty() && bytes < most) {
-    const TexturePtr texture = foreseen_.front().lock();
+    const TexturePtr texture = foreseen_.front();
     foreseen_.erase(foreseen_.begin());
-    if (!texture || texture->id_) continue;
-    // So that the budget keeps it as long as one just drawn.
+    if (texture->id_) continue;
+    // So that the budget keeps it as long as one just drawn, and it outlives its decoding.
     texture->lastDrawn_ = Clock::Frame();
+    kept_.push_back(texture);
     jobs.push_back(JobFor(texture));
     bytes += jobs.back().bytes;
   }

@@ -20,7 +20,8 @@ class TextureStream {
   void LetGoOfStale();
   /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
   void Prepare(std::span<const DrawState> states);
-  /// For what will show once what covers it goes: decodes it ahead before anything else.
+  /// For what will show in a few frames, or once what covers it goes: decodes it ahead before anything else,
+  /// and keeps it while the budget has room, though nothing else holds it yet.
   void Foresee(std::span<const TexturePtr> textures);
   /// Decodes ahead, in the order the pictures were asked for, and makes the mipmaps that drawing has found
   /// missing. Called once for every frame shown.
@@ -67,7 +68,7 @@ class TextureStream {
   // Every picture decoded, so that one shown again and again, as in a pop-up, need not be decoded each time.
   // Room in the budget decides how long.
   std::vector<TexturePtr> kept_;
-  std::vector<std::weak_ptr<Texture>> foreseen_;
+  std::vector<TexturePtr> foreseen_;
   std::vector<Job> ahead_;
   std::future<void> decodingAhead_;
   bool isDrawingWindow_ = false;

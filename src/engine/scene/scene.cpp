@@ -6,17 +6,13 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/lifecycle.h"
 
-namespace {
-
-const std::vector<Blueprint>& TemplateNamed(std::string_view name) {
+const std::vector<Blueprint>& TemplateBlueprints(std::string_view name) {
   static std::map<std::string, std::vector<Blueprint>> read;
   const auto path = FindInCatalog(FileKind::Template, name);
   if (!path) throw GameError(fmt::format("there is no template \"{}\"", name));
   if (!read.contains(*path)) read.emplace(*path, ReadBlueprints(FileKind::Template, *path));
   return read[*path];
 }
-
-}  // namespace
 
 NodeRef FindNode(std::string_view path) {
   if (path.empty()) return {};
@@ -43,7 +39,7 @@ void KeepAcrossScenes(NodeRef root) { Lifecycle::Keep(*root); }
 
 NodeRef Instantiate(std::string_view templateName, NodeRef parent) {
   NodeRef made;
-  Guarded([&] { made = Build(TemplateNamed(templateName), parent).front(); });
+  Guarded([&] { made = Build(TemplateBlueprints(templateName), parent).front(); });
   return made;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
+struct Blueprint;
+
 /// An active node by name, or by a path that starts at any depth; none when missing.
 NodeRef FindNode(std::string_view path);
 /// The first active node with the tag, or none.
@@ -33,6 +35,8 @@ void KeepAcrossScenes(NodeRef root);
 /// gives none.
 NodeRef Instantiate(std::string_view templateName, NodeRef parent = {});
 bool HasTemplate(std::string_view name);
+/// What a template makes, read once. A missing or faulty one throws `GameError`.
+const std::vector<Blueprint>& TemplateBlueprints(std::string_view name);
 /// A copy of a node and all below it: names, local poses and declared fields. Handles into the subtree lead
 /// into the copy.
 NodeRef Clone(NodeRef source, NodeRef parent = {});

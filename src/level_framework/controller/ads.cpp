@@ -18,6 +18,11 @@ void BaseGameViewController::AddADS() {
   AdsLoadingLayer::ShowAdsBlock(Unowned(&ShowAnyFullScreenAd), 1, AdsManager::Instance()->studio);
 }
 
+void BaseGameViewController::ForeseeADS() {
+  // Only where ads are served: foreseeing one must not start the service.
+  if (const Ref<AdsManager> ads = InstanceSlot<AdsManager>()) AdsLoadingLayer::Foresee(ads->studio);
+}
+
 void BaseGameViewController::DebugToast(const std::string& message) {
   AdsManager::Instance()->DebugToast(message);
 }

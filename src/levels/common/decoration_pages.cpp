@@ -215,6 +215,7 @@ void DecorationPages::IntroducePage() {
 }
 
 void DecorationPages::Leave() {
+  if (options_.ending == Ending::Chooser) Sibling<EndingChooser>()->Foresee();
   view->ui->HideBottomSecondBar(false);
   view->ui->ShowShareBtn();
   MaskCrossFade::Instance()->CrossFade(Bind(&DecorationPages::StartEnding), {}, 0.5f);

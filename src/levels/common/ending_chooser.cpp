@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/foresight.h"
 #include "engine/tween/scene_tween.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "painting/mask_cross_fade.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr std::array kButtons{"EatUI", "MakeUpUI"};
-constexpr int kMakeup = 1;
 constexpr int kEntryWithAd = 3;
 
 }  // namespace
@@ -34,8 +34,15 @@ void EndingChooser::ComeBack() {
   view->ShowNextBtn(Bind([this] { view->Restart(); }));
 }
 
+void EndingChooser::Foresee() {
+  ForeseePictures(view->Get("SelecteEatOrMakeUpbg"));
+  for (const char* button : kButtons) ForeseePictures(view->Get(button));
+  if (MakeSelectEatOrMakeUpIndex + 1 == kEntryWithAd) view->ForeseeADS();
+}
+
 Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
   selecteatormakeupIndex = i;
+  ForeseeEnding(i);
   for (const char* button : kButtons) view->ClearSpriteTouchAndCollider(button);
   co_await SpinButtons(0, spinOutSeconds_);
   for (const char* button : kButtons) view->Get<SceneTween>(button, false)->Pause();
@@ -74,6 +81,8 @@ Routine EndingChooser::SpinButtons(float endScale, float seconds) {
 }
 
 void EndingChooser::OpenButtons() {
+  // The eating begins with an ad.
+  view->ForeseeADS();
   for (const char* button : kButtons) {
     view->Get<SceneTween>(button)->Play();
     view->OpenSpriteTouchAndCollider(button);

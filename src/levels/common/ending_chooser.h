@@ -12,6 +12,8 @@ class EndingChooser : public LevelStep<> {
   Routine MakeSelectEatOrMakeUp();
   /// For an ending that is over: opens the chooser, with a Next button that leads to the map.
   void ComeBack();
+  /// For a chooser that opens in a few frames: its backdrop and buttons are decoded ahead.
+  void Foresee();
 
   /// 1 chooses the makeup, and anything else the eating.
   Routine OnDownSelectEatOrMuBtn(int i);
@@ -28,6 +30,11 @@ class EndingChooser : public LevelStep<> {
 
   /// `isFirstTime` in each visit of the level.
   virtual void OnOpen(bool /*isFirstTime*/) {}
+  /// The choice of the makeup; any other is the eating.
+  static constexpr int kMakeup = 1;
+
+  /// Once the choice is made, for what its ending will show behind the cross-fade.
+  virtual void ForeseeEnding(int /*choice*/) {}
   /// For the makeup table: the level's cosmetic set is made, as `made` and as 1 under `madeKey`, and so are
   /// its shades.
   static void SaveCosmeticSet(bool& made, const char* madeKey, std::initializer_list<Shade> shades = {});

@@ -33,6 +33,7 @@ void MakeupEnding::Cover(Action nextView) {
 }
 
 void MakeupEnding::ComeBack() { Sibling<EndingChooser>()->ComeBack(); }
+void MakeupEnding::ForeseeComingBack() { Sibling<EndingChooser>()->Foresee(); }
 
 bool PaintedMakeup::BeginPick(bool resetCoverage) {
   view->ClearNextAndBeforBtns();

@@ -21,6 +21,8 @@ class MakeupEnding : public LevelStep<StepController> {
   void Cover(Action nextView);
   /// The chooser, with Next to the map beside it.
   void ComeBack();
+  /// For the last moves before `ComeBack`: the chooser's pictures are decoded ahead.
+  void ForeseeComingBack();
 };
 
 /// Makeup that the child brushes on. A pick on the bottom bar clears the canvas and brings the brush out to

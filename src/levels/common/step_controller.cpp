@@ -158,6 +158,8 @@ Routine StepController::CanGoAndPause(float pause) {
 }
 
 Wait StepController::NextTapped(Action underCover) {
+  // Most steps ask for an ad under Next's cover.
+  ForeseeADS();
   ShowNextBtnMask(Bind([this, underCover] {
     underCover();
     _canGo = true;

@@ -106,6 +106,7 @@ void TrayMeal::FollowOn(int piece, const FollowUp& followUp) {
 
 Routine TrayMeal::EndMeal() {
   const NodeRef tray = view->Get(tray_.name);
+  Sibling<EndingChooser>()->Foresee();
   co_await MoveX(tray, tray_.awayX, kTraySeconds);
   if (tray_.layer) Scale(view->Get(tray_.layer), tray_.layerScale, 0.01f);
   for (const char* picture : tray_.pictures) view->Get(picture)->Get<RenderTexturePainter>()->ResetCanvas();

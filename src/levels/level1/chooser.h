@@ -11,6 +11,7 @@ class Chooser : public EndingChooser {
 
  private:
   void OnOpen(bool isFirstTime) override;
+  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };

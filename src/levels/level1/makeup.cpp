@@ -97,6 +97,7 @@ void Makeup::MyMakeUp4() {
   if (const NodeRef worn = Girl()->FindSlot("eyeshadow_0s")->Display()) worn->Get<Sprite>()->SetAlpha(1);
   view->PlayBigParticle("millove", {0, -1.6f});
   view->VoSound("118");
+  ForeseeComingBack();
   Act("eyeshadowanimation2", Bind(&Makeup::ComeBack));
 }
 

@@ -117,6 +117,7 @@ Routine Makeup::MakeUp5() {
   PlayAnimation(view->Get<Rig>("makeup0"), "Nailpolish_2",
                 Bind([this] { PlayAnimation(view->Get<Rig>("makeup0"), kIdle, true); }));
   Log("MakeUp5MakeUp5MakeUp5");
+  ForeseeComingBack();
   co_await Seconds(2.3f);
   ComeBack();
 }

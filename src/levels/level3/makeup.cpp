@@ -137,6 +137,7 @@ Routine Makeup::MyMakeUp4() {
   makeuparm = view->Get<Rig>(kGirl);
   makeuparm->Play("Unicorn mascara_2",
                   {.loop = false, .fade = 0, .onEnd = Bind([this] { makeuparm->Loop("standby"); })});
+  ForeseeComingBack();
   co_await Seconds(2);
   ComeBack();
 }

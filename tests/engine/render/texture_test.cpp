@@ -12,6 +12,7 @@
 #include "engine/render/screen_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_stream.h"
+#include "engine/ui/foresight.h"
 #include "support/engine_fixture.h"
 #include "support/pixel_checks.h"
 
@@ -199,6 +200,20 @@ TEST_F(Textures, WhatACoverHidesIsDecodedBeforeWhatWaitsAheadOfIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Destroy(cover->GetNode());
   DrawFrames(2);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
+TEST_F(Textures, ATemplatesPicturesForeseenAreDecodedAheadThoughNothingHoldsThemYet) {
+  DrawFrames(1);
+  ForeseeTemplate("ShapesToCome");
+  // Frames that give the decoding beside them time to finish, as real ones do.
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const int late = TextureStream::Get().LatePictures();
+  Instantiate("ShapesToCome");
+  DrawFrames(1);
   EXPECT_EQ(TextureStream::Get().LatePictures(), late);
 }
 
