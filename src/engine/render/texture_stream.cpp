@@ -181,7 +181,8 @@ void TextureStream::Upload(std::span<Job> jobs) {
       Gpu::Get().Upload(*texture, levels.front());
       if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(texture);
     }
-    if (levels.size() > 1 && !texture->hasMipmaps_) Gpu::Get().AddMipmaps(*texture, std::span(levels).subspan(1));
+    if (levels.size() > 1 && !texture->hasMipmaps_)
+      Gpu::Get().AddMipmaps(*texture, std::span(levels).subspan(1));
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/foresight.h"
 #include "engine/tween/scene_tween.h"
+#include "engine/ui/foresight.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "painting/mask_cross_fade.h"
 #include "shell/block_layer.h"
