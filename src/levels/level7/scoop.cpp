@@ -79,10 +79,9 @@ void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {
 }
 
 Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
-  ++movepinkbowl;
+  const int n = ++movepinkbowl;
   view->bowlsfl -= 0.1f;
   Log("bowlsfl=== >" + std::to_string(view->bowlsfl));
-  const int n = movepinkbowl;
 
   co_await Move(scoop, bowl->Position() + Vec3(0.6f, 0.8f, -0.1f), 0.2f);
   co_await RotateLocal(scoop, 18, 0.3f);
