@@ -155,15 +155,10 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
   Land(bottom, board, turn);
 
-  if (!view->cakeList.empty()) {
-    co_await Seconds(0.2f);
-    BlockLayer::Remove();
-    view->ShowMoveHand(view->cakeList.front(), kBoard);
-    co_return;
-  }
+  co_await Carry::AfterLanding(*view, {.hintTo = kBoard}, view->cakeList, 0.2f);
+  if (!view->cakeList.empty()) co_return;
   if (turn.last.boardFull) view->SetCollider(board, false);
   if (turn.last.plateAway) view->ObMoveAway(turn.last.plateAway, 0.2f);
-  BlockLayer::Remove();
   view->_canGo = true;
   view->RotateMa(board, 8);
   view->PlayBigParticle(turn.last.particle, turn.last.at);
@@ -220,10 +215,7 @@ Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
   BlockLayer::Remove();
   view->Shake(place);
   view->PlayRandomSmallParticle(place->Position());
-  if (!view->cakeList.empty()) {
-    view->ShowMoveHand(view->cakeList.front(), kStand);
-    co_return;
-  }
+  if (Carry::HintNext(*view, {.hintTo = kStand}, view->cakeList)) co_return;
   view->ObMoveAway(kBoard, 0.2f);
   view->_canGo = true;
 }
