@@ -4,7 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
@@ -19,8 +18,6 @@ constexpr const char* kScraper = "icemachineknife2";
 /// of the mix's tweens ends each spatula's spreading.
 constexpr std::array kSpread{"icemachinemixs", "icemachine_drink", "icemachine_mix1", "icemachine_mix2",
                              "icemachine_mix3"};
-constexpr const char* kChocolates = "icemachine_chocolates";
-constexpr int kChocolatePieces = 8;
 
 /// The four rolls, which grow one after another while the scraper is held, and the scraper's own motion.
 constexpr std::array kScraped{"icemachine_mix4", "icemachine_mix5", "icemachine_mix6", "icemachine_mix7",
@@ -39,7 +36,12 @@ constexpr std::array kFirstGlow{"icemachineknife1_p"};
 constexpr std::array kSecondGlow{"icemachineknife10_p"};
 /// Either spatula lights the first one's glitter, which is gone by the time the second spreads.
 HoldWork Spreading(const char* spatula, std::span<const char* const> glow) {
-  return {.held = spatula, .sound = "frostingaudio", .tweens = kSpread, .glows = glow, .rubbed = true};
+  return {.held = spatula,
+          .sound = "frostingaudio",
+          .tweens = kSpread,
+          .glows = glow,
+          .rubbed = true,
+          .childTweens = "icemachine_chocolates"};
 }
 const std::array kSpreading{Spreading("icemachineknife1", kFirstGlow),
                             Spreading("icemachineknife10", kSecondGlow)};
@@ -118,18 +120,11 @@ Routine IceMachine::Spread(int n) {
 
 void IceMachine::MoveInicemachineknife1(NodeRef /*spatula*/, NodeRef /*machine*/) {
   Hold::Press(*view, kSpreading[0]);
-  const NodeRef chocolates = view->Get(kChocolates);
-  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Play();
 }
 
-void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) {
-  Hold::Release(*view, kSpreading[0]);
-  const NodeRef chocolates = view->Get(kChocolates);
-  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Pause();
-}
+void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) { Hold::Release(*view, kSpreading[0]); }
 
 void IceMachine::FinishSpreading(int n) {
-  Dropicemachineknife1(view->Get(kSpatulas[n].name));
   Hold::End(*view, kSpreading[n]);
   Rotate(view->Get("icemachinemixs"), 0.1f, 0.2f);
   view->PlayBigParticle(kSpatulas[n].particle, {0, -0.6f});

@@ -4,7 +4,6 @@
 
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
@@ -34,13 +33,13 @@ const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
 
 constexpr std::array kMelting{"SugarStove_sugar"};
 constexpr std::array kStirGlow{"mixsugartool_p"};
+/// The bubbles rise while the pot is stirred.
 const HoldWork kStirring{.held = "mixsugartool",
                          .sound = "stir_wateraudio",
                          .tweens = kMelting,
                          .glows = kStirGlow,
-                         .rubbed = true};
-/// The bubbles that rise while the pot is stirred.
-constexpr int kBubbles = 15;
+                         .rubbed = true,
+                         .childTweens = "SugarStove_paopaos"};
 constexpr float kKnobSeconds = 0.6f;
 
 /// The syrup, cooked, swirling as it is shown off.
@@ -118,15 +117,11 @@ Routine Sugar::Stir() {
 void Sugar::MoveInmixsugartool(NodeRef tool, NodeRef /*pot*/) {
   Hold::Press(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(true);
-  const NodeRef bubbles = view->Get("SugarStove_paopaos");
-  for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Play();
 }
 
 void Sugar::Dropmixsugartool(NodeRef tool) {
   Hold::Release(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(false);
-  const NodeRef bubbles = view->Get("SugarStove_paopaos");
-  for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Pause();
 }
 
 void Sugar::Finishmixsugartool() {
