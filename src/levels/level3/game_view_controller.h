@@ -33,6 +33,8 @@ class GameViewController : public ShowcaseController {
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
 using Finale = ShowcaseController::Finale;
+using Lineup = ShowcaseController::Lineup;
+using Placed = ShowcaseController::Placed;
 
 using GameUIController = LevelUI<3>;
 using LevelPageManager = LevelPageManagerOf<3, GameViewController>;
