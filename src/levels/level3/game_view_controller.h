@@ -15,6 +15,8 @@ class GameViewController : public ShowcaseController {
   int lv3onchangecolorIndex = 0;
   int lv3onchangebrushIndex = 0;
   int lv3onchangehornIndex = 0;
+  /// A scene value of the decoration, false unless the scene sets it; nothing in this level reads it.
+  bool isSyrupBule = false;
 
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f, Chime::Random) {}
 

@@ -130,9 +130,6 @@ void Sugar::Finishmixsugartool() {
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
 }
 
-COMPONENT(Sugar, Component) {
-  FIELD(isSyrupBule);
-  METHOD(Finishmixsugartool);
-}
+COMPONENT(Sugar, Component) { METHOD(Finishmixsugartool); }
 
 }  // namespace Level3
