@@ -7,7 +7,7 @@ namespace Hold {
 namespace {
 
 /// The scene tweens of the row, of its node's children and, for a button, its frame.
-void Play(StepController& view, const HoldWork& work, bool playing) {
+void RunTweens(StepController& view, const HoldWork& work, bool playing) {
   playing ? view.PlayTweens(work.tweens) : view.PauseTweens(work.tweens);
   if (work.childTweens) {
     for (const NodeRef child : view.Get(work.childTweens)->Children()) {
@@ -36,14 +36,14 @@ void Press(StepController& view, const HoldWork& work) {
   if (work.secondSound) view.Get(work.secondSound, true);
   for (const char* glow : work.glows) view.Get(glow, true);
   for (const char* glow : work.heldGlows) view.Get(glow, true);
-  Play(view, work, true);
+  RunTweens(view, work, true);
 }
 
 void Release(StepController& view, const HoldWork& work) {
   if (work.sound) view.Get(work.sound, false);
   if (work.secondSound) view.Get(work.secondSound, false);
   for (const char* glow : work.heldGlows) view.Get(glow, false);
-  Play(view, work, false);
+  RunTweens(view, work, false);
 }
 
 void End(StepController& view, const HoldWork& work) {

@@ -50,12 +50,13 @@ struct Roll {
   const char* name;
   float hopSeconds;
   const char* praise;  ///< Said as it lands, if any.
+  Vec3 shownAt;        ///< Where it is shown off, beside the others.
 };
 constexpr std::array<Roll, 4> kRolls{{
-    {"icemachine_mix4", 0.35f, "award3"},
-    {"icemachine_mix5", 0.36f, nullptr},
-    {"icemachine_mix6", 0.35f, "award5"},
-    {"icemachine_mix7", 0.35f, nullptr},
+    {"icemachine_mix4", 0.35f, "award3", {-2.4f, 0, 0}},
+    {"icemachine_mix5", 0.36f, nullptr, {-0.8f, 0, 0}},
+    {"icemachine_mix6", 0.35f, "award5", {0.8f, 0, 0}},
+    {"icemachine_mix7", 0.35f, nullptr, {2.4f, 0, 0}},
 }};
 constexpr int kLastRoll = 3;
 /// Once the third roll is done, the last one is scraped faster.
@@ -77,9 +78,6 @@ const PourRow kMilk{.offset = {0.8f, 1, -0.5f},
                     .particle = "TapPart",
                     .particleAt = "icemachine_drink",
                     .raisesCanGo = true};
-
-/// Where the rolls are shown off, side by side.
-constexpr std::array<Vec3, 4> kShowcase{{{-2.4f, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {2.4f, 0, 0}}};
 
 }  // namespace
 
@@ -189,7 +187,7 @@ void IceMachine::RollLanded(int n) {
 
 Routine IceMachine::ShowOff() {
   view->VoSound("85");
-  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.9f, true, {}, kShowcase[n]);
+  for (const Roll& roll : kRolls) view->StepEndAnimation2(roll.name, 1.9f, true, {}, roll.shownAt);
   co_await Seconds(0.5f);
   for (int n = 0; n <= kLastRoll; ++n) {
     view->VoSound("bounce");
