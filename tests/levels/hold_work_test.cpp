@@ -26,7 +26,7 @@ constexpr std::array kOwnGlow{0};
 const HoldWork kAnyDough{
     .sound = "kneadaudio", .endsStep = false, .partTweens = kDoughAndLook, .partGlows = kOwnGlow};
 /// Bubbles that rise in a pot as it is stirred, and a knob drawn pressed while it is held.
-const HoldWork kBubbling{.held = "knob", .tweens = {}, .childTweens = "bubbles", .button = true};
+const HoldWork kBubbling{.held = "knob", .tweens = {}, .pressedFrame = true, .childTweens = "bubbles"};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {

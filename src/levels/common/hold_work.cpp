@@ -6,15 +6,11 @@
 namespace Hold {
 namespace {
 
-/// The scene tweens of the row, of its node's children and, for a button, its frame.
-void RunTweens(StepController& view, const HoldWork& work, bool playing) {
-  playing ? view.PlayTweens(work.tweens) : view.PauseTweens(work.tweens);
-  if (work.childTweens) {
-    for (const NodeRef child : view.Get(work.childTweens)->Children()) {
-      if (const auto tween = child->Get<SceneTween>()) playing ? tween->Play() : tween->Pause();
-    }
+void PlayChildTweens(StepController& view, const HoldWork& work, bool playing) {
+  if (!work.childTweens) return;
+  for (const NodeRef child : view.Get(work.childTweens)->Children()) {
+    if (const auto tween = child->Get<SceneTween>()) playing ? tween->Play() : tween->Pause();
   }
-  if (work.button) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = playing ? 1 : 0;
 }
 
 void ShowPartGlows(const HoldWork& work, NodeRef held, bool shown) {
@@ -36,14 +32,18 @@ void Press(StepController& view, const HoldWork& work) {
   if (work.secondSound) view.Get(work.secondSound, true);
   for (const char* glow : work.glows) view.Get(glow, true);
   for (const char* glow : work.heldGlows) view.Get(glow, true);
-  RunTweens(view, work, true);
+  view.PlayTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 1;
+  PlayChildTweens(view, work, true);
 }
 
 void Release(StepController& view, const HoldWork& work) {
   if (work.sound) view.Get(work.sound, false);
   if (work.secondSound) view.Get(work.secondSound, false);
   for (const char* glow : work.heldGlows) view.Get(glow, false);
-  RunTweens(view, work, false);
+  view.PauseTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 0;
+  PlayChildTweens(view, work, false);
 }
 
 void End(StepController& view, const HoldWork& work) {
