@@ -178,8 +178,7 @@ Routine BlueWhite::Shape() {
 
 Routine BlueWhite::Cut() {
   co_await view->BringIn("doughknife", "100");
-  view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
-  co_await view->CanGoAndPause(0.2f);
+  co_await view->DragAndWait("doughknife", "bluedoughs3", BindRoutine(&BlueWhite::Movedoughknife), 0.2f);
   view->ToolJumpAway("bluedoughs3_3");
   co_await Seconds(0.4f);
   view->ToolJumpAway("bluedoughs3_1");

@@ -96,9 +96,8 @@ Routine IceMachine::MakeIcemachine() {
 Routine IceMachine::PourMilk() {
   co_await view->ObsDomoveInAndWait(kMachine);
   co_await view->BringIn("icemachinedrink", "82", 0.45f);
-  view->OfferDrag("icemachinedrink", kMachine)
-      .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("icemachinedrink", kMachine, BindRoutine(&IceMachine::Moveicemachinedrink),
+                             0.5f);
 }
 
 Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {

@@ -35,8 +35,7 @@ Routine Pipes::MakePipe() {
   for (const char* bottom : kBottoms) pipesList.push_back(view->Get(bottom));
   view->ExChangeBG(1);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("pipes");
-  co_await view->ObsDomoveInAndWait("pipesbotton");
+  co_await view->SlideIn({"pipes", "pipesbotton"});
   co_await view->BringIn(kScoop, "86", 0.4f);
   co_await Fill();
   co_await Press();

@@ -53,11 +53,11 @@ Routine Sugar::MakeSugar() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("SugarStove");
   co_await view->BringIn("syrup");
-  co_await AddIngredient("syrup", &Sugar::Movesyrup2);
+  co_await view->DragAndWait("syrup", "SugarStove_stove", BindRoutine(&Sugar::Movesyrup2));
 
   co_await Seconds(0.5f);
   co_await view->BringIn("sugar", "94");
-  co_await AddIngredient("sugar", &Sugar::Movesugar2);
+  co_await view->DragAndWait("sugar", "SugarStove_stove", BindRoutine(&Sugar::Movesugar2));
 
   co_await Seconds(0.5f);
   co_await TurnKnob(90, Bind(&Sugar::LightFire));
@@ -71,11 +71,6 @@ Routine Sugar::MakeSugar() {
 }
 
 // ---- Syrup and sugar
-
-Routine Sugar::AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef)) {
-  view->OfferDrag(name, "SugarStove_stove").OnHoverEnterEvent.Add(BindRoutine(onPot));
-  co_await view->CanGo();
-}
 
 Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return Pour(*view, bottle, pot, kSyrup); }
 

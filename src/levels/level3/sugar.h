@@ -22,7 +22,6 @@ class Sugar : public Step {
   void Finishmixsugartool();
 
  private:
-  Routine AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef));
   /// Taps the knob, which turns to `angle`, and waits for the turn.
   Routine TurnKnob(float angle, Action turned);
   void LightFire();
