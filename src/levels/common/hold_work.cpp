@@ -1,6 +1,7 @@
 #include "levels/common/hold_work.h"
 
 #include "engine/tween/scene_tween.h"
+#include "painting/display_sprite_frames.h"
 
 namespace Hold {
 
@@ -11,6 +12,7 @@ void Press(StepController& view, const HoldWork& work) {
   for (const char* glow : work.glows) view.Get(glow, true);
   for (const char* glow : work.heldGlows) view.Get(glow, true);
   view.PlayTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 1;
 }
 
 void Release(StepController& view, const HoldWork& work) {
@@ -18,6 +20,7 @@ void Release(StepController& view, const HoldWork& work) {
   if (work.secondSound) view.Get(work.secondSound, false);
   for (const char* glow : work.heldGlows) view.Get(glow, false);
   view.PauseTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 0;
 }
 
 void End(StepController& view, const HoldWork& work) {

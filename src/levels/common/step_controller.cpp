@@ -152,6 +152,13 @@ Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, 
   if (pause > 0) co_await Seconds(pause);
 }
 
+Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                                    float pause) {
+  OfferDrag(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
 Routine StepController::CanGoAndPause(float pause) {
   co_await CanGo();
   co_await Seconds(pause);

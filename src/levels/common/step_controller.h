@@ -87,6 +87,10 @@ class StepController : public BaseGameViewController {
   /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises, and then for
   /// `pause`, if any.
   Routine TapAndWait(Action onTap, Place pos, bool showClickHand, float pause = 0);
+  /// Offers the drag of the tool to the target, runs `onArrival` with both as soon as the tool touches it,
+  /// and waits for the step flag that its work raises, and then for `pause`, if any.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                      float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 
