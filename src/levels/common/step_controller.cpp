@@ -135,6 +135,10 @@ void StepController::Nudge(const NodeOrName& node, float strength, float seconds
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }
 
+Routine StepController::SlideIn(std::vector<NodeOrName> nodes) {
+  for (const NodeOrName& node : nodes) co_await ObsDomoveInAndWait(node);
+}
+
 Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
   co_await ObsDomoveInAndWait(node);
   if (voice) VoSound(voice);

@@ -94,6 +94,7 @@ Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
   co_await RotateLocal(lid, degrees, 1);
   view->PlayBigParticle("TapPart", Vec3(0));
   view->Get("4blender_door_p", false);
+  view->_canGo = true;
 }
 
 Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
@@ -101,14 +102,12 @@ Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
   view->Hide({kLid});
   view->Get("4blender_door2", true);
   view->Shake(kBlender, {}, 0.15f, 1);
-  view->_canGo = true;
 }
 
 Routine Blender::Move4blender_door2p1(NodeRef grip, NodeRef place) {
   view->Get("4blender_door2", false);
   co_await SwingLid(grip, place, kLidShut, 0);
   view->Shake(kBlender, {}, 0.05f, 0.75f);
-  view->_canGo = true;
 }
 
 // ---- The fruit and the soda

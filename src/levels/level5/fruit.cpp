@@ -92,8 +92,7 @@ const Fruit::Cutting& Fruit::Of(Kind kind) {
 Routine Fruit::MakeFruit() {
   view->ExChangeBG(0);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("1choppingboard_1");
-  co_await view->ObsDomoveInAndWait("knife_1");
+  co_await view->SlideIn({"1choppingboard_1", "knife_1"});
   view->VoSound("64");
   for (const Kind kind : {Kiwi, Pineapple, Orange}) co_await Cut(kind);
   view->Shake("1choppingboard_1");
@@ -111,8 +110,7 @@ Routine Fruit::Cut(Kind kind) {
   // The kiwi lies on the board from the start, with its knife beside it.
   if (kind != Kiwi) co_await BringFruit(kind);
   co_await view->DragAndWait(cutting.knife, cutting.fruit, BindRoutine(cutting.onFruit), 0.5f);
-  co_await view->ObsDomoveInAndWait(cutting.piece);
-  co_await view->ObsDomoveInAndWait(cutting.SmallKnife());
+  co_await view->SlideIn({cutting.piece, cutting.SmallKnife()});
   view->OpenSpriteDragAndCollider(cutting.SmallKnife());
   co_await Seconds(0.2f);
   view->Get(cutting.Line(), true);

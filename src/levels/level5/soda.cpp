@@ -115,8 +115,7 @@ Routine Soda::ShutDoor() {
 // ---- Water into the bottle
 
 Routine Soda::PourWater() {
-  co_await view->ObsDomoveInAndWait("bottle3");
-  co_await view->ObsDomoveInAndWait("movewater");
+  co_await view->SlideIn({"bottle3", "movewater"});
   view->VoSound("75");
   co_await view->DragAndWait("movewater", "bottle3", BindRoutine(&Soda::Movemovewater), 1.3f);
   view->ObMoveAway("bottle3");
@@ -155,17 +154,11 @@ void Soda::PlaceBottle() {
   view->_canGo = true;
 }
 
-Routine Soda::Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place) {
-  co_await MoveLever(grip, place, -70, 0.8f);
-  view->_canGo = true;
-}
-
 // Up again, the lever ends the filling.
 Routine Soda::Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place) {
   co_await MoveLever(grip, place, 0, 0.6f);
   view->Get("3sodamachine_2_2_p", false);
   Answer(*view, "3sodabottle_1", {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
-  view->_canGo = true;
 }
 
 Routine Soda::MoveLever(NodeRef grip, NodeRef place, float angle, float seconds) {
@@ -173,6 +166,7 @@ Routine Soda::MoveLever(NodeRef grip, NodeRef place, float angle, float seconds)
   view->Hide({grip, place});
   view->VoSound("handle");
   co_await RotateLocal(view->Get("3sodamachine_2_1hand"), angle, seconds);
+  view->_canGo = true;
 }
 
 void Soda::StartFilling() {

@@ -43,16 +43,14 @@ Routine Watermelon::ShowFruit() {
 }
 
 Routine Watermelon::Halve() {
-  co_await view->ObsDomoveInAndWait("cutwaterlemon");
-  co_await view->ObsDomoveInAndWait("knife_4");
+  co_await view->SlideIn({"cutwaterlemon", "knife_4"});
   view->VoSound("65");
   co_await view->DragAndWait("knife_4", "cutwaterlemon", BindRoutine(&Watermelon::Moveknife_4), 0.8f);
   co_await view->TapAndWait(BindRoutine(&Watermelon::OpenHalf), "1cutwatermelon_2", true, 1);
 }
 
 Routine Watermelon::ScoopBalls() {
-  co_await view->ObsDomoveInAndWait(kBowl);
-  co_await view->ObsDomoveInAndWait("spoon1");
+  co_await view->SlideIn({kBowl, "spoon1"});
   view->OfferTool("spoon1", Hole(1));
   view->VoSound("66");
   co_await view->CanGoAndPause(0.8f);
