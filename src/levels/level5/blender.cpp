@@ -85,9 +85,8 @@ Routine Blender::CloseLid() {
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
   view->VoSound("lid_open");
   view->HideMoveHand();
-  grip->SetActive(false);
+  view->Hide({grip, place});
   grip->Get<SpriteDrag>()->BackPosition();
-  place->SetActive(false);
   view->Get("4blender_door_p", true);
   const NodeRef lid = view->Get(kLid, true);
   MoveLocal(lid, to, 1);

@@ -123,9 +123,8 @@ Routine FruitPlate::Freeze() {
 }
 
 Routine FruitPlate::BreakIce() {
-  view->Get("snow_p", true);
+  view->Show({"snow_p", "ice_growingaudio"});
   view->VoSound("70");
-  view->Get("ice_growingaudio", true);
   for (const char* sheet : kSheets) view->MyDOFade(sheet, 1, 6);
   co_await Seconds(5);
   view->VoSound("71");
