@@ -107,7 +107,7 @@ Routine Fruit::BringFruit(Kind kind) {
 
 Routine Fruit::Cut(Kind kind) {
   const Cutting& cutting = Of(kind);
-  // The kiwi lies on the board from the start, with its knife beside it.
+  // The kiwi lies on the board from the start, and its knife comes in with the board.
   if (kind != Kiwi) co_await BringFruit(kind);
   co_await view->DragAndWait(cutting.knife, cutting.fruit, BindRoutine(cutting.onFruit), 0.5f);
   co_await view->SlideIn({cutting.piece, cutting.SmallKnife()});

@@ -123,8 +123,9 @@ Routine FruitPlate::Freeze() {
 }
 
 Routine FruitPlate::BreakIce() {
-  view->Show({"snow_p", "ice_growingaudio"});
+  view->Get("snow_p", true);
   view->VoSound("70");
+  view->Get("ice_growingaudio", true);
   for (const char* sheet : kSheets) view->MyDOFade(sheet, 1, 6);
   co_await Seconds(5);
   view->VoSound("71");
@@ -231,9 +232,11 @@ void FruitPlate::LetIceFall() {
 // ---- The ice pieces
 
 void FruitPlate::OpenFrozenPlate() {
+  view->VoSound("freezer_open");
+  SwingDoor(true);
   view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;
   view->Show({"plateice", "MakeBlendertablefruitplates"});
-  OpenFreezer();
+  view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
   view->VoSound("72");
   view->VoSound("ice_fly");
   for (int n = 1; n <= kPieces; ++n) {
