@@ -24,7 +24,8 @@ constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 /// Where the wash leaves the berries, whichever way the rub last rocked them.
 constexpr float kWashRest = -0.55f;
 
-/// The berries on the grass are offered as a family, but fill the basket's slots in the order they come.
+/// The berries on the grass are a family, but each lands in the basket's slot of the count of drops so far,
+/// not of its own number.
 constexpr CarryRow kPicking{
     .pieces = "landblueberry", .slots = "1basket_1_", .count = kOnTheGrass, .hintTo = kBasket};
 // The four berries wait, locked, until they are listed: one dropped before would leave the list short.
@@ -61,17 +62,13 @@ Routine Blueberries::MakeBlueberry() {
 
 Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   const int n = ++movelandblueberryiIndex;
-  std::erase(blueberryList, berry);
+  Carry::Take(*view, kPicking, berry, blueberryList);
   // The basket is full: the berries left on the grass stay there.
   if (n == kPicked) {
     for (NodeRef left : blueberryList) view->ClearSpriteDragAndCollider(left);
   }
-
-  const std::string slot = BasketSlot(n);
-  BlockLayer::Show();
-  co_await view->LayInPlace(berry, slot);
-  view->PlayRandomSmallParticle(slot);
-  view->Shake(slot);
+  co_await Carry::Land(*view, kPicking, berry, n);
+  view->Shake(BasketSlot(n));
   view->Nudge(kBasket, 0.1f, 0.3f);
   BasketTakes(n);
 
