@@ -254,15 +254,10 @@ Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->Nudge("icebowl", 0.1f, 0.3f);
-  if (iceLiset.empty()) {
-    BlockLayer::Remove();
-    view->_canGo = true;
-    JumpLocal(view->Get("icebowl"), kShownOff, 0.8f, 1, 0.3f);
-    co_return;
-  }
-  co_await Seconds(0.4f);
-  BlockLayer::Remove();
-  Carry::HintNext(*view, kIntoBowl, iceLiset);
+  co_await Carry::AfterLanding(*view, kIntoBowl, iceLiset, 0.4f);
+  if (!iceLiset.empty()) co_return;
+  view->_canGo = true;
+  JumpLocal(view->Get("icebowl"), kShownOff, 0.8f, 1, 0.3f);
 }
 
 COMPONENT(FruitPlate, Component) { METHOD(Movebowlfruitsi, OnDownClick1, MoveMakeBlendertablefruitplate); }
