@@ -104,10 +104,7 @@ Routine CreamPlate::PipeDrops() {
 Routine CreamPlate::ShowOff() {
   Answer(*view, kTray, TrayHop(1));
   view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
-  view->VoSound("129");
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTapped(Bind([this] { view->Get(kTray, false); }));
+  co_await view->EndStep({"129", "par184", Vec3(0, -2, 0), 1.5f, {kTray}});
 }
 
 void CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {

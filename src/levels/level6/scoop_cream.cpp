@@ -315,12 +315,13 @@ Routine ScoopCream::ShowOffBags(const Batch& batch) {
   co_await Seconds(0.6f);
   co_await HopInStand({bags.begin(), bags.end()});
   view->_canGo = false;
-  view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->Hide({"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"});
-  }));
+  co_await view->EndStep(
+      {nullptr,
+       "celebrate",
+       Vec3(0),
+       1,
+       {"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"},
+       true});
 }
 
 Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
