@@ -104,24 +104,16 @@ Routine Blender::ShowOff() {
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
   if (move2blender_4headp1Index++ == 0) view->VoSound("award10");
-  LetGoOfHandle(handle, mark);
-  StartRoutine(TurnHead(kHeadOpen));
+  StartRoutine(TurnHead(handle, mark, kHeadOpen));
 }
 
-void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
-  LetGoOfHandle(handle, mark);
-  StartRoutine(TurnHead(0));
-}
+void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) { StartRoutine(TurnHead(handle, mark, 0)); }
 
-void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
+Routine Blender::TurnHead(NodeRef handle, NodeRef mark, float angle) {
   view->VoSound("lid_iron");
   view->TakeFromHand(handle);
   handle->Get<SpriteDrag>()->BackPosition();
-  handle->SetActive(false);
-  mark->SetActive(false);
-}
-
-Routine Blender::TurnHead(float angle) {
+  view->Hide({handle, mark});
   co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f);
   if (angle == 0) {
     view->Shake("blender_4");

@@ -79,7 +79,7 @@ const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
 
 Routine PipingBags::MakeDrawPipingbag() {
   co_await Seconds(0.5f);
-  co_await BringBags();
+  co_await view->BringInThree("bagoranges", nullptr, "bagpinks", "bagyellows");
   co_await FoldEach(0, kUnfold, 0.2f, 0.7f);
   co_await StripeAll(0);
   co_await FoldEach(0, kFoldShut, 0.4f, 0);
@@ -89,14 +89,6 @@ Routine PipingBags::MakeDrawPipingbag() {
   co_await FoldEach(1, kFoldShut, 0.2f, 0);
   co_await StandOnTips();
   co_await view->NextTapped(Bind([this] { view->Get("bagss2", false); }));
-}
-
-Routine PipingBags::BringBags() {
-  co_await view->ObsDomoveInAndWait("bagoranges");
-  // The pink and the yellow bags come together, from either side.
-  view->ObsDomoveInAndWait("bagpinks");
-  co_await NextFrame();
-  co_await view->BringIn("bagyellows", nullptr, 0.2f);
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {

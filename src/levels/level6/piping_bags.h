@@ -45,7 +45,6 @@ class PipingBags : public Step {
     int striped = 0;   ///< Bags it has striped; picks the bag that it rubs and the praise.
   };
 
-  Routine BringBags();
   /// Offers each bag's tab for unfolding (1) or folding shut (2) in turn, and waits for the bag each time.
   Routine FoldEach(int set, int fold, float pause, float lastPause);
   /// The brush comes, and dips and stripes until the set's three bags are striped.

@@ -130,11 +130,7 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
   const auto [left, middle, right] = BagsOf(*view, batch);
   pipingbagList = {middle, left, right};
 
-  co_await view->ObsDomoveInAndWait(middle);
-  view->VoSound(batch.arrival);
-  view->ObsDomoveInAndWait(left);
-  co_await NextFrame();
-  co_await view->BringIn(right, nullptr, 0.2f);
+  co_await view->BringInThree(middle, batch.arrival, left, right);
   for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
   co_await Seconds(0.2f);
   for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
