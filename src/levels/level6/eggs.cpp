@@ -59,19 +59,15 @@ Routine Eggs::CrackEggs() {
   co_await view->ObsDomoveInAndWait("bowl_3");
   co_await view->ObsDomoveInAndWait("eggknife");
   view->VoSound("85");
-  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(Bind(&Eggs::Moveeggknife));
+  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(BindRoutine(&Eggs::Moveeggknife));
   co_await view->CanGo();
 }
 
-void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
+Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
   const int number = Carry::Take(*view, kOntoBoard, egg, egg1List);
-  if (number == 0) return;
+  if (number == 0) co_return;
   ++moveeggsIndex;
   moveggsIndex = number;
-  StartRoutine(LayEgg(egg, number));
-}
-
-Routine Eggs::LayEgg(NodeRef egg, int number) {
   co_await Carry::Land(*view, kOntoBoard, egg, number);
   view->RotateMa(OnBoard(number), 10);
   if (moveeggsIndex == 2) view->VoSound("award6");
@@ -79,17 +75,13 @@ Routine Eggs::LayEgg(NodeRef egg, int number) {
   co_await Carry::AfterLanding(*view, kOntoBoard, egg1List, 0.3f);
 }
 
-void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
-  if (moveeggknifeIndex >= kEggs) return;
+Routine Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
+  if (moveeggknifeIndex >= kEggs) co_return;
   view->SetCollider(egg, false);
   view->TakeFromHand(knife);
   const int cut = ++moveeggknifeIndex;
   eggknifeam = kCuts[cut - 1].knifeAt;
   eggwhitefl = kCuts[cut - 1].white.y;
-  StartRoutine(Crack(knife, egg, cut));
-}
-
-Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   co_await Move(knife, eggknifeam, 0.2f);
   view->Get<SceneTween>(knife)->Play();
   view->VoSound("fork");

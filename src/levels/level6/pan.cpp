@@ -35,17 +35,13 @@ Routine Pan::MakeEnd() {
   co_await view->EndStep({"longaward1", "Ps", Vec3(0), 1.5f, {"5_pan"}, true});
 }
 
-void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
+Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
   const int number = Carry::Take(*view, kIntoPan, drop, endmoveplateList);
-  if (number == 0) return;
+  if (number == 0) co_return;
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
   moveendplayeIndex = number;
-  StartRoutine(Land(drop, number));
-}
-
-Routine Pan::Land(NodeRef drop, int number) {
   const NodeRef cup = view->Get(InPan(number));
   co_await view->LayInPlace(drop, cup);
   Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);

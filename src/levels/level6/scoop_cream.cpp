@@ -253,18 +253,15 @@ Routine ScoopCream::TieBags(const Batch& batch) {
     co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
     view->OfferDrag(clip, bag.name)
-        .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
+        .OnHoverEnterEvent.Add(
+            Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { StartRoutine(Tied(bag, dragged)); }));
     co_await view->CanGo();
     if (glass < 2) co_await Seconds(batch.pauseBetweenClips);
   }
 }
 
-void ScoopCream::Tied(const Bag& bag, NodeRef clip) {
+Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
   view->TakeFromHand(clip);
-  StartRoutine(Tie(bag, clip));
-}
-
-Routine ScoopCream::Tie(const Bag& bag, NodeRef clip) {
   const std::string shut = Named(bag.name, "_2");
   co_await Move(clip, view->Get(shut)->Position(), 0.2f);
   view->VoSound("bow");
@@ -336,7 +333,7 @@ COMPONENT(ScoopCream, Component) {
   for (const ScoopCream::Bag& bag : kBags) {
     wiring.Method(bag.pressedIn.handler, [&bag](ScoopCream& step) { step.PressedIn(bag); });
     wiring.Method(bag.tied.handler,
-                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { step.Tied(bag, clip); });
+                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { return step.Tied(bag, clip); });
   }
   for (const ScoopCream::Scoop& scoop : kScoops) {
     wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {
