@@ -28,16 +28,14 @@ struct Mix {
   bool spoonSettles;     ///< Wobbles and waits before it leaves.
 };
 
-const Mix& MixOf(int blend) {
-  // clang-format off
-  static const Mix kMixes[]{
-      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
-      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
-      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
-  };
-  // clang-format on
-  return kMixes[blend - 1];
-}
+// clang-format off
+/// By the blend's number, from 1.
+const Mix kMixes[]{
+    {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
+    {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
+    {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
+};
+// clang-format on
 
 const Finale kFinale{"90", "blenderbowl", Finale::Moves, 1.2f, "millove", Vec3(0, -1.6f, 0), 1.2f};
 
@@ -138,10 +136,9 @@ Routine Blender::Salt() {
 }
 
 Routine Blender::Blend(int blend) {
-  const Mix& mix = MixOf(blend);
+  const Mix& mix = kMixes[blend - 1];
   const NodeRef bowl = view->Get("blenderbowl");
   const NodeRef blender = view->Get("blender_4");
-  const NodeRef whisk = view->Get("2blender_5_4");
   view->Show({"stir_whiskauido", "blender_4rotatep"});
   view->PlayTweens(kBlending);
   view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 1;
@@ -157,14 +154,14 @@ Routine Blender::Blend(int blend) {
   view->PauseTweens(kBlending);
   Move(blender, Vec3(0), 0.2f);
   Scale(blender, 1, 0.2f);
-  whisk->Get<Sprite>()->picture = view->Get<Sprite>("2blender_5_41")->picture;
+  view->Get<Sprite>("2blender_5_4")->picture = view->Get<Sprite>("2blender_5_41")->picture;
   if (mix.praise) view->VoSound(mix.praise);
   if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
   view->_canGo = true;
 }
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
-  const Mix& mix = MixOf(blend);
+  const Mix& mix = kMixes[blend - 1];
   view->TakeFromHand(spoon);
   RotateLocal(spoon, 30, 0.2f);
   co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);

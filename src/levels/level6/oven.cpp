@@ -40,7 +40,7 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->BringIn("timerclock");
   co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true);
   co_await Seconds(0.8f);
-  co_await view->TapAndWait(Bind(&Oven::TakeTrayOut), "4oven_door", true);
+  co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->ShowOff(kFinale);
 }
 
@@ -118,17 +118,13 @@ Routine Oven::Bake() {
   view->ObMoveAway("timerclock");
 }
 
-void Oven::TakeTrayOut() {
+Routine Oven::TakeTrayOut() {
   SwingDoor(true, "TapPart1");
   view->_canGo = true;
   // The tray stays behind as the oven leaves, and comes forward while the showcase hops it.
   const NodeRef tray = view->Get("4in_1");
   tray->SetParent(view->Get("MakeOven"));
   view->ObMoveAway("oven_1");
-  StartRoutine(ComeForward(tray));
-}
-
-Routine Oven::ComeForward(NodeRef tray) {
   co_await Seconds(0.4f);
   Scale(tray, 1.25f, 0.2f);
   Move(tray, kTrayOut, 0.2f);

@@ -155,8 +155,7 @@ void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
 
 void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
-  tab->SetActive(false);
-  mark->SetActive(false);
+  view->Hide({tab, mark});
   if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
   const NodeRef bag = BagOfTab(set, tab, fold);
   if (bag) StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));

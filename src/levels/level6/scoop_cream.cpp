@@ -184,15 +184,9 @@ void ScoopCream::Scooped(const Scoop& scoop, NodeRef tool, NodeRef target) {
   view->TakeFromHand(tool);
   const int call = ++CallsOf(scoop);
   view->SetCollider(target, false);
-  if (target->name == scoop.bowl) {
-    StartRoutine(Dip(scoop, tool, target, call));
-    return;
-  }
+  if (target->name == scoop.bowl) StartRoutine(Dip(scoop, tool, target, call));
   for (int glass = 0; glass < 3; ++glass) {
-    if (target->name == BagOf(scoop, glass).name) {
-      StartRoutine(Pour(scoop, tool, glass));
-      return;
-    }
+    if (target->name == BagOf(scoop, glass).name) StartRoutine(Pour(scoop, tool, glass));
   }
 }
 
