@@ -144,16 +144,12 @@ NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
   return {};
 }
 
-void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
-  if (kSets[set].praisesUnfolding) {
+void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
+  if (fold == kUnfold && kSets[set].praisesUnfolding) {
     ++movebagpinksIndex;
     if (movebagpinksIndex == 1) view->VoSound("award11");
     if (movebagpinksIndex == 3) view->VoSound("award12");
   }
-  Refold(set, kUnfold, tab, mark);
-}
-
-void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
   view->Hide({tab, mark});
   if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");

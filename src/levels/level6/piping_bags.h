@@ -15,8 +15,8 @@ class PipingBags : public Step {
   Routine MakeDrawPipingbag();
 
   // A bag's tab has reached its mark: the bag unfolds, or folds shut.
-  void Movebagpinks_1p1(NodeRef tab, NodeRef mark) { Unfold(0, tab, mark); }
-  void Movebagpinks_1p12(NodeRef tab, NodeRef mark) { Unfold(1, tab, mark); }
+  void Movebagpinks_1p1(NodeRef tab, NodeRef mark) { Refold(0, 1, tab, mark); }
+  void Movebagpinks_1p12(NodeRef tab, NodeRef mark) { Refold(1, 1, tab, mark); }
   void Movebagpinks_2p1(NodeRef tab, NodeRef mark) { Refold(0, 2, tab, mark); }
   void Movebagpinks_2p12(NodeRef tab, NodeRef mark) { Refold(1, 2, tab, mark); }
 
@@ -52,7 +52,6 @@ class PipingBags : public Step {
   Routine SwapSets();
   Routine StandOnTips();
 
-  void Unfold(int set, NodeRef tab, NodeRef mark);
   /// The tab of fold 1 (unfolding) or 2 (folding shut) has reached its mark: the bag turns over.
   void Refold(int set, int fold, NodeRef tab, NodeRef mark);
   Routine Open(NodeRef bag);
