@@ -76,8 +76,7 @@ Routine Blender::SaltBowl() {
   MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
   view->VoSound("88");
   co_await Seconds(1);
-  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true);
-  co_await Seconds(0.7f);
+  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true, 0.7f);
 }
 
 Routine Blender::PressButton(int blend, float pause) {

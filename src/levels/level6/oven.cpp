@@ -25,9 +25,6 @@ constexpr float kTickSeconds = 0.05f;
 
 const Finale kFinale{"99", "4in_1", Finale::Hops, 1.4f, "Hit_tex1", Vec3(0, 3, 0), 1.5f};
 
-/// What the clock shows at a count of seconds.
-std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
-
 }  // namespace
 
 Routine Oven::MakeOvenCreamPlate() {
@@ -38,8 +35,7 @@ Routine Oven::MakeOvenCreamPlate() {
   view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
   co_await view->CanGoAndPause(0.2f);
   co_await view->BringIn("timerclock");
-  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true);
-  co_await Seconds(0.8f);
+  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
   co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->ShowOff(kFinale);
 }
@@ -139,7 +135,7 @@ void Oven::Update() {
     istimerclock = false;
     return;
   }
-  JiShuan->SetText(ClockText(--timer2));
+  JiShuan->SetText(fmt::format("00:{:02}", --timer2));
 }
 
 COMPONENT(Oven, Component) {

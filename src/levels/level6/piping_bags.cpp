@@ -88,7 +88,7 @@ Routine PipingBags::MakeDrawPipingbag() {
   co_await StripeAll(1);
   co_await FoldEach(1, kFoldShut, 0.2f, 0);
   co_await StandOnTips();
-  co_await view->NextTapped(Bind([this] { view->Get("bagss2", false); }));
+  co_await view->EndStep({"128", "yanhua", Vec3(0), 1.5f, {"bagss2"}, false, 0, ""});
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
@@ -130,9 +130,6 @@ Routine PipingBags::StandOnTips() {
   co_await Seconds(0.6f);
   for (const char* bag : kSets[1].bags) view->Shake(bag);
   view->_canGo = false;
-  view->VoSound("128");
-  view->PlayBigParticle("yanhua", Vec3(0));
-  co_await Seconds(1.5f);
 }
 
 // ---- Unfolding and folding shut
