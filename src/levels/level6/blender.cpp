@@ -86,8 +86,7 @@ Routine Blender::PressButton(int blend, float pause) {
 
 Routine Blender::SpoonInSugar() {
   co_await view->BringIn("sugarspoon3", "52", 0.2f);
-  view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
-  co_await view->CanGoAndPause(0.7f);
+  co_await view->DragAndWait("sugarspoon3", "blenderbowl", Bind(&Blender::Movesugarspoon3), 0.7f);
 }
 
 Routine Blender::ShowOff() {

@@ -56,11 +56,9 @@ Routine Eggs::LayEggs() {
 }
 
 Routine Eggs::CrackEggs() {
-  co_await view->ObsDomoveInAndWait("bowl_3");
-  co_await view->ObsDomoveInAndWait("eggknife");
+  co_await view->SlideIn({"bowl_3", "eggknife"});
   view->VoSound("85");
-  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(BindRoutine(&Eggs::Moveeggknife));
-  co_await view->CanGo();
+  co_await view->DragAndWait("eggknife", OnBoard(1), BindRoutine(&Eggs::Moveeggknife));
 }
 
 Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {

@@ -246,10 +246,9 @@ Routine ScoopCream::TieBags(const Batch& batch) {
     const std::string clip = fmt::format("move{}_2", bag.name);
     co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
-    view->OfferDrag(clip, bag.name)
-        .OnHoverEnterEvent.Add(
-            Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { StartRoutine(Tied(bag, dragged)); }));
-    co_await view->CanGo();
+    co_await view->DragAndWait(clip, bag.name, Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) {
+                                 StartRoutine(Tied(bag, dragged));
+                               }));
     if (glass < 2) co_await Seconds(batch.pauseBetweenClips);
   }
 }
