@@ -57,10 +57,12 @@ void ShowcaseController::StepEndAnimationOverDo(const NodeOrName& name) {
   node->SetLocalPosition(ObjBasePosition);
 }
 
-Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad) {
-  return NextTapped(Bind([this, name, ad] {
+Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad,
+                                                 std::vector<std::string> props) {
+  return NextTapped(Bind([this, name, ad, props = std::move(props)] {
     if (ad == Ad::Requested) AddADS();
     StepEndAnimationOverDo(name);
+    for (const std::string& prop : props) Get(prop, false);
   }));
 }
 
@@ -77,7 +79,7 @@ Routine ShowcaseController::ShowOff(Finale finale) {
   if (finale.arrival == Finale::Hops) StepEndAnimation22(finale.node, finale.size);
   PlayBigParticle(finale.particle, finale.particleAt, true, ChimeSound());
   co_await Seconds(finale.seconds);
-  co_await NextTappedAfterShowcase(finale.node, finale.ad);
+  co_await NextTappedAfterShowcase(finale.node, finale.ad, finale.props);
 }
 
 std::vector<std::string> ShowcaseController::ShowSideBySide(std::span<const Placed> nodes, float size) {

@@ -33,8 +33,10 @@ class ShowcaseController : public StepController {
   /// Ends the showcase: hides the node, in the pose that the latest showcase began from.
   void StepEndAnimationOverDo(const NodeOrName& name);
 
-  /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade.
-  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None);
+  /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade and hides
+  /// `props`.
+  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None,
+                                             std::vector<std::string> props = {});
   /// The same for a step that showed off several nodes at once.
   [[nodiscard]] Wait NextTappedAfterShowcase(std::vector<std::string> names, Ad ad = Ad::None);
 
@@ -52,6 +54,7 @@ class ShowcaseController : public StepController {
     Ad ad = Ad::None;
     /// Where a node that moves is shown off.
     Vec3 at = Vec3(0);
+    std::vector<std::string> props = {};  ///< Others that Next puts away.
   };
   /// Plays the step's finale, and waits for Next.
   Routine ShowOff(Finale finale);

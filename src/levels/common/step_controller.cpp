@@ -178,4 +178,17 @@ Wait StepController::NextTapped(Action underCover) {
   return CanGo();
 }
 
+Routine StepController::EndStep(Ending ending) {
+  if (ending.voice) VoSound(ending.voice);
+  if (ending.pause > 0) co_await Seconds(ending.pause);
+  if (ending.flourish) ending.flourish();
+  PlayBigParticle(ending.particle, ending.at, true, ending.chime);
+  co_await Seconds(ending.seconds);
+  co_await NextTapped(Bind([this, ad = ending.ad, props = std::move(ending.props), andThen = ending.andThen] {
+    if (ad) AddADS();
+    for (const std::string& prop : props) Get(prop, false);
+    if (andThen) andThen();
+  }));
+}
+
 COMPONENT(StepController, BaseGameViewController) {}

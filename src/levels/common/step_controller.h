@@ -99,4 +99,21 @@ class StepController : public BaseGameViewController {
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});
+
+  /// How a step ends that shows nothing off: its closing voice, a burst of stars with a chime, and a while
+  /// later Next, whose tap puts the step's props away behind the cross-fade. A step that shows off what it
+  /// made waits `pause` after the voice, and `flourish` moves it as the burst goes off.
+  struct Ending {
+    const char* voice;  ///< If any.
+    const char* particle;
+    Vec3 at;
+    float seconds;                      ///< From the burst to Next.
+    std::vector<std::string> props;     ///< Hidden under the cover.
+    bool ad = false;                    ///< The tap asks for the ad between steps first.
+    float pause = 0;                    ///< From the voice to the burst.
+    const char* chime = "magic/star3";  ///< Empty for one of the magic chimes at random.
+    Action flourish = {};
+    Action andThen = {};  ///< Under the cover, after the props: what the next step needs set back.
+  };
+  Routine EndStep(Ending ending);
 };

@@ -64,7 +64,7 @@ Routine Blender::MakeBlender() {
   co_await CloseLid();
   co_await Blend();
   co_await Pour();
-  co_await view->EndStep("83", "celebrate2", Vec3(0), Ad::BetweenSteps, {"MakeBlendertable", kCup});
+  co_await view->EndStep({"83", "celebrate2", Vec3(0), 1, {"MakeBlendertable", kCup}, true});
 }
 
 // ---- The lid

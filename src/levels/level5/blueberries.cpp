@@ -56,8 +56,11 @@ Routine Blueberries::MakeBlueberry() {
   co_await view->CanGo();
 
   co_await view->EndStep(
-      "120", "Ps", Vec3(0), Ad::None,
-      {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket});
+      {"120",
+       "Ps",
+       Vec3(0),
+       1,
+       {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket}});
 }
 
 Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
@@ -122,8 +125,13 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await view->ObsDomoveInAndWait(kBowl);
   Carry::Begin(*view, kIntoBowl, waterblue2List);
   co_await view->CanGo();
-  co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
-                         Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
+  co_await view->EndStep({.voice = "longaward9",
+                          .particle = "par1",
+                          .at = Vec3(0, -2, 0),
+                          .seconds = 1,
+                          .props = {kBowl, "1pool_1"},
+                          .pause = 0.3f,
+                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
 }
 
 Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {

@@ -96,7 +96,7 @@ Routine Fruit::MakeFruit() {
   view->VoSound("64");
   for (const Kind kind : {Kiwi, Pineapple, Orange}) co_await Cut(kind);
   view->Shake("1choppingboard_1");
-  co_await view->EndStep("longaward2", "celebrate", Vec3(0), Ad::None, {"1choppingboard_1"});
+  co_await view->EndStep({"longaward2", "celebrate", Vec3(0), 1, {"1choppingboard_1"}});
 }
 
 Routine Fruit::BringFruit(Kind kind) {

@@ -84,11 +84,15 @@ Routine FruitPlate::MakeFruitPlate() {
   co_await Freeze();
   co_await BreakIce();
   co_await TakeOutIce();
-  co_await view->EndStep("121", "par165", {3.67f, -0.24f, 0}, Ad::BetweenSteps,
-                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"}, 0,
-                         Bind([this] { view->Shake("icebowl"); }),
-                         // The blender step finds the freezer shut.
-                         Bind([this] { SwingDoor(false); }));
+  co_await view->EndStep({.voice = "121",
+                          .particle = "par165",
+                          .at = {3.67f, -0.24f, 0},
+                          .seconds = 1,
+                          .props = {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"},
+                          .ad = true,
+                          .flourish = Bind([this] { view->Shake("icebowl"); }),
+                          // The blender step finds the freezer shut.
+                          .andThen = Bind([this] { SwingDoor(false); })});
 }
 
 Routine FruitPlate::FillMould() {

@@ -38,7 +38,7 @@ Routine Soda::MakeSoda() {
   co_await LoadCooler();
   co_await PourWater();
   co_await FillBottle();
-  co_await view->EndStep("122", "par1", {0, -2, 0}, Ad::None, {"3sodamachine_2_2"});
+  co_await view->EndStep({"122", "par1", {0, -2, 0}, 1, {"3sodamachine_2_2"}});
 }
 
 // ---- The box of cans

@@ -60,8 +60,14 @@ Routine Watermelon::ShowOff() {
   const NodeRef bowl = view->Get(kBowl);
   Scale(bowl, 1, 0.3f);
   JumpLocal(bowl, {0, -0.45f, -1}, 0.3f, 1, 0.3f).OnComplete(Bind([this] { view->Shake(kBowl); }));
-  co_await view->EndStep("longaward3", "par1", Vec3(0, -2, 0), Ad::BetweenSteps, {kBowl, "MakeBlendertablew"},
-                         0.3f, Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
+  co_await view->EndStep({.voice = "longaward3",
+                          .particle = "par1",
+                          .at = Vec3(0, -2, 0),
+                          .seconds = 1,
+                          .props = {kBowl, "MakeBlendertablew"},
+                          .ad = true,
+                          .pause = 0.3f,
+                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
 }
 
 // ---- The cut
