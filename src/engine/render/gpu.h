@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/draw_state.h"
+#include "engine/render/gpu_work.h"
 
 /// The calls into OpenGL that everything else in this folder draws through.
 class Gpu {
@@ -24,6 +25,9 @@ class Gpu {
   Pixels ReadPremultiplied(const Texture& texture);
   static void Free(Texture& texture);
 
+  /// What it has been asked to do since the last call.
+  GpuWork TakeWork() { return std::exchange(work_, {}); }
+
  private:
   Gpu();
   ~Gpu();
@@ -32,9 +36,12 @@ class Gpu {
   void Bind(int unit, Texture& texture, Sampling sampling);
   void MakeMipmaps(Texture& texture);
   void Scissor(const Rect& area);
+  /// Of a rectangle in the view: the whole pixels of the viewport that it covers.
+  Rect PixelsOf(const Rect& area) const;
 
   Rect view_;
   Rect viewport_;
   glm::vec4 projection_{0};
   bool isTargetingWindow_ = false;
+  GpuWork work_;
 };
