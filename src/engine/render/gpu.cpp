@@ -165,7 +165,10 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
 
 void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+  if (!texture.id_) {
+    Upload(texture, texture.TakeForUpload());
+    if (!texture.mipmaps_.empty()) AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
+  }
   glBindTexture(GL_TEXTURE_2D, texture.id_);
   texture.lastDrawn_ = Clock::Frame();
   // The mipmaps of something that is drawn into would go stale.
@@ -207,10 +210,10 @@ void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
   SetImage(0, premultiplied);
 }
 
-Pixels Gpu::ReadPremultiplied(const Texture& texture) {
-  Pixels pixels(texture.Width(), texture.Height());
+Pixels Gpu::ReadPremultiplied(const Texture& texture, int firstRow, int rows) {
+  Pixels pixels(texture.Width(), rows < 0 ? texture.Height() : rows);
   const GLuint framebuffer = BindNewFramebuffer(GL_READ_FRAMEBUFFER, texture.id_);
-  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  glReadPixels(0, firstRow, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
   glDeleteFramebuffers(1, &framebuffer);
   work_.bytesReadBack += pixels.data.size() * sizeof(Rgba);
   return pixels;

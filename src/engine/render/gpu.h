@@ -21,8 +21,8 @@ class Gpu {
   void Upload(Texture& texture, const Pixels& premultiplied);
   /// Of an uploaded texture: each level half the size of the one before, down to one pixel.
   void AddMipmaps(Texture& texture, std::span<const Pixels> levels);
-  /// Of a texture that has been uploaded.
-  Pixels ReadPremultiplied(const Texture& texture);
+  /// Of a texture that has been uploaded: its rows from `firstRow`, the top one first, or all of them.
+  Pixels ReadPremultiplied(const Texture& texture, int firstRow = 0, int rows = -1);
   static void Free(Texture& texture);
 
   /// What it has been asked to do since the last call.
