@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/common/step_controller.h"
@@ -54,12 +56,33 @@ class ShowcaseController : public StepController {
   /// Plays the step's finale, and waits for Next.
   Routine ShowOff(Finale finale);
 
+  /// One of several nodes shown off side by side, and the world point it moves to.
+  struct Placed {
+    const char* node;
+    Vec3 at;
+  };
+  /// Shows off every node at once, each at its own point, all at one size; gives their names, for Next.
+  std::vector<std::string> ShowSideBySide(std::span<const Placed> nodes, float size);
+  /// A finale that shows off several nodes side by side.
+  struct Lineup {
+    const char* voice;
+    std::span<const Placed> nodes;
+    float size;
+    const char* particle;
+    Vec3 particleAt;
+    float seconds;  ///< From the burst to Next.
+    Ad ad = Ad::None;
+  };
+  Routine ShowOff(Lineup lineup);
+
  private:
   NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();
   /// Its code's tweens and the scene's, which the kill alone would spare.
   static void StopTweens(NodeRef node);
   Routine Present(Tween arrival, NodeRef node, float size, std::string particlePath, float shake = 0);
+  /// The sound of a finale's burst; none is a random chime.
+  std::string_view ChimeSound() const;
 
   Showcase move_;
   float hopShake_;

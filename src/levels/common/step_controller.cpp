@@ -135,6 +135,10 @@ void StepController::Nudge(const NodeOrName& node, float strength, float seconds
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }
 
+Routine StepController::SlideIn(std::vector<NodeOrName> nodes) {
+  for (const NodeOrName& node : nodes) co_await ObsDomoveInAndWait(node);
+}
+
 Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
   co_await ObsDomoveInAndWait(node);
   if (voice) VoSound(voice);
@@ -148,6 +152,13 @@ void StepController::DoneWith(const NodeOrName& tool) {
 
 Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, float pause) {
   co_await WaitUITouchToolSet(onTap, pos, showClickHand);
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
+Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                                    float pause) {
+  OfferDrag(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
   co_await CanGo();
   if (pause > 0) co_await Seconds(pause);
 }

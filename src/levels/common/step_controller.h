@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/particles.h"
 #include "input/sprite_drag_hover_listener.h"
@@ -79,6 +80,8 @@ class StepController : public BaseGameViewController {
 
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
+  /// Slides the nodes in one after the other, each once the one before has arrived.
+  Routine SlideIn(std::vector<NodeOrName> nodes);
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
@@ -87,6 +90,10 @@ class StepController : public BaseGameViewController {
   /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises, and then for
   /// `pause`, if any.
   Routine TapAndWait(Action onTap, Place pos, bool showClickHand, float pause = 0);
+  /// Offers the drag of the tool to the target, runs `onArrival` with both as soon as the tool touches it,
+  /// and waits for the step flag that its work raises, and then for `pause`, if any.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                      float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 
@@ -42,17 +43,14 @@ Routine Watermelon::ShowFruit() {
 }
 
 Routine Watermelon::Halve() {
-  co_await view->ObsDomoveInAndWait("cutwaterlemon");
-  co_await view->ObsDomoveInAndWait("knife_4");
+  co_await view->SlideIn({"cutwaterlemon", "knife_4"});
   view->VoSound("65");
-  view->OfferDrag("knife_4", "cutwaterlemon").OnHoverEnterEvent.Add(BindRoutine(&Watermelon::Moveknife_4));
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->DragAndWait("knife_4", "cutwaterlemon", BindRoutine(&Watermelon::Moveknife_4), 0.8f);
   co_await view->TapAndWait(BindRoutine(&Watermelon::OpenHalf), "1cutwatermelon_2", true, 1);
 }
 
 Routine Watermelon::ScoopBalls() {
-  co_await view->ObsDomoveInAndWait(kBowl);
-  co_await view->ObsDomoveInAndWait("spoon1");
+  co_await view->SlideIn({kBowl, "spoon1"});
   view->OfferTool("spoon1", Hole(1));
   view->VoSound("66");
   co_await view->CanGoAndPause(0.8f);
@@ -91,8 +89,7 @@ Routine Watermelon::OpenHalf() {
   co_await MoveLocal(kept, {0.32f, -0.4f, 0}, 0.3f);
   view->Get("cutwaterlemon", false);
   view->Get(kOpenHalf, true);
-  view->JumpTwo(kOpenHalf, 0.8f, 2, 0.6f);
-  view->Shake(kOpenHalf);
+  Answer(*view, kOpenHalf, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
   view->PlayBigParticle("TapPart", Vec3(0));
   view->_canGo = true;
 }
@@ -143,10 +140,7 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   co_await Seconds(0.7f - thud);
   view->PlayRandomSmallParticle(place);
   view->Get<Body>(place)->type = BodyType::Static;
-  if (ball == kBalls) {
-    view->DoneWith(spoon);
-    co_return;
-  }
+  if (ball == kBalls) co_return view->DoneWith(spoon);
   view->OfferTool(spoon, Hole(ball + 1));
   view->SetCollider(kOpenHalf, true);
 }
