@@ -109,6 +109,8 @@ Routine SharePopUp::TakePhoto() {
   canvas->Send("OnCameraOver");
   Flash(0.1f);
   co_await Seconds(0.1f);
+  // On a slow machine the wait may be over before the last strip is read.
+  co_await Until([this] { return developing_.valid(); }, "the photo to be read back");
   std::vector<Pixels> levels = developing_.get();
   encoding_ = std::async(std::launch::async, EncodePremultiplied, levels.front());
   pic->SetTexture(Texture::FromPremultiplied(std::move(levels)));
