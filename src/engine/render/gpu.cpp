@@ -160,7 +160,8 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   glDrawArrays(GL_TRIANGLES, 0, triangles.size());
   const Vec2 scale = Vec2(projection_.x, projection_.y) / 2.f * viewport_.Size();
   const Vec2 offset = viewport_.min + (Vec2(projection_.z, projection_.w) / 2.f + 0.5f) * viewport_.Size();
-  work_.pixelsFilled += PixelsCovered(triangles, scale, offset, state.clip ? PixelsOf(*state.clip) : viewport_);
+  work_.pixelsFilled +=
+      PixelsCovered(triangles, scale, offset, state.clip ? PixelsOf(*state.clip) : viewport_);
 }
 
 void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
