@@ -42,7 +42,8 @@ double PixelsCovered(std::span<const Vertex> triangles, Vec2 scale, Vec2 offset,
   double pixels = 0;
   for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
     Polygon triangle;
-    for (std::size_t i = first; i < first + 3; ++i) triangle.push_back(triangles[i].position * scale + offset);
+    for (std::size_t i = first; i < first + 3; ++i)
+      triangle.push_back(triangles[i].position * scale + offset);
     pixels += TriangleCovered(std::move(triangle), area);
   }
   return pixels;

@@ -34,7 +34,8 @@ TexturePtr Texture::FromPixels(Pixels pixels) {
 TexturePtr Texture::FromPremultiplied(std::vector<Pixels> levels) {
   TexturePtr texture = FromPixels(std::move(levels.front()));
   texture->isPremultiplied_ = true;
-  texture->mipmaps_.assign(std::make_move_iterator(levels.begin() + 1), std::make_move_iterator(levels.end()));
+  texture->mipmaps_.assign(std::make_move_iterator(levels.begin() + 1),
+                           std::make_move_iterator(levels.end()));
   return texture;
 }
 

@@ -17,10 +17,10 @@ TEST(GpuWork, CountsOnlyThePixelsOfTheAreaThatTrianglesCover) {
     double pixels;
   };
   const std::vector<Case> cases = {
-      {{Vec2(10, 10), Vec2(20, 30)}, 200},    // Within.
+      {{Vec2(10, 10), Vec2(20, 30)}, 200},       // Within.
       {{Vec2(-50, -50), Vec2(200, 200)}, 5000},  // Over all of it.
-      {{Vec2(90, 40), Vec2(110, 60)}, 100},   // Over a corner.
-      {{Vec2(200, 0), Vec2(300, 50)}, 0},     // Beside it.
+      {{Vec2(90, 40), Vec2(110, 60)}, 100},      // Over a corner.
+      {{Vec2(200, 0), Vec2(300, 50)}, 0},        // Beside it.
   };
   for (const Case& test : cases) {
     EXPECT_DOUBLE_EQ(PixelsCovered(Quad(test.quad), Vec2(1), Vec2(0), area), test.pixels)
