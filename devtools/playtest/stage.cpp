@@ -73,7 +73,10 @@ void Stage::WaitFor(std::string_view what, const std::function<std::string()>& o
 float Stage::Seconds() const { return frames_ * Clock::kStep; }
 
 void Stage::Shot(std::string_view name) {
+  // A shot is the script's, not the game's: its work is not counted in the frame's.
+  frameWork_ += Gpu::Get().TakeWork();
   Pixels shot = TakeScreenshot();
+  Gpu::Get().TakeWork();
   if (!options_.shots.empty())
     shotWriter_.Save(std::move(shot), options_.shots / fmt::format("{}.png", name));
   ThrowIfFaulty();
@@ -106,9 +109,17 @@ void Stage::RunTimedFrame() {
     drawMs = ElapsedMs() - drawStart;
   });
   const double frameMs = ElapsedMs() - start - (TotalSceneLoadMs() - loadsBefore);
-  const bool timed = stats_.AddFrame(frameMs, drawMs);
-  if (timed && frameMs > Stats::kDroppedFrameMs)
+  GpuWork work = std::exchange(frameWork_, {});
+  work += Gpu::Get().TakeWork();
+  if (!stats_.AddFrame(frameMs, drawMs)) return;
+  stats_.AddWork(work);
+  if (frameMs > Stats::kDroppedFrameMs)
     fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
+  if (work.bytesReadBack >= Stats::kHeavyReadBack || work.pixelsFilled >= Stats::kHeavyFill) {
+    fmt::print(stderr, "heavy frame: {:.2f} MB read back, {:.1f} screenfuls filled at {:.2f} s in {}\n",
+               work.bytesReadBack / 1e6, work.pixelsFilled / (kScreenWidth * kScreenHeight), Seconds(),
+               CurrentScene());
+  }
 }
 
 void Stage::ThrowIfFaulty() const {

@@ -57,6 +57,7 @@ class Stage {
   std::optional<Application> application_;
   ShotWriter shotWriter_;
   Stats stats_;
+  GpuWork frameWork_;  // Of the frame under way, before a shot came in its midst.
   std::optional<Watch> watch_;
   int frames_ = 0;
   std::string firstError_;

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
+#include "engine/render/gpu_work.h"
+
 /// Milliseconds of wall-clock time since the process started.
 double ElapsedMs();
 
@@ -11,10 +14,15 @@ class Stats {
  public:
   /// A frame that takes longer than this is one dropped at 60 Hz.
   static constexpr double kDroppedFrameMs = 1000.0 / 60;
+  /// Work that takes a frame's worth of time in software, named as a dropped frame is.
+  static constexpr std::size_t kHeavyReadBack = 1'000'000;
+  static constexpr double kHeavyFill = 6.0 * kScreenWidth * kScreenHeight;
 
   /// The time a change of scene held the frame up is not counted here: it is a scene load's. Tells whether
   /// the frame is one of those timed: the first, which opens the window, is a figure of its own.
   bool AddFrame(double frameMs, double drawMs);
+  /// What the driver did in the frame just added.
+  void AddWork(const GpuWork& work);
   /// One line of JSON.
   std::string Summary() const;
 
@@ -22,6 +30,9 @@ class Stats {
   int frames_ = 0;
   std::vector<float> updateMs_;
   std::vector<float> frameMs_;
+  std::vector<float> screenfuls_;
+  std::size_t mostReadBack_ = 0;
+  int framesReadingBack_ = 0;
   double firstFrameMs_ = 0;
   double windowFrameMs_ = 0;
 };
