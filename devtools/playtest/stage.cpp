@@ -8,6 +8,7 @@
 #include "engine/core/run_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/render/texture_stream.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_switch.h"
@@ -109,6 +110,20 @@ void Stage::RunTimedFrame() {
   const bool timed = stats_.AddFrame(frameMs, drawMs);
   if (timed && frameMs > Stats::kDroppedFrameMs)
     fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
+  ReportLatePictures(timed);
+}
+
+void Stage::ReportLatePictures(bool timed) {
+  const auto late = TextureStream::Get().TakeLateOnes();
+  std::size_t bytes = 0;
+  std::string names;
+  for (const auto& [name, size] : late) {
+    bytes += size;
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
+  }
+  if (!timed || !stats_.AddLateBytes(bytes)) return;
+  fmt::print(stderr, "late pictures: {:.1f} MB at {:.2f} s in {}: {}\n", bytes / double(1 << 20), Seconds(),
+             CurrentScene(), names);
 }
 
 void Stage::ThrowIfFaulty() const {

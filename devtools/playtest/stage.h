@@ -50,6 +50,8 @@ class Stage {
 
  private:
   void RunTimedFrame();
+  /// Names the frame if the pictures it decoded to draw them weigh much.
+  void ReportLatePictures(bool timed);
   void ThrowIfFaulty() const;
 
   StageOptions options_;

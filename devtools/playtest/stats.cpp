@@ -48,15 +48,22 @@ bool Stats::AddFrame(double frameMs, double drawMs) {
   return true;
 }
 
+bool Stats::AddLateBytes(std::size_t bytes) {
+  if (bytes <= kHeavyLateBytes) return false;
+  ++heavyLateFrames_;
+  return true;
+}
+
 std::string Stats::Summary() const {
   return fmt::format(
       R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
       R"("frame_ms_max": {:.1f}, "dropped_frames": {}, "late_pictures": {}, )"
+      R"("heavy_late_frames": {}, )"
       R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "window_frame_ms": {:.1f}, )"
       R"("peak_rss_mb": {:.1f}}})",
       frames_, Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
       frameMs_.empty() ? 0.0 : *std::ranges::max_element(frameMs_),
       std::ranges::count_if(frameMs_, [](float ms) { return ms > kDroppedFrameMs; }),
-      TextureStream::Get().LatePictures(), LongestSceneLoadMs(), firstFrameMs_, windowFrameMs_,
-      PeakMemoryMb());
+      TextureStream::Get().LatePictures(), heavyLateFrames_, LongestSceneLoadMs(), firstFrameMs_,
+      windowFrameMs_, PeakMemoryMb());
 }
