@@ -2,11 +2,15 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/foresight.h"
 #include "shell/audio_manager.h"
 #include "shell/loading.h"
 #include "shell/unlock_manager.h"
 
 COMPONENT(LaunchPageManager, Component) { FIELD(bgVolume); }
+
+// The studio's pictures are decoded as this scene loads, lest the overlay's first frames wait for them.
+void LaunchPageManager::OnCreate() { ForeseeTemplate("Loading", "studioAnim"); }
 
 Routine LaunchPageManager::Launch() {
   UnlockManager::Instance().Init();
