@@ -9,11 +9,10 @@
 
 COMPONENT(LaunchPageManager, Component) { FIELD(bgVolume); }
 
-// The studio's pictures are decoded as this scene loads, lest the overlay's first frames wait for them.
-void LaunchPageManager::OnCreate() { ForeseeTemplate("Loading", "studioAnim"); }
-
 Routine LaunchPageManager::Launch() {
   UnlockManager::Instance().Init();
+  // The studio's pictures are decoded meanwhile, lest the overlay's first frames wait for them.
+  ForeseeTemplate("Loading", "studioAnim");
   co_await Seconds(0.12f);
   SetListenerVolume(Preferences::GetInt("audio", 1));
   AudioManager::Instance()->SetBgMusicVolume(bgVolume);

@@ -8,7 +8,6 @@ class LaunchPageManager : public Component {
   float bgVolume = 1;
 
  private:
-  void OnCreate() override;
   void OnStart() override { StartRoutine(Launch()); }
   Routine Launch();
 };
