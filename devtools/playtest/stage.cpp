@@ -74,7 +74,10 @@ void Stage::WaitFor(std::string_view what, const std::function<std::string()>& o
 float Stage::Seconds() const { return frames_ * Clock::kStep; }
 
 void Stage::Shot(std::string_view name) {
+  // A shot is the script's, not the game's: its work is not counted in the frame's.
+  frameWork_ += Gpu::Get().TakeWork();
   Pixels shot = TakeScreenshot();
+  Gpu::Get().TakeWork();
   if (!options_.shots.empty())
     shotWriter_.Save(std::move(shot), options_.shots / fmt::format("{}.png", name));
   ThrowIfFaulty();
@@ -107,21 +110,29 @@ void Stage::RunTimedFrame() {
     drawMs = ElapsedMs() - drawStart;
   });
   const double frameMs = ElapsedMs() - start - (TotalSceneLoadMs() - loadsBefore);
-  const bool timed = stats_.AddFrame(frameMs, drawMs);
-  if (timed && frameMs > Stats::kDroppedFrameMs)
+  GpuWork work = std::exchange(frameWork_, {});
+  work += Gpu::Get().TakeWork();
+  const auto late = TextureStream::Get().TakeLateOnes();
+  if (!stats_.AddFrame(frameMs, drawMs)) return;
+  stats_.AddWork(work);
+  if (frameMs > Stats::kDroppedFrameMs)
     fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
-  ReportLatePictures(timed);
+  if (work.bytesReadBack >= Stats::kHeavyReadBack || work.pixelsFilled >= Stats::kHeavyFill) {
+    fmt::print(stderr, "heavy frame: {:.2f} MB read back, {:.1f} screenfuls filled at {:.2f} s in {}\n",
+               work.bytesReadBack / 1e6, work.pixelsFilled / (kScreenWidth * kScreenHeight), Seconds(),
+               CurrentScene());
+  }
+  ReportLatePictures(late);
 }
 
-void Stage::ReportLatePictures(bool timed) {
-  const auto late = TextureStream::Get().TakeLateOnes();
+void Stage::ReportLatePictures(std::span<const std::pair<std::string, std::size_t>> late) {
   std::size_t bytes = 0;
   std::string names;
   for (const auto& [name, size] : late) {
     bytes += size;
     names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
   }
-  if (!timed || !stats_.AddLateBytes(bytes)) return;
+  if (!stats_.AddLateBytes(bytes)) return;
   fmt::print(stderr, "late pictures: {:.1f} MB at {:.2f} s in {}: {}\n", bytes / double(1 << 20), Seconds(),
              CurrentScene(), names);
 }

@@ -51,7 +51,7 @@ class Stage {
  private:
   void RunTimedFrame();
   /// Names the frame if the pictures it decoded to draw them weigh much.
-  void ReportLatePictures(bool timed);
+  void ReportLatePictures(std::span<const std::pair<std::string, std::size_t>> late);
   void ThrowIfFaulty() const;
 
   StageOptions options_;
@@ -59,6 +59,7 @@ class Stage {
   std::optional<Application> application_;
   ShotWriter shotWriter_;
   Stats stats_;
+  GpuWork frameWork_;  // Of the frame under way, before a shot came in its midst.
   std::optional<Watch> watch_;
   int frames_ = 0;
   std::string firstError_;

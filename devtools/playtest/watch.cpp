@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,23 @@ void LetGoOfLastPictures() {
   dot->ReadPixels();
 }
 
+/// What a level is doing: of the making steps and the decorating and endings in its "container", the one
+/// with the most on show. Empty outside a level.
+std::string LevelStep() {
+  const NodeRef container = FindNode("container");
+  if (!container) return {};
+  std::string step;
+  std::size_t most = 0;
+  for (NodeRef stage : container->Children()) {
+    if (!stage->IsActive()) continue;
+    for (NodeRef part : stage->Children()) {
+      const std::size_t shown = part->IsActive() ? part->ActiveSubtree().size() : 0;
+      if (shown > most) std::tie(step, most) = std::tuple(part->name, shown);
+    }
+  }
+  return step;
+}
+
 }  // namespace
 
 double ResidentMb() {
@@ -58,16 +76,26 @@ void Watch::AfterFrame(float seconds) {
 }
 
 void Watch::WatchMemory(float seconds) {
-  peakMb_ = std::max(peakMb_, ResidentMb());
   if (CurrentScene() != scene_) {
+    if (!scene_.empty()) EndSpan(seconds);
     scene_ = CurrentScene();
+    step_.clear();
     LetGoOfLastPictures();
     fmt::print("scene {:.1f} {} {:.1f}\n", seconds, scene_, ResidentMb());
-    std::fflush(stdout);
   }
-  if (seconds < nextMemoryLine_) return;
-  fmt::print("memory {:.1f} {:.1f}\n", seconds, peakMb_);
+  if (const std::string step = LevelStep(); step != step_) {
+    EndSpan(seconds);
+    step_ = step;
+    fmt::print("step {:.1f} {}\n", seconds, step_.empty() ? "none" : step_);
+  }
+  peakMb_ = std::max(peakMb_, ResidentMb());
+  if (seconds >= nextMemoryLine_) EndSpan(seconds);
   std::fflush(stdout);
+}
+
+/// The peak of the span before this frame's changes, or with this frame at the span's due end.
+void Watch::EndSpan(float seconds) {
+  if (peakMb_ > 0) fmt::print("memory {:.1f} {:.1f}\n", seconds, peakMb_);
   peakMb_ = 0;
   nextMemoryLine_ = seconds + options_.memorySeconds;
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_touch.h"
 #include "level_framework/controller_fixture.h"
+#include "painting/display_sprite_frames.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr std::array kDoughAndLook{Hold::kItself, 1};
 constexpr std::array kOwnGlow{0};
 const HoldWork kAnyDough{
     .sound = "kneadaudio", .endsStep = false, .partTweens = kDoughAndLook, .partGlows = kOwnGlow};
+/// Bubbles that rise in a pot as it is stirred, and a knob drawn pressed while it is held.
+const HoldWork kBubbling{.held = "knob", .tweens = {}, .pressedFrame = true, .childTweens = "bubbles"};
 
 /// A lump of dough that fades in over a second of kneading.
 class HoldWorkTest : public ControllerTest {
@@ -44,7 +47,18 @@ class HoldWorkTest : public ControllerTest {
                 SpriteTouch: {}
                 children:
                   - dough_p: {tag: use, active: false}
-                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}})");
+                  - look: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}}
+            - bubbles:
+                tag: use
+                children:
+                  - bubble1: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 1, ease: Linear}}
+                  - bubble2: {Sprite: {alpha: 0}, Tween: {fade: 1, time: 2, ease: Linear}}
+                  - steam: {}
+            - knob:
+                tag: use
+                DisplaySpriteFrames: {displaySpriteList: [ui/buttons/tick, ui/buttons/tick]}
+                CircleCollider: {}
+                SpriteTouch: {})");
     kneads = kitchen->Add<StepController>();
     kneads->container = kitchen;
     kneads->InitalGameTool();
@@ -122,6 +136,29 @@ TEST_F(HoldWorkTest, ARowForLikeThingsWorksOnTheOneItIsGiven) {
   EXPECT_FALSE(look->Get<SceneTween>()->IsPlaying());
   EXPECT_FALSE(dough->Get<SpriteTouch>()->IsEnabled());
   EXPECT_FALSE(kneads->_canGo);
+}
+
+TEST_F(HoldWorkTest, EveryChildOfTheNodeWorksWithTheRestAndAButtonLooksPressedWhileHeld) {
+  const auto alpha = [this](const char* bubble) { return At(bubble)->Get<Sprite>()->Alpha(); };
+  const auto frame = [this] { return At("knob")->Get<DisplaySpriteFrames>()->displayIndex; };
+  Hold::Press(*kneads, kBubbling);
+  RunSeconds(0.4f);
+  EXPECT_GT(alpha("bubble1"), 0.3f);
+  EXPECT_GT(alpha("bubble2"), 0.15f);
+  EXPECT_EQ(frame(), 1);
+
+  Hold::Release(*kneads, kBubbling);
+  const float risen = alpha("bubble2");
+  RunSeconds(0.3f);
+  EXPECT_NEAR(alpha("bubble2"), risen, 0.02f) << "paused with the rest";
+  EXPECT_EQ(frame(), 0);
+
+  Hold::Press(*kneads, kBubbling);
+  RunSeconds(0.2f);
+  Hold::End(*kneads, kBubbling);
+  RunFrames();
+  EXPECT_FALSE(At("bubble1")->Get<SceneTween>()->IsPlaying());
+  EXPECT_EQ(frame(), 0);
 }
 
 }  // namespace

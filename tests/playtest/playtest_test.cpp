@@ -123,6 +123,15 @@ TEST_F(PlaytestTest, TheMonkeyWithoutAGoalWandersUntilTheTimeIsUpAndReportsScene
                                            "(.*\n)*game time: [0-9.]+ s\n$"));
 }
 
+TEST_F(PlaytestTest, TheMemoryOfALevelIsReportedStepByStep) {
+  const ProgramResult result = Run("--monkey Level2 --goal '' --minutes 0.2 --memory-every 5");
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, ContainsRegex("^scene 0\\.0 Level2 [0-9.]+\n"
+                                           "(memory 0\\.0 [0-9.]+\n)?"
+                                           "step 0\\.0 MakeClean\n"
+                                           "memory [0-9.]+ [0-9.]+\n"));
+}
+
 TEST_F(PlaytestTest, PreferencesAreReadAsTheGameWould) {
   const fs::path file = folder.Path() / "preferences.txt";
   const std::vector<std::tuple<std::string, int, std::string>> cases = {

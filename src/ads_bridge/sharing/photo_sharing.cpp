@@ -50,9 +50,11 @@ void PhotoSharing::Flash(float alpha) {
   Fade(veil, 0, 0.75f).Delay(0.25f).OnComplete(Unowned([veil] { Destroy(veil); }));
 }
 
-void PhotoSharing::KeepPhoto(const Pixels& photo) {
-  // PNG, as the files' names say: the mail program and the file viewers go by the name.
-  m_bytes = photo.EncodePng();
+// PNG, as the files' names say: the mail program and the file viewers go by the name.
+void PhotoSharing::KeepPhoto(const Pixels& photo) { KeepPng(photo.EncodePng()); }
+
+void PhotoSharing::KeepPng(Bytes png) {
+  m_bytes = std::move(png);
   m_tempPath = SaveToLocal().value_or("");
 }
 

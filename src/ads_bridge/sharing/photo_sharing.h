@@ -38,6 +38,8 @@ class PhotoSharing {
   static void Flash(float alpha);
   /// Encodes the photo and writes the local copy.
   void KeepPhoto(const Pixels& photo);
+  /// The same, of one encoded already.
+  void KeepPng(Bytes png);
   /// Does nothing before there is a photo.
   void SaveToGallery(const std::string& album) const;
   /// The pop-up is open and the local copy written.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/render/strip_reading.h"
 #include "engine/render/texture_stream.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/scene.h"
@@ -43,14 +44,33 @@ std::vector<Ref<Canvas>> ShownInterface() {
   return canvases;
 }
 
-Pixels ScreenshotWithoutInterface() {
+RenderTexturePtr ScreenshotWithoutInterface() {
   const std::vector<Ref<Canvas>> canvases = ShownInterface();
   const auto show = [&](bool shown) {
     for (Ref<Canvas> canvas : canvases) canvas->SetEnabled(shown);
   };
   const ScopeGuard restore([&] { show(true); });
   show(false);
-  return TakeScreenshot();
+  return DrawScreenshot();
+}
+
+// Reading back a whole screen at once would hold up a frame; a quarter of it costs little.
+constexpr int kStrips = 4;
+
+/// Of the screen read back: the part in `area` as OpenGL will hold it, then its smaller copies, which drawing
+/// it shrunk as the pop-up closes needs.
+std::vector<Pixels> PhotoLevels(Pixels screen, Rect area) {
+  screen.Unpremultiply();
+  Pixels photo = screen.Crop(area);
+  photo.Premultiply();
+  std::vector<Pixels> levels{std::move(photo)};
+  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
+  return levels;
+}
+
+Bytes EncodePremultiplied(Pixels photo) {
+  photo.Unpremultiply();
+  return photo.EncodePng();
 }
 
 }  // namespace
@@ -83,20 +103,29 @@ Routine SharePopUp::TakePhoto() {
   co_await EndOfFrame();
   // The photograph's copies come on top of every picture in sight; those out of sight go first.
   TextureStream::Get().LetGoOfStale();
-  const TexturePtr photo = Capture();
+  StartRoutine(Develop(ScreenshotWithoutInterface()));
   co_await EndOfFrame();
   GetNode()->SetLocalScale(1);
   canvas->Send("OnCameraOver");
   Flash(0.1f);
   co_await Seconds(0.1f);
-  pic->SetTexture(photo);
+  // On a slow machine the wait may be over before the last strip is read.
+  co_await Until([this] { return developing_.valid(); }, "the photo to be read back");
+  std::vector<Pixels> levels = developing_.get();
+  encoding_ = std::async(std::launch::async, EncodePremultiplied, levels.front());
+  pic->SetTexture(Texture::FromPremultiplied(std::move(levels)));
   photoIn->SetSize(photoIn->Size() + pic->GetRect()->Size());
   co_await Seconds(0.1f);
-  KeepPhoto(photo->ReadPixels());
+  KeepPng(encoding_.get());
 }
 
-TexturePtr SharePopUp::Capture() const {
-  return Texture::FromPixels(ScreenshotWithoutInterface().Crop(m_rect));
+Routine SharePopUp::Develop(RenderTexturePtr screen) {
+  StripReading reading(std::move(screen), kStrips);
+  while (!reading.IsDone()) {
+    co_await EndOfFrame();
+    reading.ReadNext();
+  }
+  developing_ = std::async(std::launch::async, PhotoLevels, reading.Take(), m_rect);
 }
 
 Routine SharePopUp::BringButtonsIn() {

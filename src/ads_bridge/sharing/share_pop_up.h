@@ -1,9 +1,10 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "ads_bridge/sharing/photo_sharing.h"
-#include "engine/render/texture.h"
+#include "engine/render/render_texture.h"
 
 class Image;
 class RawImage;
@@ -39,8 +40,6 @@ class SharePopUp : public Component, public PhotoSharing {
   void OnClickEmail();
   void OnClickIns();
 
-  TexturePtr Capture() const;
-
  private:
   void OnEnable() override { SubscribeToAnswers(); }
   void OnStart() override { StartRoutine(Open()); }
@@ -49,10 +48,15 @@ class SharePopUp : public Component, public PhotoSharing {
 
   Routine Open();
   Routine TakePhoto();
+  /// Reads the screen back over the coming frames, and readies the photo beside them.
+  Routine Develop(RenderTexturePtr screen);
   Routine BringButtonsIn();
   void FramePhoto();
   void OnPermission(bool granted);
 
   /// What is photographed, in screen pixels.
   Rect m_rect;
+  /// The photo as OpenGL will hold it, with its smaller copies.
+  std::future<std::vector<Pixels>> developing_;
+  std::future<Bytes> encoding_;
 };

@@ -125,20 +125,25 @@ void Gpu::SetView(const Rect& view, const Rect& viewport, bool topRowFirst) {
   glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
 }
 
-void Gpu::Scissor(const Rect& area) {
+Rect Gpu::PixelsOf(const Rect& area) const {
   const auto toPixel = [&](Vec2 point) {
     const Vec2 clipSpace = point * Vec2(projection_.x, projection_.y) + Vec2(projection_.z, projection_.w);
-    return glm::ivec2(
-        glm::round(viewport_.min + glm::clamp(clipSpace / 2.f + 0.5f, 0.f, 1.f) * viewport_.Size()));
+    return glm::round(viewport_.min + glm::clamp(clipSpace / 2.f + 0.5f, 0.f, 1.f) * viewport_.Size());
   };
-  const glm::ivec2 a = toPixel(area.min), b = toPixel(area.max);
+  const Vec2 a = toPixel(area.min), b = toPixel(area.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+void Gpu::Scissor(const Rect& area) {
+  const Rect pixels = PixelsOf(area);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+  glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
 }
 
 void Gpu::Clear(Color color) {
   // A scissored clear is drawn as a quad in software, so it is kept for when there are bars to spare.
   viewport_.min == Vec2(0) ? glDisable(GL_SCISSOR_TEST) : Scissor(view_);
+  work_.pixelsFilled += viewport_.Size().x * viewport_.Size().y;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -153,11 +158,18 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   state.clip ? Scissor(*state.clip) : glDisable(GL_SCISSOR_TEST);
   PointAt(triangles.front());
   glDrawArrays(GL_TRIANGLES, 0, triangles.size());
+  const Vec2 scale = Vec2(projection_.x, projection_.y) / 2.f * viewport_.Size();
+  const Vec2 offset = viewport_.min + (Vec2(projection_.z, projection_.w) / 2.f + 0.5f) * viewport_.Size();
+  work_.pixelsFilled +=
+      PixelsCovered(triangles, scale, offset, state.clip ? PixelsOf(*state.clip) : viewport_);
 }
 
 void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+  if (!texture.id_) {
+    Upload(texture, texture.TakeForUpload());
+    if (!texture.mipmaps_.empty()) AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
+  }
   glBindTexture(GL_TEXTURE_2D, texture.id_);
   texture.lastDrawn_ = Clock::Frame();
   // The mipmaps of something that is drawn into would go stale.
@@ -199,11 +211,12 @@ void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
   SetImage(0, premultiplied);
 }
 
-Pixels Gpu::ReadPremultiplied(const Texture& texture) {
-  Pixels pixels(texture.Width(), texture.Height());
+Pixels Gpu::ReadPremultiplied(const Texture& texture, int firstRow, int rows) {
+  Pixels pixels(texture.Width(), rows < 0 ? texture.Height() : rows);
   const GLuint framebuffer = BindNewFramebuffer(GL_READ_FRAMEBUFFER, texture.id_);
-  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  glReadPixels(0, firstRow, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
   glDeleteFramebuffers(1, &framebuffer);
+  work_.bytesReadBack += pixels.data.size() * sizeof(Rgba);
   return pixels;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/draw_state.h"
+#include "engine/render/gpu_work.h"
 
 /// The calls into OpenGL that everything else in this folder draws through.
 class Gpu {
@@ -20,9 +21,12 @@ class Gpu {
   void Upload(Texture& texture, const Pixels& premultiplied);
   /// Of an uploaded texture: each level half the size of the one before, down to one pixel.
   void AddMipmaps(Texture& texture, std::span<const Pixels> levels);
-  /// Of a texture that has been uploaded.
-  Pixels ReadPremultiplied(const Texture& texture);
+  /// Of a texture that has been uploaded: its rows from `firstRow`, the top one first, or all of them.
+  Pixels ReadPremultiplied(const Texture& texture, int firstRow = 0, int rows = -1);
   static void Free(Texture& texture);
+
+  /// What it has been asked to do since the last call.
+  GpuWork TakeWork() { return std::exchange(work_, {}); }
 
  private:
   Gpu();
@@ -32,9 +36,12 @@ class Gpu {
   void Bind(int unit, Texture& texture, Sampling sampling);
   void MakeMipmaps(Texture& texture);
   void Scissor(const Rect& area);
+  /// Of a rectangle in the view: the whole pixels of the viewport that it covers.
+  Rect PixelsOf(const Rect& area) const;
 
   Rect view_;
   Rect viewport_;
   glm::vec4 projection_{0};
   bool isTargetingWindow_ = false;
+  GpuWork work_;
 };

@@ -29,9 +29,11 @@ void DrawScreen() {
   TextureStream::Get().Advance();
 }
 
-Pixels TakeScreenshot() {
+Pixels TakeScreenshot() { return DrawScreenshot()->ReadPixels(); }
+
+RenderTexturePtr DrawScreenshot() {
   const RenderTexturePtr target = RenderTexture::Create(kScreenWidth, kScreenHeight);
   Gpu::Get().TargetTexture(*target, MainView());
   DrawMainView(kScreenSize);
-  return target->ReadPixels();
+  return target;
 }

@@ -43,4 +43,11 @@ Routine Land(StepController& view, const CarryRow& row, NodeRef piece, int numbe
   view.PlayRandomSmallParticle(slot, row.chimes);
 }
 
+Routine AfterLanding(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left,
+                     float pause) {
+  if (!left.empty()) co_await Seconds(pause);
+  BlockLayer::Remove();
+  HintNext(view, row, left);
+}
+
 }  // namespace Carry

@@ -31,5 +31,9 @@ bool HintNext(StepController& view, const CarryRow& row, const std::vector<NodeR
 int Take(StepController& view, const CarryRow& row, NodeRef piece, std::vector<NodeRef>& left);
 /// The piece taken flies into the slot of its number, which shows with a sparkle.
 Routine Land(StepController& view, const CarryRow& row, NodeRef piece, int number);
+/// Once a piece has landed, lifts the blocker and hints at the next piece: `pause` later while pieces are
+/// left, at once when none is.
+Routine AfterLanding(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left,
+                     float pause);
 
 }  // namespace Carry

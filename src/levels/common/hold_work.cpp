@@ -1,8 +1,30 @@
 #include "levels/common/hold_work.h"
 
 #include "engine/tween/scene_tween.h"
+#include "painting/display_sprite_frames.h"
 
 namespace Hold {
+namespace {
+
+void PlayChildTweens(StepController& view, const HoldWork& work, bool playing) {
+  if (!work.childTweens) return;
+  for (const NodeRef child : view.Get(work.childTweens)->Children()) {
+    if (const auto tween = child->Get<SceneTween>()) playing ? tween->Play() : tween->Pause();
+  }
+}
+
+void ShowPartGlows(const HoldWork& work, NodeRef held, bool shown) {
+  for (int child : work.partGlows) held->Child(child)->SetActive(shown);
+}
+
+void PlayPartTweens(const HoldWork& work, NodeRef held, bool playing) {
+  for (int part : work.partTweens) {
+    const auto tween = (part == kItself ? held : held->Child(part))->Get<SceneTween>();
+    playing ? tween->Play() : tween->Pause();
+  }
+}
+
+}  // namespace
 
 void Press(StepController& view, const HoldWork& work) {
   if (work.rubbed) view.HideMoveHand();
@@ -11,6 +33,8 @@ void Press(StepController& view, const HoldWork& work) {
   for (const char* glow : work.glows) view.Get(glow, true);
   for (const char* glow : work.heldGlows) view.Get(glow, true);
   view.PlayTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 1;
+  PlayChildTweens(view, work, true);
 }
 
 void Release(StepController& view, const HoldWork& work) {
@@ -18,6 +42,8 @@ void Release(StepController& view, const HoldWork& work) {
   if (work.secondSound) view.Get(work.secondSound, false);
   for (const char* glow : work.heldGlows) view.Get(glow, false);
   view.PauseTweens(work.tweens);
+  if (work.pressedFrame) view.Get<DisplaySpriteFrames>(work.held)->displayIndex = 0;
+  PlayChildTweens(view, work, false);
 }
 
 void End(StepController& view, const HoldWork& work) {
@@ -32,21 +58,6 @@ void End(StepController& view, const HoldWork& work) {
   }
   if (work.endsStep) view._canGo = true;
 }
-
-namespace {
-
-void ShowPartGlows(const HoldWork& work, NodeRef held, bool shown) {
-  for (int child : work.partGlows) held->Child(child)->SetActive(shown);
-}
-
-void PlayPartTweens(const HoldWork& work, NodeRef held, bool playing) {
-  for (int part : work.partTweens) {
-    const auto tween = (part == kItself ? held : held->Child(part))->Get<SceneTween>();
-    playing ? tween->Play() : tween->Pause();
-  }
-}
-
-}  // namespace
 
 void Press(StepController& view, const HoldWork& work, NodeRef held) {
   Press(view, work);

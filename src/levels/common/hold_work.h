@@ -24,6 +24,10 @@ struct HoldWork {
   std::span<const int> partTweens = {};
   /// Its children, by number, that are shown at each press and hidden once the work is done.
   std::span<const int> partGlows = {};
+  /// What is held is a button, drawn pressed (its second sprite frame) while it is held down.
+  bool pressedFrame = false;
+  /// A node whose children's tweens all play with the others, such as the bubbles of a pot.
+  const char* childTweens = nullptr;
 };
 
 namespace Hold {

@@ -61,10 +61,12 @@ void ShowcaseController::StepEndAnimationOverDo(const NodeOrName& name) {
   node->SetLocalPosition(ObjBasePosition);
 }
 
-Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad) {
-  return NextTapped(Bind([this, name, ad] {
+Wait ShowcaseController::NextTappedAfterShowcase(const NodeOrName& name, Ad ad,
+                                                 std::vector<std::string> props) {
+  return NextTapped(Bind([this, name, ad, props = std::move(props)] {
     if (ad == Ad::Requested) AddADS();
     StepEndAnimationOverDo(name);
+    for (const std::string& prop : props) Get(prop, false);
   }));
 }
 
@@ -79,9 +81,28 @@ Routine ShowcaseController::ShowOff(Finale finale) {
   VoSound(finale.voice);
   if (finale.arrival == Finale::Moves) StepEndAnimation2(finale.node, finale.size, true, {}, finale.at);
   if (finale.arrival == Finale::Hops) StepEndAnimation22(finale.node, finale.size);
-  PlayBigParticle(finale.particle, finale.particleAt, true, chime_ == Chime::Star ? "magic/star3" : "");
+  PlayBigParticle(finale.particle, finale.particleAt, true, ChimeSound());
   co_await Seconds(finale.seconds);
-  co_await NextTappedAfterShowcase(finale.node, finale.ad);
+  co_await NextTappedAfterShowcase(finale.node, finale.ad, finale.props);
 }
+
+std::vector<std::string> ShowcaseController::ShowSideBySide(std::span<const Placed> nodes, float size) {
+  std::vector<std::string> names;
+  for (const Placed& placed : nodes) {
+    StepEndAnimation2(placed.node, size, true, {}, placed.at);
+    names.emplace_back(placed.node);
+  }
+  return names;
+}
+
+Routine ShowcaseController::ShowOff(Lineup lineup) {
+  VoSound(lineup.voice);
+  std::vector<std::string> names = ShowSideBySide(lineup.nodes, lineup.size);
+  PlayBigParticle(lineup.particle, lineup.particleAt, true, ChimeSound());
+  co_await Seconds(lineup.seconds);
+  co_await NextTappedAfterShowcase(std::move(names), lineup.ad);
+}
+
+std::string_view ShowcaseController::ChimeSound() const { return chime_ == Chime::Star ? "magic/star3" : ""; }
 
 COMPONENT(ShowcaseController, StepController) { FIELD(NextStepMask); }

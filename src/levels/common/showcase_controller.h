@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/common/step_controller.h"
@@ -31,8 +33,10 @@ class ShowcaseController : public StepController {
   /// Ends the showcase: hides the node, in the pose that the latest showcase began from.
   void StepEndAnimationOverDo(const NodeOrName& name);
 
-  /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade.
-  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None);
+  /// Shows Next and waits for its tap, which ends the node's showcase behind the cross-fade and hides
+  /// `props`.
+  [[nodiscard]] Wait NextTappedAfterShowcase(const NodeOrName& name, Ad ad = Ad::None,
+                                             std::vector<std::string> props = {});
   /// The same for a step that showed off several nodes at once.
   [[nodiscard]] Wait NextTappedAfterShowcase(std::vector<std::string> names, Ad ad = Ad::None);
 
@@ -50,9 +54,29 @@ class ShowcaseController : public StepController {
     Ad ad = Ad::None;
     /// Where a node that moves is shown off.
     Vec3 at = Vec3(0);
+    std::vector<std::string> props = {};  ///< Others that Next puts away.
   };
   /// Plays the step's finale, and waits for Next.
   Routine ShowOff(Finale finale);
+
+  /// One of several nodes shown off side by side, and the world point it moves to.
+  struct Placed {
+    const char* node;
+    Vec3 at;
+  };
+  /// Shows off every node at once, each at its own point, all at one size; gives their names, for Next.
+  std::vector<std::string> ShowSideBySide(std::span<const Placed> nodes, float size);
+  /// A finale that shows off several nodes side by side.
+  struct Lineup {
+    const char* voice;
+    std::span<const Placed> nodes;
+    float size;
+    const char* particle;
+    Vec3 particleAt;
+    float seconds;  ///< From the burst to Next.
+    Ad ad = Ad::None;
+  };
+  Routine ShowOff(Lineup lineup);
 
  private:
   /// The dimmed kitchen ends every step: it is decoded ahead for the first, and again for each next.
@@ -63,6 +87,8 @@ class ShowcaseController : public StepController {
   /// Its code's tweens and the scene's, which the kill alone would spare.
   static void StopTweens(NodeRef node);
   Routine Present(Tween arrival, NodeRef node, float size, std::string particlePath, float shake = 0);
+  /// The sound of a finale's burst; none is a random chime.
+  std::string_view ChimeSound() const;
 
   Showcase move_;
   float hopShake_;

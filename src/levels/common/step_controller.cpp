@@ -135,6 +135,10 @@ void StepController::Nudge(const NodeOrName& node, float strength, float seconds
   PunchScale(Get(node), strength, seconds, 1, 0.01f);
 }
 
+Routine StepController::SlideIn(std::vector<NodeOrName> nodes) {
+  for (const NodeOrName& node : nodes) co_await ObsDomoveInAndWait(node);
+}
+
 Routine StepController::BringIn(NodeOrName node, const char* voice, float pause) {
   co_await ObsDomoveInAndWait(node);
   if (voice) VoSound(voice);
@@ -152,6 +156,13 @@ Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, 
   if (pause > 0) co_await Seconds(pause);
 }
 
+Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                                    float pause) {
+  OfferDrag(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
 Routine StepController::CanGoAndPause(float pause) {
   co_await CanGo();
   co_await Seconds(pause);
@@ -165,6 +176,19 @@ Wait StepController::NextTapped(Action underCover) {
     _canGo = true;
   }));
   return CanGo();
+}
+
+Routine StepController::EndStep(Ending ending) {
+  if (ending.voice) VoSound(ending.voice);
+  if (ending.pause > 0) co_await Seconds(ending.pause);
+  if (ending.flourish) ending.flourish();
+  PlayBigParticle(ending.particle, ending.at, true, ending.chime);
+  co_await Seconds(ending.seconds);
+  co_await NextTapped(Bind([this, ad = ending.ad, props = std::move(ending.props), andThen = ending.andThen] {
+    if (ad) AddADS();
+    for (const std::string& prop : props) Get(prop, false);
+    if (andThen) andThen();
+  }));
 }
 
 COMPONENT(StepController, BaseGameViewController) {}

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/particles.h"
 #include "input/sprite_drag_hover_listener.h"
@@ -79,6 +80,8 @@ class StepController : public BaseGameViewController {
 
   /// Swells the node for a moment, as when something lands on it.
   void Nudge(const NodeOrName& node, float strength, float seconds = 0.5f);
+  /// Slides the nodes in one after the other, each once the one before has arrived.
+  Routine SlideIn(std::vector<NodeOrName> nodes);
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
 
@@ -87,9 +90,30 @@ class StepController : public BaseGameViewController {
   /// Lays a tap over `pos` and, once it has come, waits for the step flag that its work raises, and then for
   /// `pause`, if any.
   Routine TapAndWait(Action onTap, Place pos, bool showClickHand, float pause = 0);
+  /// Offers the drag of the tool to the target, runs `onArrival` with both as soon as the tool touches it,
+  /// and waits for the step flag that its work raises, and then for `pause`, if any.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                      float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});
+
+  /// How a step ends that shows nothing off: its closing voice, a burst of stars with a chime, and a while
+  /// later Next, whose tap puts the step's props away behind the cross-fade. A step that shows off what it
+  /// made waits `pause` after the voice, and `flourish` moves it as the burst goes off.
+  struct Ending {
+    const char* voice;  ///< If any.
+    const char* particle;
+    Vec3 at;
+    float seconds;                      ///< From the burst to Next.
+    std::vector<std::string> props;     ///< Hidden under the cover.
+    bool ad = false;                    ///< The tap asks for the ad between steps first.
+    float pause = 0;                    ///< From the voice to the burst.
+    const char* chime = "magic/star3";  ///< Empty for one of the magic chimes at random.
+    Action flourish = {};
+    Action andThen = {};  ///< Under the cover, after the props: what the next step needs set back.
+  };
+  Routine EndStep(Ending ending);
 };

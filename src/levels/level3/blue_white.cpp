@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/pour.h"
 
 namespace Level3 {
 namespace {
@@ -27,10 +28,22 @@ const HoldWork kSecondKnead{"platedoughbox2", "kneadaudio", kSecondKneading, kKn
 constexpr std::array kTrimmed{"bluedoughs3_2_1_cotton1", "bluedoughs3_2_1_cotton"};
 const HoldWork kTrimming{.held = "doughknife2", .sound = "cutaudio", .tweens = kTrimmed, .rubbed = true};
 
-/// The pan pours from here above the doughs, the blue one first.
-const Vec3 kPourOffset{1.2f, 2, -1};
-/// Then it pours this low, over the white one.
-constexpr float kSecondPourY = -0.65f;
+/// The pan pours its syrup over the blue dough from above the doughs, and then lower down over the white one;
+/// its first child is the stream.
+PourRow Syrup(Vec3 offset, const char* syrup, bool last) {
+  return {.offset = offset,
+          .tilt = 40,
+          .fills = {{.node = syrup, .shows = true}},
+          .seconds = 1.8f,
+          .sounds = {{"add_syrup"}, {"add_syrup", 0.6f}},
+          .sway = {0, 0.5f},
+          .legSeconds = 0.6f,
+          .sparkleOver = syrup,
+          .raisesCanGo = last,
+          .jumpsAway = last};
+}
+const PourRow kOnBlue = Syrup({1.2f, 2, -1}, "bluedoughs_mix", false);
+const PourRow kOnWhite = Syrup({1.2f, 0.7f, -1}, "whitedoughs_mix", true);
 /// The knife cuts down to this height, through the log.
 constexpr float kCutDepth = -1.5f;
 
@@ -60,28 +73,11 @@ Routine BlueWhite::PourSyrup() {
 }
 
 Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
-  view->TakeFromHand(pan);
-  RotateLocal(pan, 40, 0.2f);
-  co_await Move(pan, doughs->Position() + kPourOffset, 0.2f);
-  co_await PourOn(pan, "bluedoughs_mix", "bluedoughs_line");
-  view->VoSound("award14");
-  co_await RotateLocal(pan, 0, 0.2f);
-  RotateLocal(pan, 40, 0.2f);
-  // Its parent stands at the origin, so its local height is its height in the world.
-  co_await MoveLocalY(pan, kSecondPourY, 0.2f);
-  co_await PourOn(pan, "whitedoughs_mix", "whitedoughs_line");
-  co_await RotateLocal(pan, 0, 0.2f);
-  view->DoneWith(pan);
-}
-
-Routine BlueWhite::PourOn(NodeRef pan, const char* syrup, const char* line) {
-  view->VoSound("add_syrup");
-  view->VoSound("add_syrup", 0.6f);
-  view->Get("whitestove_p", true);
-  Scale(view->Get(syrup, true), 1, 1.8f);
-  co_await MoveLocalY(pan, pan->LocalPosition().y + 0.5f, 0.6f).Yoyo(3);
-  view->PlayRandomSmallParticle(syrup);
-  view->Hide({line, "whitestove_p"});
+  co_await Pour(*view, pan, doughs, kOnBlue, Bind([this] {
+    view->Get("bluedoughs_line", false);
+    view->VoSound("award14");
+  }));
+  co_await Pour(*view, pan, doughs, kOnWhite, Bind([this] { view->Get("whitedoughs_line", false); }));
 }
 
 // ---- Colour
@@ -182,8 +178,7 @@ Routine BlueWhite::Shape() {
 
 Routine BlueWhite::Cut() {
   co_await view->BringIn("doughknife", "100");
-  view->OfferDrag("doughknife", "bluedoughs3").OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movedoughknife));
-  co_await view->CanGoAndPause(0.2f);
+  co_await view->DragAndWait("doughknife", "bluedoughs3", BindRoutine(&BlueWhite::Movedoughknife), 0.2f);
   view->ToolJumpAway("bluedoughs3_3");
   co_await Seconds(0.4f);
   view->ToolJumpAway("bluedoughs3_1");

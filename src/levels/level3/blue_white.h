@@ -66,8 +66,6 @@ class BlueWhite : public Step {
   /// One drop grows at the bottle's mouth and falls onto its dough; its sound comes as it grows, or as it
   /// falls.
   Routine Fall(const Bottle& bottle, const char* name, bool soundsAtGrow);
-  /// One pour of the pan on a dough, from where it is.
-  Routine PourOn(NodeRef pan, const char* syrup, const char* line);
 
   int MovedoughknifeIndex = 0;  ///< Cuts made so far.
 };

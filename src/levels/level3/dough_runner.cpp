@@ -45,16 +45,12 @@ constexpr std::array kStages{
 constexpr std::array kRoad{"map3", "map2", "map1"};
 
 /// The six plates of dough that the game ends with, and where each is shown off.
-struct Result {
-  const char* plate;
-  Vec3 at;
-};
-
 constexpr std::array kResults{
-    Result{"plate_pink0", {1, 1.5f, -3}},    Result{"plate_orange0", {-1, 1.5f, -3}},
-    Result{"plate_yellow0", {-1, 0.5f, -3}}, Result{"plate_purple0", {1, 0.5f, -3}},
-    Result{"plate_green0", {-1, -0.5f, -3}}, Result{"plate_blue0", {1, -0.5f, -3}},
+    Placed{"plate_pink0", {1, 1.5f, -3}},    Placed{"plate_orange0", {-1, 1.5f, -3}},
+    Placed{"plate_yellow0", {-1, 0.5f, -3}}, Placed{"plate_purple0", {1, 0.5f, -3}},
+    Placed{"plate_green0", {-1, -0.5f, -3}}, Placed{"plate_blue0", {1, -0.5f, -3}},
 };
+const Lineup kFinale{"90", kResults, 0.95f, "dressPar", Vec3(0), 1.5f};
 
 }  // namespace
 
@@ -69,16 +65,9 @@ Routine DoughRunner::MakeDoughGame() {
 
   BlockLayer::Remove(0);
   co_await view->CanGoAndPause(0.7f);
-  view->VoSound("90");
   view->Get<Sprite>("mapyun")->sortingLayer = "Default";
   view->Get("MakeDoughGamebg", true);
-  for (const Result& result : kResults) view->StepEndAnimation2(result.plate, 0.95f, true, {}, result.at);
-  view->PlayBigParticle("dressPar", Vec3(0), true);
-  co_await Seconds(1.5f);
-
-  std::vector<std::string> plates;
-  for (const Result& result : kResults) plates.emplace_back(result.plate);
-  co_await view->NextTappedAfterShowcase(std::move(plates));
+  co_await view->ShowOff(kFinale);
   AudioManager::Instance()->PlayBgMusic("vocal/bgm3", true);
   view->Hide({"MakeDoughGamebg", "bars", "maps"});
 }

@@ -39,7 +39,7 @@ Routine Drink::MakeOpenDrink() {
 // ---- The magnifier
 
 Routine Drink::LookThroughMagnifier() {
-  PunchScale(view->Get("magnifier"), 0.1f, 0.3f, 1, 0.01f);
+  view->Nudge("magnifier", 0.1f, 0.3f);
   co_await Seconds(0.3f);
   view->Get("drinkbox_p", true);
   const NodeRef box = view->Get("drinkbox", true);

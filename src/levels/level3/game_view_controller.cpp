@@ -41,7 +41,7 @@ void GameViewController::StartEating() { StartRoutine(Sibling<Level3::Eating>()-
 
 void GameViewController::StartMakeup() { Sibling<Makeup>()->MyMakeUp(); }
 
-COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }
+COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo, isSyrupBule); }
 
 }  // namespace Level3
 

@@ -15,6 +15,8 @@ class GameViewController : public ShowcaseController {
   int lv3onchangecolorIndex = 0;
   int lv3onchangebrushIndex = 0;
   int lv3onchangehornIndex = 0;
+  /// A scene value of the decoration, false unless the scene sets it; nothing in this level reads it.
+  bool isSyrupBule = false;
 
   GameViewController() : ShowcaseController(Showcase::KillsTweens, 0.15f, Chime::Random) {}
 
@@ -33,6 +35,8 @@ class GameViewController : public ShowcaseController {
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
 using Finale = ShowcaseController::Finale;
+using Lineup = ShowcaseController::Lineup;
+using Placed = ShowcaseController::Placed;
 
 using GameUIController = LevelUI<3>;
 using LevelPageManager = LevelPageManagerOf<3, GameViewController>;

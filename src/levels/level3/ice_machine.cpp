@@ -4,7 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
@@ -19,8 +18,6 @@ constexpr const char* kScraper = "icemachineknife2";
 /// of the mix's tweens ends each spatula's spreading.
 constexpr std::array kSpread{"icemachinemixs", "icemachine_drink", "icemachine_mix1", "icemachine_mix2",
                              "icemachine_mix3"};
-constexpr const char* kChocolates = "icemachine_chocolates";
-constexpr int kChocolatePieces = 8;
 
 /// The four rolls, which grow one after another while the scraper is held, and the scraper's own motion.
 constexpr std::array kScraped{"icemachine_mix4", "icemachine_mix5", "icemachine_mix6", "icemachine_mix7",
@@ -39,7 +36,12 @@ constexpr std::array kFirstGlow{"icemachineknife1_p"};
 constexpr std::array kSecondGlow{"icemachineknife10_p"};
 /// Either spatula lights the first one's glitter, which is gone by the time the second spreads.
 HoldWork Spreading(const char* spatula, std::span<const char* const> glow) {
-  return {.held = spatula, .sound = "frostingaudio", .tweens = kSpread, .glows = glow, .rubbed = true};
+  return {.held = spatula,
+          .sound = "frostingaudio",
+          .tweens = kSpread,
+          .glows = glow,
+          .rubbed = true,
+          .childTweens = "icemachine_chocolates"};
 }
 const std::array kSpreading{Spreading("icemachineknife1", kFirstGlow),
                             Spreading("icemachineknife10", kSecondGlow)};
@@ -48,12 +50,13 @@ struct Roll {
   const char* name;
   float hopSeconds;
   const char* praise;  ///< Said as it lands, if any.
+  Vec3 shownAt;        ///< Where it is shown off, beside the others.
 };
 constexpr std::array<Roll, 4> kRolls{{
-    {"icemachine_mix4", 0.35f, "award3"},
-    {"icemachine_mix5", 0.36f, nullptr},
-    {"icemachine_mix6", 0.35f, "award5"},
-    {"icemachine_mix7", 0.35f, nullptr},
+    {"icemachine_mix4", 0.35f, "award3", {-2.4f, 0, 0}},
+    {"icemachine_mix5", 0.36f, nullptr, {-0.8f, 0, 0}},
+    {"icemachine_mix6", 0.35f, "award5", {0.8f, 0, 0}},
+    {"icemachine_mix7", 0.35f, nullptr, {2.4f, 0, 0}},
 }};
 constexpr int kLastRoll = 3;
 /// Once the third roll is done, the last one is scraped faster.
@@ -76,9 +79,6 @@ const PourRow kMilk{.offset = {0.8f, 1, -0.5f},
                     .particleAt = "icemachine_drink",
                     .raisesCanGo = true};
 
-/// Where the rolls are shown off, side by side.
-constexpr std::array<Vec3, 4> kShowcase{{{-2.4f, 0, 0}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {2.4f, 0, 0}}};
-
 }  // namespace
 
 Routine IceMachine::MakeIcemachine() {
@@ -96,9 +96,8 @@ Routine IceMachine::MakeIcemachine() {
 Routine IceMachine::PourMilk() {
   co_await view->ObsDomoveInAndWait(kMachine);
   co_await view->BringIn("icemachinedrink", "82", 0.45f);
-  view->OfferDrag("icemachinedrink", kMachine)
-      .OnHoverEnterEvent.Add(BindRoutine(&IceMachine::Moveicemachinedrink));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("icemachinedrink", kMachine, BindRoutine(&IceMachine::Moveicemachinedrink),
+                             0.5f);
 }
 
 Routine IceMachine::Moveicemachinedrink(NodeRef drink, NodeRef machine) {
@@ -118,18 +117,11 @@ Routine IceMachine::Spread(int n) {
 
 void IceMachine::MoveInicemachineknife1(NodeRef /*spatula*/, NodeRef /*machine*/) {
   Hold::Press(*view, kSpreading[0]);
-  const NodeRef chocolates = view->Get(kChocolates);
-  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Play();
 }
 
-void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) {
-  Hold::Release(*view, kSpreading[0]);
-  const NodeRef chocolates = view->Get(kChocolates);
-  for (int n = 0; n < kChocolatePieces; ++n) chocolates->Child(n)->Get<SceneTween>()->Pause();
-}
+void IceMachine::Dropicemachineknife1(NodeRef /*spatula*/) { Hold::Release(*view, kSpreading[0]); }
 
 void IceMachine::FinishSpreading(int n) {
-  Dropicemachineknife1(view->Get(kSpatulas[n].name));
   Hold::End(*view, kSpreading[n]);
   Rotate(view->Get("icemachinemixs"), 0.1f, 0.2f);
   view->PlayBigParticle(kSpatulas[n].particle, {0, -0.6f});
@@ -194,7 +186,7 @@ void IceMachine::RollLanded(int n) {
 
 Routine IceMachine::ShowOff() {
   view->VoSound("85");
-  for (int n = 0; n <= kLastRoll; ++n) view->StepEndAnimation2(kRolls[n].name, 1.9f, true, {}, kShowcase[n]);
+  for (const Roll& roll : kRolls) view->StepEndAnimation2(roll.name, 1.9f, true, {}, roll.shownAt);
   co_await Seconds(0.5f);
   for (int n = 0; n <= kLastRoll; ++n) {
     view->VoSound("bounce");

@@ -50,7 +50,7 @@ void IceMachineOpening::PressButton() {
   view->Get("icemachine2snowp", true);
   view->Get("icemachine2_machinebtn_p", false);
   view->PlayBigParticle("toolsmall", "icemachine2_machinebtn");
-  PunchScale(view->Get("icemachine2_machinebtn"), 0.15f, 0.3f, 1, 0.01f);
+  view->Nudge("icemachine2_machinebtn", 0.15f, 0.3f);
   // The cold gauge fills as the plate frosts over.
   view->Get<SceneTween>("icemachine2_machinebar")->Play();
   view->_canGo = true;
@@ -74,7 +74,7 @@ void IceMachineOpening::TearWrapper() {
 
 void IceMachineOpening::ChocolateLands() {
   view->VoSound("drop_fruit");
-  PunchScale(view->Get("icemachine2"), 0.1f, 0.3f, 1, 0.01f);
+  view->Nudge("icemachine2", 0.1f, 0.3f);
   view->Get("chocolate_1", false);
   view->Get("icemachine2_chocolates", true);
   view->PlayBigParticle("uptar6", {0, -1});

@@ -24,9 +24,10 @@ constexpr float kFillSeconds = 1.5f;
 /// The ice cream each fill takes from the scoop, of what it held.
 constexpr float kScoopShare = 0.3f;
 
-/// The showcase, pipe 3 first: where each stands, side by side.
-constexpr std::array<std::pair<const char*, float>, 3> kShowcase{
-    {{"pipe3", 1.55f}, {"pipe2", 0}, {"pipe1", -1.55f}}};
+/// The showcase, pipe 3 first, side by side.
+constexpr std::array kShowcase{Placed{"pipe3", {1.55f, 0, 0}}, Placed{"pipe2", {0, 0, 0}},
+                               Placed{"pipe1", {-1.55f, 0, 0}}};
+const Lineup kFinale{"87", kShowcase, 0.95f, "millove", {0, -1.6f, 0}, 1.5f, Ad::Requested};
 
 }  // namespace
 
@@ -34,22 +35,13 @@ Routine Pipes::MakePipe() {
   for (const char* bottom : kBottoms) pipesList.push_back(view->Get(bottom));
   view->ExChangeBG(1);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("pipes");
-  co_await view->ObsDomoveInAndWait("pipesbotton");
+  co_await view->SlideIn({"pipes", "pipesbotton"});
   co_await view->BringIn(kScoop, "86", 0.4f);
   co_await Fill();
   co_await Press();
 
   co_await Seconds(0.7f);
-  view->VoSound("87");
-  std::vector<std::string> shown;
-  for (const auto& [pipe, x] : kShowcase) {
-    view->StepEndAnimation2(pipe, 0.95f, true, {}, Vec3(x, 0, 0));
-    shown.emplace_back(pipe);
-  }
-  view->PlayBigParticle("millove", Vec3(0, -1.6f, 0));
-  co_await Seconds(1.5f);
-  co_await view->NextTappedAfterShowcase(shown, Ad::Requested);
+  co_await view->ShowOff(kFinale);
 }
 
 // ---- Filling

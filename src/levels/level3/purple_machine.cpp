@@ -8,22 +8,22 @@
 #include "input/sprite_touch.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 #include "shell/widgets/progress_indicator.h"
 
 namespace Level3 {
 namespace {
 
+/// What runs while the button is held: the blender shakes, the glitter swirls, the mix thickens, and the ten
+/// grapes in it are blended away.
+constexpr std::array kBlended{"machine",       "machinemixglitter", "machinemix",    "grapegrapes_1",
+                              "grapegrapes_2", "grapegrapes_3",     "grapegrapes_4", "grapegrapes_5",
+                              "grapegrapes_6", "grapegrapes_7",     "grapegrapes_8", "grapegrapes_9",
+                              "grapegrapes_10"};
 constexpr int kGrapes = 10;
-constexpr std::array kGrapeNames{"grapegrapes_1", "grapegrapes_2", "grapegrapes_3", "grapegrapes_4",
-                                 "grapegrapes_5", "grapegrapes_6", "grapegrapes_7", "grapegrapes_8",
-                                 "grapegrapes_9", "grapegrapes_10"};
-static_assert(kGrapeNames.size() == kGrapes);
-
-/// What runs while the button is held: the blender shakes, the glitter swirls, the mix thickens.
-constexpr std::array kBlending{"machine", "machinemixglitter", "machinemix"};
-constexpr std::array kBlendGlows{"machinerotatep", "machinebtn_clickp"};
-const HoldWork kBlender{"machinebtn", "blenderaudio", kBlending, kBlendGlows};
+constexpr auto kGrapeNames = std::span(kBlended).last<kGrapes>();
+constexpr std::array kGlows{"machinerotatep", "machinebtn_clickp"};
+const HoldWork kBlender{
+    .held = "machinebtn", .sound = "blenderaudio", .tweens = kBlended, .glows = kGlows, .pressedFrame = true};
 
 /// The mix's key on the progress bar.
 constexpr const char* kMixKey = "machinemix";
@@ -131,8 +131,7 @@ void PurpleMachine::OnDowngrapegrapes_s(std::string name) {
 Routine PurpleMachine::Glitter() {
   co_await view->BringIn("purplecup");
   view->SetCollider("machine", true);
-  view->OfferDrag("purplecup", "machine").OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup));
-  co_await view->CanGoAndPause(0.6f);
+  co_await view->DragAndWait("purplecup", "machine", BindRoutine(&PurpleMachine::Movepurplecup), 0.6f);
 }
 
 Routine PurpleMachine::Movepurplecup(NodeRef cup, NodeRef blender) {
@@ -166,20 +165,10 @@ void PurpleMachine::OnDownmachinebtn() {
     view->indicator->showProgress(kMixKey);
   }
   Hold::Press(*view, kBlender);
-  view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 1;
-  view->PlayTweens(kGrapeNames);
 }
 
-void PurpleMachine::OnUpmachinebtn() {
-  Hold::Release(*view, kBlender);
-  view->PauseTweens(kGrapeNames);
-  view->Get<DisplaySpriteFrames>("machinebtn")->displayIndex = 0;
-}
-
-void PurpleMachine::Finishmachinebtn() {
-  OnUpmachinebtn();
-  Hold::End(*view, kBlender);
-}
+void PurpleMachine::OnUpmachinebtn() { Hold::Release(*view, kBlender); }
+void PurpleMachine::Finishmachinebtn() { Hold::End(*view, kBlender); }
 
 // The bar shows how far the mix has come, and stays full once it is smooth.
 void PurpleMachine::Update() {
@@ -195,9 +184,7 @@ Routine PurpleMachine::FillTube() {
   co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", true);
   co_await Seconds(1);
   co_await view->BringIn("purplecup2", "108");
-  view->OfferDrag("purplecup2", "purpleguanzi")
-      .OnHoverEnterEvent.Add(BindRoutine(&PurpleMachine::Movepurplecup2));
-  co_await view->CanGoAndPause(0.3f);
+  co_await view->DragAndWait("purplecup2", "purpleguanzi", BindRoutine(&PurpleMachine::Movepurplecup2), 0.3f);
   co_await MoveLocalX(view->Get("purpleguanzi_cap"), kCapRestX, 0.6f);
   co_await Seconds(0.1f);
   // Tapped where it hangs now, over the neck.

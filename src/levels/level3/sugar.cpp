@@ -4,7 +4,6 @@
 
 #include "engine/rig/rig.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/pour.h"
@@ -34,13 +33,13 @@ const PourRow kSugar = Ingredient({0, 1.2f, -1}, -30, "SugarStove_sugar",
 
 constexpr std::array kMelting{"SugarStove_sugar"};
 constexpr std::array kStirGlow{"mixsugartool_p"};
+/// The bubbles rise while the pot is stirred.
 const HoldWork kStirring{.held = "mixsugartool",
                          .sound = "stir_wateraudio",
                          .tweens = kMelting,
                          .glows = kStirGlow,
-                         .rubbed = true};
-/// The bubbles that rise while the pot is stirred.
-constexpr int kBubbles = 15;
+                         .rubbed = true,
+                         .childTweens = "SugarStove_paopaos"};
 constexpr float kKnobSeconds = 0.6f;
 
 /// The syrup, cooked, swirling as it is shown off.
@@ -54,11 +53,11 @@ Routine Sugar::MakeSugar() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("SugarStove");
   co_await view->BringIn("syrup");
-  co_await AddIngredient("syrup", &Sugar::Movesyrup2);
+  co_await view->DragAndWait("syrup", "SugarStove_stove", BindRoutine(&Sugar::Movesyrup2));
 
   co_await Seconds(0.5f);
   co_await view->BringIn("sugar", "94");
-  co_await AddIngredient("sugar", &Sugar::Movesugar2);
+  co_await view->DragAndWait("sugar", "SugarStove_stove", BindRoutine(&Sugar::Movesugar2));
 
   co_await Seconds(0.5f);
   co_await TurnKnob(90, Bind(&Sugar::LightFire));
@@ -72,11 +71,6 @@ Routine Sugar::MakeSugar() {
 }
 
 // ---- Syrup and sugar
-
-Routine Sugar::AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef)) {
-  view->OfferDrag(name, "SugarStove_stove").OnHoverEnterEvent.Add(BindRoutine(onPot));
-  co_await view->CanGo();
-}
 
 Routine Sugar::Movesyrup2(NodeRef bottle, NodeRef pot) { return Pour(*view, bottle, pot, kSyrup); }
 
@@ -118,15 +112,11 @@ Routine Sugar::Stir() {
 void Sugar::MoveInmixsugartool(NodeRef tool, NodeRef /*pot*/) {
   Hold::Press(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(true);
-  const NodeRef bubbles = view->Get("SugarStove_paopaos");
-  for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Play();
 }
 
 void Sugar::Dropmixsugartool(NodeRef tool) {
   Hold::Release(*view, kStirring);
   tool->Get<Rig>()->SetEnabled(false);
-  const NodeRef bubbles = view->Get("SugarStove_paopaos");
-  for (int i = 0; i < kBubbles; ++i) bubbles->Child(i)->Get<SceneTween>()->Pause();
 }
 
 void Sugar::Finishmixsugartool() {
@@ -135,9 +125,6 @@ void Sugar::Finishmixsugartool() {
   view->PlayBigParticle("22", Vec3(0, -1.5f, 0));
 }
 
-COMPONENT(Sugar, Component) {
-  FIELD(isSyrupBule);
-  METHOD(Finishmixsugartool);
-}
+COMPONENT(Sugar, Component) { METHOD(Finishmixsugartool); }
 
 }  // namespace Level3

@@ -21,11 +21,7 @@ class Sugar : public Step {
   /// The sugar has melted.
   void Finishmixsugartool();
 
-  /// A scene value, false unless the scene sets it; nothing in this level reads it.
-  bool isSyrupBule = false;
-
  private:
-  Routine AddIngredient(const char* name, Routine (Sugar::*onPot)(NodeRef, NodeRef));
   /// Taps the knob, which turns to `angle`, and waits for the turn.
   Routine TurnKnob(float angle, Action turned);
   void LightFire();

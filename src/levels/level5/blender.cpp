@@ -3,8 +3,8 @@
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level5 {
 namespace {
@@ -17,7 +17,8 @@ constexpr const char* kCup = "4cup_2";
 /// What turns while the button is held; the soda's tween is the longest, and its end ends the blending.
 constexpr std::array kBlending{kBlender, "4blender_5fruits", "4soda_1", "4stir_1"};
 constexpr std::array kBlendGlow{"4blenderrotatep"};
-const HoldWork kBlendWork{kButton, "blenderaudio", kBlending, kBlendGlow};
+const HoldWork kBlendWork{
+    .held = kButton, .sound = "blenderaudio", .tweens = kBlending, .glows = kBlendGlow, .pressedFrame = true};
 
 /// Where the lid rests on the jar and where it stands open, in the blender's space.
 constexpr Vec3 kLidShut(-1.04f, 1.33f, -0.08f);
@@ -63,7 +64,7 @@ Routine Blender::MakeBlender() {
   co_await CloseLid();
   co_await Blend();
   co_await Pour();
-  co_await view->EndStep("83", "celebrate2", Vec3(0), Ad::BetweenSteps, {"MakeBlendertable", kCup});
+  co_await view->EndStep({"83", "celebrate2", Vec3(0), 1, {"MakeBlendertable", kCup}, true});
 }
 
 // ---- The lid
@@ -84,15 +85,15 @@ Routine Blender::CloseLid() {
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
   view->VoSound("lid_open");
   view->HideMoveHand();
-  grip->SetActive(false);
+  view->Hide({grip, place});
   grip->Get<SpriteDrag>()->BackPosition();
-  place->SetActive(false);
   view->Get("4blender_door_p", true);
   const NodeRef lid = view->Get(kLid, true);
   MoveLocal(lid, to, 1);
   co_await RotateLocal(lid, degrees, 1);
   view->PlayBigParticle("TapPart", Vec3(0));
   view->Get("4blender_door_p", false);
+  view->_canGo = true;
 }
 
 Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
@@ -100,14 +101,12 @@ Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
   view->Hide({kLid});
   view->Get("4blender_door2", true);
   view->Shake(kBlender, {}, 0.15f, 1);
-  view->_canGo = true;
 }
 
 Routine Blender::Move4blender_door2p1(NodeRef grip, NodeRef place) {
   view->Get("4blender_door2", false);
   co_await SwingLid(grip, place, kLidShut, 0);
   view->Shake(kBlender, {}, 0.05f, 0.75f);
-  view->_canGo = true;
 }
 
 // ---- The fruit and the soda
@@ -116,14 +115,12 @@ Routine Blender::FillJar() {
   co_await view->ObsDomoveInAndWait("2bowl_1");
   view->VoSound("78");
   view->SetCollider(kJar, true);
-  view->OfferDrag("2bowl_1", kJar).OnHoverEnterEvent.Add(BindRoutine(&Blender::Move2bowl_1));
-  co_await view->CanGoAndPause(1.2f);
+  co_await view->DragAndWait("2bowl_1", kJar, BindRoutine(&Blender::Move2bowl_1), 1.2f);
 
   co_await view->ObsDomoveInAndWait("3bottle_1");
   // The bowl switched the jar off when it arrived.
   view->SetCollider(kJar, true);
-  view->OfferDrag("3bottle_1", kJar).OnHoverEnterEvent.Add(BindRoutine(&Blender::Move3bottle_1));
-  co_await view->CanGo();
+  co_await view->DragAndWait("3bottle_1", kJar, BindRoutine(&Blender::Move3bottle_1));
 }
 
 Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
@@ -165,22 +162,14 @@ Routine Blender::Blend() {
   view->Hide({kBlender});
 }
 
-void Blender::OnDown4blender_btn() {
-  Hold::Press(*view, kBlendWork);
-  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 1;
-}
+void Blender::OnDown4blender_btn() { Hold::Press(*view, kBlendWork); }
 
-void Blender::OnUp4blender_btn() {
-  Hold::Release(*view, kBlendWork);
-  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 0;
-}
+void Blender::OnUp4blender_btn() { Hold::Release(*view, kBlendWork); }
 
 void Blender::Finishi4soda_1() {
   view->Get("4blender_btn_p", false);
-  view->Get<DisplaySpriteFrames>(kButton)->displayIndex = 0;
   Hold::End(*view, kBlendWork);
-  view->JumpTwo(kBlender, 0.5f, 2, 0.6f);
-  view->Shake(kBlender, {}, 0.15f, 1);
+  Answer(*view, kBlender, {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
 }
 
 // ---- Into the cup
@@ -190,12 +179,10 @@ Routine Blender::Pour() {
   co_await view->ObsDomoveInAndWait(kCup);
   view->VoSound("82");
   co_await view->ObsDomoveInAndWait("move4blender_5");
-  view->OfferDrag("move4blender_5", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4blender_5));
-  co_await view->CanGoAndPause(0.2f);
+  co_await view->DragAndWait("move4blender_5", kCup, BindRoutine(&Blender::Movemove4blender_5), 0.2f);
 
   co_await view->ObsDomoveInAndWait("move4lid_1");
-  view->OfferDrag("move4lid_1", kCup).OnHoverEnterEvent.Add(BindRoutine(&Blender::Movemove4lid_1));
-  co_await view->CanGo();
+  co_await view->DragAndWait("move4lid_1", kCup, BindRoutine(&Blender::Movemove4lid_1));
 }
 
 Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) { return ::Pour(*view, jug, cup, kSlush); }

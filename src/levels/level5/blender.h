@@ -30,7 +30,7 @@ class Blender : public Step {
   Routine Movemove4blender_5(NodeRef jug, NodeRef cup);
   Routine Movemove4lid_1(NodeRef lid, NodeRef cup);
 
-  /// Swings the lid to its pose, with a sparkle while it moves.
+  /// Swings the lid to its pose, with a sparkle while it moves, and lets the step go on.
   Routine SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees);
 };
 

@@ -5,6 +5,7 @@
 #include "input/gestures/pointer_followers.h"
 #include "input/ugui_drag.h"
 #include "levels/common/carry.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
@@ -23,14 +24,17 @@ constexpr const char* kPoolBerries = "1dirt raspberries_1_";
 /// Where the wash leaves the berries, whichever way the rub last rocked them.
 constexpr float kWashRest = -0.55f;
 
+/// The berries on the grass are a family, but each lands in the basket's slot of the count of drops so far,
+/// not of its own number.
+constexpr CarryRow kPicking{
+    .pieces = "landblueberry", .slots = "1basket_1_", .count = kOnTheGrass, .hintTo = kBasket};
 // The four berries wait, locked, until they are listed: one dropped before would leave the list short.
 constexpr CarryRow kIntoPool{
     .pieces = kPoolBasket, .slots = kPoolBerries, .count = kPicked, .hintTo = "1water_1"};
 constexpr CarryRow kIntoBowl{
     .pieces = kPoolBerries, .slots = kBowl, .count = kPicked, .hintTo = kBowl, .seconds = 0.3f};
 
-std::string GroundBerry(int n) { return Numbered("landblueberry", n); }
-std::string BasketSlot(int n) { return Numbered("1basket_1_", n); }
+std::string BasketSlot(int n) { return Numbered(kPicking.slots, n); }
 std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 
 }  // namespace
@@ -47,40 +51,34 @@ Routine Blueberries::MakeBlueberry() {
   co_await view->ObsDomoveInAndWait(kBasket);
   co_await Seconds(0.5f);
 
-  for (int n = 1; n <= kOnTheGrass; ++n) {
-    const NodeRef berry = view->Get(GroundBerry(n));
-    blueberryList.push_back(berry);
-    view->SetCollider(berry, true);
-  }
-  view->ShowMoveHand(blueberryList.front(), kBasket);
+  Carry::Begin(*view, kPicking, blueberryList);
   BlockLayer::Remove();
   co_await view->CanGo();
 
   co_await view->EndStep(
-      "120", "Ps", Vec3(0), Ad::None,
-      {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket});
+      {"120",
+       "Ps",
+       Vec3(0),
+       1,
+       {"MakeBlueberryp", "MakeBlueberrybg", "blueberrtshader", "1pickingraspberries_1_2", kBasket}});
 }
 
 Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
   const int n = ++movelandblueberryiIndex;
-  std::erase(blueberryList, berry);
+  Carry::Take(*view, kPicking, berry, blueberryList);
   // The basket is full: the berries left on the grass stay there.
   if (n == kPicked) {
     for (NodeRef left : blueberryList) view->ClearSpriteDragAndCollider(left);
   }
-
-  const std::string slot = BasketSlot(n);
-  BlockLayer::Show();
-  co_await view->LayInPlace(berry, slot);
-  view->PlayRandomSmallParticle(slot);
-  view->Shake(slot);
+  co_await Carry::Land(*view, kPicking, berry, n);
+  view->Shake(BasketSlot(n));
   view->Nudge(kBasket, 0.1f, 0.3f);
   BasketTakes(n);
 
   co_await Seconds(0.3f);
   if (n < kPicked) {
     BlockLayer::Remove();
-    view->ShowMoveHand(blueberryList.front(), kBasket);
+    Carry::HintNext(*view, kPicking, blueberryList);
     co_return;
   }
   co_await Seconds(0.3f);
@@ -88,14 +86,10 @@ Routine Blueberries::Movelandblueberryi(NodeRef berry, NodeRef /*basket*/) {
 }
 
 void Blueberries::BasketTakes(int n) {
-  if (n % 2 == 1) {
-    view->PlayBigParticle("uptar5", kBasket);
-    view->JumpTwo(kBasket, 0.5f, 2, 0.6f);
-    view->Shake(kBasket);
-  } else {
-    view->PlayBigParticle("uptar6", kBasket);
-    view->RotateMa(kBasket, 10);
-  }
+  const bool isOdd = n % 2 == 1;
+  view->PlayBigParticle(isOdd ? "uptar5" : "uptar6", kBasket);
+  Answer(*view, kBasket,
+         isOdd ? Motion{.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f} : Motion{.wobble = 10});
 }
 
 Routine Blueberries::ShowBasket() {
@@ -131,8 +125,13 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await view->ObsDomoveInAndWait(kBowl);
   Carry::Begin(*view, kIntoBowl, waterblue2List);
   co_await view->CanGo();
-  co_await view->EndStep("longaward9", "par1", Vec3(0, -2, 0), Ad::None, {kBowl, "1pool_1"}, 0.3f,
-                         Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
+  co_await view->EndStep({.voice = "longaward9",
+                          .particle = "par1",
+                          .at = Vec3(0, -2, 0),
+                          .seconds = 1,
+                          .props = {kBowl, "1pool_1"},
+                          .pause = 0.3f,
+                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
 }
 
 Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {
@@ -198,8 +197,7 @@ void Blueberries::FinishiWaterBlueberry() {
     view->_canGo = true;
     for (int n = 1; n <= kPicked; ++n) {
       const std::string berry = PoolBerry(n);
-      view->Shake(berry);
-      view->JumpTwo(berry, 0.8f, 2, 0.6f);
+      Answer(*view, berry, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
       view->Get<SceneTween>(berry)->Pause();
     }
   }));

@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
+#include "levels/common/motion.h"
 
 namespace Level5 {
 namespace {
@@ -45,6 +46,10 @@ struct Fruit::Cutting {
   std::string piece;
   Routine (Fruit::*onPiece)(NodeRef, NodeRef);
   const char* praise;  ///< When the line is cut, if anything.
+  const char* voice;   ///< As the fruit comes; the kiwi is on the board from the start.
+  // The rests before the trimmed piece slides away, and after.
+  float trimmedRest = 0;
+  float clearedRest = 0;
 
   std::string Line() const { return piece + "line"; }
   std::string SmallKnife() const { return "move" + piece + "_knife"; }
@@ -75,11 +80,11 @@ const Fruit::Cutting& Fruit::Of(Kind kind) {
   };
   static const Cutting kCuttings[]{
       {"cutkiwifruit", "knife_1", &Fruit::Moveknife_1, &Fruit::moveknife1Index, &Fruit::knife1pos, kKiwi,
-       "cutk", &Fruit::Movemovecutk_knife, "award5"},
+       "cutk", &Fruit::Movemovecutk_knife, "award5", nullptr, 1.6f, 0.9f},
       {"cutpineapple", "knife_2", &Fruit::Moveknife_2, &Fruit::moveknife2Index, &Fruit::knife2pos, kPineapple,
-       "cutp", &Fruit::Movemovecutp_knife, "award7"},
+       "cutp", &Fruit::Movemovecutp_knife, "award7", "46", 1.2f, 0.8f},
       {"cutorange", "knife_3", &Fruit::Moveknife_3, &Fruit::moveknife3Index, &Fruit::knife3pos, kOrange,
-       "cuto", &Fruit::Movemovecuto_knife, nullptr},
+       "cuto", &Fruit::Movemovecuto_knife, nullptr, "11_1"},
   };
   return kCuttings[kind];
 }
@@ -87,45 +92,34 @@ const Fruit::Cutting& Fruit::Of(Kind kind) {
 Routine Fruit::MakeFruit() {
   view->ExChangeBG(0);
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("1choppingboard_1");
-  co_await view->ObsDomoveInAndWait("knife_1");
+  co_await view->SlideIn({"1choppingboard_1", "knife_1"});
   view->VoSound("64");
-  co_await Cut(Kiwi);
-  co_await Seconds(1.6f);
-  view->ObMoveAway("cutk");
-  co_await Seconds(0.9f);
-
-  co_await BringFruit(Pineapple, "46");
-  co_await Cut(Pineapple);
-  co_await Seconds(1.2f);
-  view->ObMoveAway("cutp");
-  co_await Seconds(0.8f);
-
-  // The orange's piece stays on the board to the end.
-  co_await BringFruit(Orange, "11_1");
-  co_await Cut(Orange);
-
+  for (const Kind kind : {Kiwi, Pineapple, Orange}) co_await Cut(kind);
   view->Shake("1choppingboard_1");
-  co_await view->EndStep("longaward2", "celebrate", Vec3(0), Ad::None, {"1choppingboard_1"});
+  co_await view->EndStep({"longaward2", "celebrate", Vec3(0), 1, {"1choppingboard_1"}});
 }
 
-Routine Fruit::BringFruit(Kind kind, std::string voice) {
+Routine Fruit::BringFruit(Kind kind) {
   co_await view->BringIn(Of(kind).fruit);
-  view->VoSound(voice);
+  view->VoSound(Of(kind).voice);
   co_await view->ObsDomoveInAndWait(Of(kind).knife);
 }
 
 Routine Fruit::Cut(Kind kind) {
   const Cutting& cutting = Of(kind);
-  view->OfferDrag(cutting.knife, cutting.fruit).OnHoverEnterEvent.Add(BindRoutine(cutting.onFruit));
-  co_await view->CanGoAndPause(0.5f);
-  co_await view->ObsDomoveInAndWait(cutting.piece);
-  co_await view->ObsDomoveInAndWait(cutting.SmallKnife());
+  // The kiwi lies on the board from the start, and its knife comes in with the board.
+  if (kind != Kiwi) co_await BringFruit(kind);
+  co_await view->DragAndWait(cutting.knife, cutting.fruit, BindRoutine(cutting.onFruit), 0.5f);
+  co_await view->SlideIn({cutting.piece, cutting.SmallKnife()});
   view->OpenSpriteDragAndCollider(cutting.SmallKnife());
   co_await Seconds(0.2f);
   view->Get(cutting.Line(), true);
-  view->OfferDrag(cutting.SmallKnife(), cutting.piece).OnHoverEnterEvent.Add(BindRoutine(cutting.onPiece));
-  co_await view->CanGo();
+  co_await view->DragAndWait(cutting.SmallKnife(), cutting.piece, BindRoutine(cutting.onPiece));
+  // The orange's piece stays on the board to the end.
+  if (kind == Orange) co_return;
+  co_await Seconds(cutting.trimmedRest);
+  view->ObMoveAway(cutting.piece);
+  co_await Seconds(cutting.clearedRest);
 }
 
 // ---- Slicing
@@ -159,10 +153,8 @@ Routine Fruit::CutSlice(Kind kind, NodeRef knife, NodeRef fruit) {
 
 void Fruit::React(const Slice& slice) {
   if (slice.wobbles) view->RotateMa(slice.wobbles, 8);
-  if (slice.hops) {
-    if (slice.squashes) view->Shake(slice.hops);
-    view->JumpTwo(slice.hops, 0.5f, 2, 0.6f);
-  }
+  if (slice.hops)
+    Answer(*view, slice.hops, {.squash = slice.squashes ? 0.15f : 0, .hop = 0.5f, .hopSeconds = 0.6f});
   if (slice.said == Said::PieceMoved) view->VoSound(slice.voice);
 }
 
@@ -203,8 +195,7 @@ Routine Fruit::DropStrip(Kind kind) {
   const NodeRef strip = view->Get(cutting.Strip());
   co_await MoveLocalX(strip, -8, 0.6f);
   strip->SetActive(false);
-  view->JumpTwo(cutting.piece, 0.8f, 2, 0.6f);
-  view->Shake(cutting.piece);
+  Answer(*view, cutting.piece, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
   view->PlayBigParticle("Special", cutting.piece);
   view->_canGo = true;
 }

@@ -29,9 +29,9 @@ class Fruit : public Step {
   static const Cutting& Of(Kind kind);
 
   /// Slides the fruit in, says the line, and brings its knife.
-  Routine BringFruit(Kind kind, std::string voice);
-  /// Offers the knife until the fruit is sliced, then brings the piece and the small knife, and waits until
-  /// the piece is trimmed.
+  Routine BringFruit(Kind kind);
+  /// Offers the knife until the fruit is sliced, then brings the piece and the small knife, waits until the
+  /// piece is trimmed, and clears it away.
   Routine Cut(Kind kind);
 
   // A knife has reached its fruit: one slice.

@@ -7,6 +7,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/ranges.h"
 #include "levels/common/carry.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
@@ -83,7 +84,15 @@ Routine FruitPlate::MakeFruitPlate() {
   co_await Freeze();
   co_await BreakIce();
   co_await TakeOutIce();
-  co_await ShowOff();
+  co_await view->EndStep({.voice = "121",
+                          .particle = "par165",
+                          .at = {3.67f, -0.24f, 0},
+                          .seconds = 1,
+                          .props = {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"},
+                          .ad = true,
+                          .flourish = Bind([this] { view->Shake("icebowl"); }),
+                          // The blender step finds the freezer shut.
+                          .andThen = Bind([this] { SwingDoor(false); })});
 }
 
 Routine FruitPlate::FillMould() {
@@ -95,8 +104,7 @@ Routine FruitPlate::FillMould() {
 
 Routine FruitPlate::PourWater() {
   co_await view->ObsDomoveInAndWait("3bottle_2s");
-  view->OfferDrag("3bottle_2s", "2mould").OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move3bottle_2s));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("3bottle_2s", "2mould", BindRoutine(&FruitPlate::Move3bottle_2s), 0.5f);
   const NodeRef mould = view->Get("2mould");
   Scale(mould, 0.8f, 0.2f);
   JumpLocal(mould, kOnFreezer, 0.5f, 1, 0.3f).OnComplete(Bind([this] {
@@ -142,14 +150,6 @@ Routine FruitPlate::TakeOutIce() {
   co_await view->CanGo();
 }
 
-Routine FruitPlate::ShowOff() {
-  co_await view->EndStep("121", "par165", {3.67f, -0.24f, 0}, Ad::BetweenSteps,
-                         {"MakeBlendertable", "icebowl", "MakeBlendertablefruitplate"}, 0,
-                         Bind([this] { view->Shake("icebowl"); }),
-                         // The blender step finds the freezer shut.
-                         Bind([this] { SwingDoor(false); }));
-}
-
 // ---- The mould
 
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
@@ -164,8 +164,7 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   if (Carry::HintNext(*view, kIntoMould, furitsList)) co_return;
   view->ObMoveAway(kFruit);
   co_await Seconds(0.4f);
-  view->JumpTwo("2mould", 0.8f, 2, 0.7f);
-  view->Shake("2mould");
+  Answer(*view, "2mould", {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.7f});
   view->_canGo = true;
   view->PlayBigParticle("uptar6", "2mould");
 }
@@ -259,15 +258,10 @@ Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->Nudge("icebowl", 0.1f, 0.3f);
-  if (iceLiset.empty()) {
-    BlockLayer::Remove();
-    view->_canGo = true;
-    JumpLocal(view->Get("icebowl"), kShownOff, 0.8f, 1, 0.3f);
-    co_return;
-  }
-  co_await Seconds(0.4f);
-  BlockLayer::Remove();
-  Carry::HintNext(*view, kIntoBowl, iceLiset);
+  co_await Carry::AfterLanding(*view, kIntoBowl, iceLiset, 0.4f);
+  if (!iceLiset.empty()) co_return;
+  view->_canGo = true;
+  JumpLocal(view->Get("icebowl"), kShownOff, 0.8f, 1, 0.3f);
 }
 
 COMPONENT(FruitPlate, Component) { METHOD(Movebowlfruitsi, OnDownClick1, MoveMakeBlendertablefruitplate); }

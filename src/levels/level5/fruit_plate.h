@@ -23,7 +23,6 @@ class FruitPlate : public Step {
   Routine Freeze();
   Routine BreakIce();
   Routine TakeOutIce();
-  Routine ShowOff();
 
   /// One of the two pours, in turn.
   Routine Move3bottle_2s(NodeRef bottle, NodeRef mould);

@@ -25,21 +25,6 @@ Routine GameViewController::Go() {
   co_await Seconds(0.3f);
 }
 
-Routine GameViewController::EndStep(std::string voice, std::string particle, Vec3 at, Ad ad,
-                                    std::vector<std::string> props, float pause, Action flourish,
-                                    Action andThen) {
-  VoSound(voice);
-  if (pause > 0) co_await Seconds(pause);
-  if (flourish) flourish();
-  PlayBigParticle(particle, at, true, "magic/star3");
-  co_await Seconds(1);
-  co_await NextTapped(Bind([this, ad, props, andThen] {
-    if (ad == Ad::BetweenSteps) AddADS();
-    for (const std::string& prop : props) Get(prop, false);
-    andThen();
-  }));
-}
-
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, StepController) {}

@@ -1,6 +1,7 @@
 #include "levels/level5/soda.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 
 namespace Level5 {
@@ -37,7 +38,7 @@ Routine Soda::MakeSoda() {
   co_await LoadCooler();
   co_await PourWater();
   co_await FillBottle();
-  co_await view->EndStep("122", "par1", {0, -2, 0}, Ad::None, {"3sodamachine_2_2"});
+  co_await view->EndStep({"122", "par1", {0, -2, 0}, 1, {"3sodamachine_2_2"}});
 }
 
 // ---- The box of cans
@@ -114,11 +115,9 @@ Routine Soda::ShutDoor() {
 // ---- Water into the bottle
 
 Routine Soda::PourWater() {
-  co_await view->ObsDomoveInAndWait("bottle3");
-  co_await view->ObsDomoveInAndWait("movewater");
+  co_await view->SlideIn({"bottle3", "movewater"});
   view->VoSound("75");
-  view->OfferDrag("movewater", "bottle3").OnHoverEnterEvent.Add(BindRoutine(&Soda::Movemovewater));
-  co_await view->CanGoAndPause(1.3f);
+  co_await view->DragAndWait("movewater", "bottle3", BindRoutine(&Soda::Movemovewater), 1.3f);
   view->ObMoveAway("bottle3");
   co_await Seconds(0.6f);
 }
@@ -155,18 +154,11 @@ void Soda::PlaceBottle() {
   view->_canGo = true;
 }
 
-Routine Soda::Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place) {
-  co_await MoveLever(grip, place, -70, 0.8f);
-  view->_canGo = true;
-}
-
 // Up again, the lever ends the filling.
 Routine Soda::Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place) {
   co_await MoveLever(grip, place, 0, 0.6f);
   view->Get("3sodamachine_2_2_p", false);
-  view->Shake("3sodabottle_1");
-  view->JumpTwo("3sodabottle_1", 0.5f, 2, 0.6f);
-  view->_canGo = true;
+  Answer(*view, "3sodabottle_1", {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
 }
 
 Routine Soda::MoveLever(NodeRef grip, NodeRef place, float angle, float seconds) {
@@ -174,6 +166,7 @@ Routine Soda::MoveLever(NodeRef grip, NodeRef place, float angle, float seconds)
   view->Hide({grip, place});
   view->VoSound("handle");
   co_await RotateLocal(view->Get("3sodamachine_2_1hand"), angle, seconds);
+  view->_canGo = true;
 }
 
 void Soda::StartFilling() {

@@ -31,9 +31,11 @@ class Soda : public Step {
   /// The jug has reached the bottle.
   Routine Movemovewater(NodeRef jug, NodeRef bottle);
   /// A grip of the lever has reached its place.
-  Routine Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place);
+  Routine Move3sodamachine_2_1handp1(NodeRef grip, NodeRef place) {
+    return MoveLever(grip, place, -70, 0.8f);
+  }
   Routine Move3sodamachine_2_1handp3(NodeRef grip, NodeRef place);
-  /// The lever turns to `angle`; the grip and its place go.
+  /// The lever turns to `angle`, the grip and its place gone, and the step goes on.
   Routine MoveLever(NodeRef grip, NodeRef place, float angle, float seconds);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "painting/display_sprite_frames.h"
 
@@ -42,17 +43,14 @@ Routine Watermelon::ShowFruit() {
 }
 
 Routine Watermelon::Halve() {
-  co_await view->ObsDomoveInAndWait("cutwaterlemon");
-  co_await view->ObsDomoveInAndWait("knife_4");
+  co_await view->SlideIn({"cutwaterlemon", "knife_4"});
   view->VoSound("65");
-  view->OfferDrag("knife_4", "cutwaterlemon").OnHoverEnterEvent.Add(BindRoutine(&Watermelon::Moveknife_4));
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->DragAndWait("knife_4", "cutwaterlemon", BindRoutine(&Watermelon::Moveknife_4), 0.8f);
   co_await view->TapAndWait(BindRoutine(&Watermelon::OpenHalf), "1cutwatermelon_2", true, 1);
 }
 
 Routine Watermelon::ScoopBalls() {
-  co_await view->ObsDomoveInAndWait(kBowl);
-  co_await view->ObsDomoveInAndWait("spoon1");
+  co_await view->SlideIn({kBowl, "spoon1"});
   view->OfferTool("spoon1", Hole(1));
   view->VoSound("66");
   co_await view->CanGoAndPause(0.8f);
@@ -62,8 +60,14 @@ Routine Watermelon::ShowOff() {
   const NodeRef bowl = view->Get(kBowl);
   Scale(bowl, 1, 0.3f);
   JumpLocal(bowl, {0, -0.45f, -1}, 0.3f, 1, 0.3f).OnComplete(Bind([this] { view->Shake(kBowl); }));
-  co_await view->EndStep("longaward3", "par1", Vec3(0, -2, 0), Ad::BetweenSteps, {kBowl, "MakeBlendertablew"},
-                         0.3f, Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); }));
+  co_await view->EndStep({.voice = "longaward3",
+                          .particle = "par1",
+                          .at = Vec3(0, -2, 0),
+                          .seconds = 1,
+                          .props = {kBowl, "MakeBlendertablew"},
+                          .ad = true,
+                          .pause = 0.3f,
+                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
 }
 
 // ---- The cut
@@ -91,8 +95,7 @@ Routine Watermelon::OpenHalf() {
   co_await MoveLocal(kept, {0.32f, -0.4f, 0}, 0.3f);
   view->Get("cutwaterlemon", false);
   view->Get(kOpenHalf, true);
-  view->JumpTwo(kOpenHalf, 0.8f, 2, 0.6f);
-  view->Shake(kOpenHalf);
+  Answer(*view, kOpenHalf, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
   view->PlayBigParticle("TapPart", Vec3(0));
   view->_canGo = true;
 }
@@ -143,10 +146,7 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   co_await Seconds(0.7f - thud);
   view->PlayRandomSmallParticle(place);
   view->Get<Body>(place)->type = BodyType::Static;
-  if (ball == kBalls) {
-    view->DoneWith(spoon);
-    co_return;
-  }
+  if (ball == kBalls) co_return view->DoneWith(spoon);
   view->OfferTool(spoon, Hole(ball + 1));
   view->SetCollider(kOpenHalf, true);
 }

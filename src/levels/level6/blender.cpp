@@ -28,16 +28,14 @@ struct Mix {
   bool spoonSettles;     ///< Wobbles and waits before it leaves.
 };
 
-const Mix& MixOf(int blend) {
-  // clang-format off
-  static const Mix kMixes[]{
-      {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
-      {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
-      {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
-  };
-  // clang-format on
-  return kMixes[blend - 1];
-}
+// clang-format off
+/// By the blend's number, from 1.
+const Mix kMixes[]{
+    {{"blenderbowlstir_sugar1", "blenderbowlstir_slat"}, "blenderbowlstir1", "uptar6", "award3", false, false, false, true},
+    {{"blenderbowlstir_sugar2"}, "blenderbowlstir2", "uptar5", nullptr, false, false, true, true},
+    {{"blenderbowlstir_sugar3"}, "blenderbowlstir3", "uptar4", nullptr, true, true, false, false},
+};
+// clang-format on
 
 const Finale kFinale{"90", "blenderbowl", Finale::Moves, 1.2f, "millove", Vec3(0, -1.6f, 0), 1.2f};
 
@@ -78,8 +76,7 @@ Routine Blender::SaltBowl() {
   MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
   view->VoSound("88");
   co_await Seconds(1);
-  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true);
-  co_await Seconds(0.7f);
+  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true, 0.7f);
 }
 
 Routine Blender::PressButton(int blend, float pause) {
@@ -89,8 +86,7 @@ Routine Blender::PressButton(int blend, float pause) {
 
 Routine Blender::SpoonInSugar() {
   co_await view->BringIn("sugarspoon3", "52", 0.2f);
-  view->OfferDrag("sugarspoon3", "blenderbowl").OnHoverEnterEvent.Add(Bind(&Blender::Movesugarspoon3));
-  co_await view->CanGoAndPause(0.7f);
+  co_await view->DragAndWait("sugarspoon3", "blenderbowl", Bind(&Blender::Movesugarspoon3), 0.7f);
 }
 
 Routine Blender::ShowOff() {
@@ -104,24 +100,16 @@ Routine Blender::ShowOff() {
 
 void Blender::Move2blender_4headp1(NodeRef handle, NodeRef mark) {
   if (move2blender_4headp1Index++ == 0) view->VoSound("award10");
-  LetGoOfHandle(handle, mark);
-  StartRoutine(TurnHead(kHeadOpen));
+  StartRoutine(TurnHead(handle, mark, kHeadOpen));
 }
 
-void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) {
-  LetGoOfHandle(handle, mark);
-  StartRoutine(TurnHead(0));
-}
+void Blender::Move2blender_4headp12(NodeRef handle, NodeRef mark) { StartRoutine(TurnHead(handle, mark, 0)); }
 
-void Blender::LetGoOfHandle(NodeRef handle, NodeRef mark) {
+Routine Blender::TurnHead(NodeRef handle, NodeRef mark, float angle) {
   view->VoSound("lid_iron");
   view->TakeFromHand(handle);
   handle->Get<SpriteDrag>()->BackPosition();
-  handle->SetActive(false);
-  mark->SetActive(false);
-}
-
-Routine Blender::TurnHead(float angle) {
+  view->Hide({handle, mark});
   co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f);
   if (angle == 0) {
     view->Shake("blender_4");
@@ -146,10 +134,9 @@ Routine Blender::Salt() {
 }
 
 Routine Blender::Blend(int blend) {
-  const Mix& mix = MixOf(blend);
+  const Mix& mix = kMixes[blend - 1];
   const NodeRef bowl = view->Get("blenderbowl");
   const NodeRef blender = view->Get("blender_4");
-  const NodeRef whisk = view->Get("2blender_5_4");
   view->Show({"stir_whiskauido", "blender_4rotatep"});
   view->PlayTweens(kBlending);
   view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 1;
@@ -165,14 +152,14 @@ Routine Blender::Blend(int blend) {
   view->PauseTweens(kBlending);
   Move(blender, Vec3(0), 0.2f);
   Scale(blender, 1, 0.2f);
-  whisk->Get<Sprite>()->picture = view->Get<Sprite>("2blender_5_41")->picture;
+  view->Get<Sprite>("2blender_5_4")->picture = view->Get<Sprite>("2blender_5_41")->picture;
   if (mix.praise) view->VoSound(mix.praise);
   if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
   view->_canGo = true;
 }
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
-  const Mix& mix = MixOf(blend);
+  const Mix& mix = kMixes[blend - 1];
   view->TakeFromHand(spoon);
   RotateLocal(spoon, 30, 0.2f);
   co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);

@@ -23,16 +23,15 @@ class Blender : public Step {
   void Movesugarspoon(NodeRef spoon, NodeRef bowl) { StartRoutine(PourSugar(1, spoon, bowl)); }
 
  private:
-  /// The handle is home again, hidden with its mark, and the lid sounds.
-  void LetGoOfHandle(NodeRef handle, NodeRef mark);
   Routine ShutOnBowl();
   Routine SaltBowl();
   /// Offers the button for the blend, and waits for it to end and a pause after.
   Routine PressButton(int blend, float pause);
   Routine SpoonInSugar();
   Routine ShowOff();
-  /// Tilts the head open, or shuts it with a shake.
-  Routine TurnHead(float angle);
+  /// The handle goes home, hidden with its mark, the lid sounds, and the head tilts open or shuts with a
+  /// shake.
+  Routine TurnHead(NodeRef handle, NodeRef mark, float angle);
   Routine Salt();
   Routine Blend(int blend);
   Routine PourSugar(int blend, NodeRef spoon, NodeRef bowl);

@@ -28,6 +28,9 @@ constexpr Colour kWarmColours[]{
 constexpr Motion kHop{.hop = 0.8f, .hopSeconds = 0.6f};
 constexpr Motion kWobble{.wobble = 8};
 
+const Finale kFinale{"127",         "coloplate", Finale::Moves, 1,       "Hit_tex1",
+                     Vec3(0, 3, 0), 0.6f,        Ad::Requested, Vec3(0), {"colors2", "colors1"}};
+
 constexpr float kVoiceDelay = 1.7f;  ///< A bottle says its colour as its pour ends.
 
 /// Each bottle, tipped as it was taken, pours over its own well and fills it.
@@ -69,15 +72,7 @@ Routine ColorPlate::PourWarmColours() {
 Routine ColorPlate::ShowOff() {
   view->_canGo = false;
   co_await Seconds(2.3f);
-  view->VoSound("127");
-  view->StepEndAnimation2("coloplate", 1);
-  view->PlayBigParticle("Hit_tex1", Vec3(0, 3, 0), true, "magic/star3");
-  co_await Seconds(0.6f);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->StepEndAnimationOverDo("coloplate");
-    view->Hide({"colors2", "colors1"});
-  }));
+  co_await view->ShowOff(kFinale);
 }
 
 void ColorPlate::OfferBottles() {

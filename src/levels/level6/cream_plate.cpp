@@ -69,7 +69,8 @@ Routine CreamPlate::MakeCreamPlate() {
 Routine CreamPlate::Butter() {
   view->VoSound("96");
   co_await view->BringIn(kKnife, nullptr, 0.2f);
-  view->OfferDrag(kKnife, kTray, kKnife, Patch(1)).OnHoverEnterEvent.Add(Bind(&CreamPlate::Movebutterknife));
+  view->OfferDrag(kKnife, kTray, kKnife, Patch(1))
+      .OnHoverEnterEvent.Add(BindRoutine(&CreamPlate::Movebutterknife));
   co_await view->CanGo();
   view->VoSound("award12");
   co_await Seconds(1.2f);
@@ -87,8 +88,8 @@ Routine CreamPlate::PipeDrops() {
     co_await view->ObsDomoveInAndWait(bag.name);
     if (i == 0) view->VoSound("97");
     view->OfferDrag(bag.name, kTray, bag.name, bag.drop)
-        .OnHoverEnterEvent.Add(
-            Bind([this, &bag](NodeRef dragged, NodeRef /*tray*/) { Movepipingbag(dragged, bag); }));
+        .OnHoverEnterEvent.Add(Bind(
+            [this, &bag](NodeRef dragged, NodeRef /*tray*/) { StartRoutine(Movepipingbag(dragged, bag)); }));
     co_await view->CanGo();
 
     if (bag.hearts) {
@@ -104,23 +105,16 @@ Routine CreamPlate::PipeDrops() {
 Routine CreamPlate::ShowOff() {
   Answer(*view, kTray, TrayHop(1));
   view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
-  view->VoSound("129");
-  view->PlayBigParticle("par184", Vec3(0, -2, 0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTapped(Bind([this] { view->Get(kTray, false); }));
+  co_await view->EndStep({"129", "par184", Vec3(0, -2, 0), 1.5f, {kTray}});
 }
 
-void CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
-  if (movebutterknifeIndex >= int(kStrokes.size())) return;
+Routine CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
+  if (movebutterknifeIndex >= int(kStrokes.size())) co_return;
   view->TakeFromHand(knife);
   creamscale -= kButterPerStroke;
   const int stroke = ++movebutterknifeIndex;
   knifepos = kStrokes[stroke - 1].knifeAt;
   if (const char* praise = kStrokes[stroke - 1].praise) view->VoSound(praise);
-  StartRoutine(Spread(knife, tray, stroke));
-}
-
-Routine CreamPlate::Spread(NodeRef knife, NodeRef tray, int stroke) {
   co_await MoveLocal(knife, knifepos, 0.2f);
   co_await RotateLocal(knife, kBladeDown, 0.2f);
 
@@ -160,12 +154,8 @@ void CreamPlate::Finishimovepaper() {
   view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
 }
 
-void CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {
+Routine CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {
   view->TakeFromHand(bag);
-  StartRoutine(Squeeze(bag, row));
-}
-
-Routine CreamPlate::Squeeze(NodeRef bag, const Bag& row) {
   const NodeRef drop = view->Get(row.drop);
   // Wherever the bag came onto the tray, it pipes over its own circle.
   co_await MoveLocal(bag, drop->Position() + kAboveDrop + Vec3(row.offsetX, 0, 0), 0.2f);
@@ -188,9 +178,10 @@ COMPONENT(CreamPlate, Component) {
   METHOD(Movebutterknife, OnDownmovepaper, OnUpmovepaper, Finishimovepaper);
   // "Movepipingbagpink" and so on, one for each bag.
   for (const CreamPlate::Bag& bag : kBags) {
-    wiring.Method(
-        fmt::format("Move{}", bag.name),
-        [&bag](CreamPlate& step, NodeRef dragged, NodeRef /*tray*/) { step.Movepipingbag(dragged, bag); });
+    wiring.Method(fmt::format("Move{}", bag.name),
+                  [&bag](CreamPlate& step, NodeRef dragged, NodeRef /*tray*/) {
+                    return step.Movepipingbag(dragged, bag);
+                  });
   }
 }
 

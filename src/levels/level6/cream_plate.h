@@ -21,22 +21,19 @@ class CreamPlate : public Step {
   Routine MakeCreamPlate();
 
   /// The knife has reached the tray: the next stroke of butter, wherever on the tray it came in.
-  void Movebutterknife(NodeRef knife, NodeRef tray);
+  Routine Movebutterknife(NodeRef knife, NodeRef tray);
   // The paper unfolds only while a finger holds it, and its unfolding ends in `Finishimovepaper`.
   void OnDownmovepaper();
   void OnUpmovepaper();
   void Finishimovepaper();
   /// A bag has reached the tray: it pipes on its own circle. The scene may name this "Move" + the bag's name.
-  void Movepipingbag(NodeRef bag, const Bag& row);
+  Routine Movepipingbag(NodeRef bag, const Bag& row);
 
  private:
   Routine Butter();
   Routine LayPaper();
   Routine PipeDrops();
   Routine ShowOff();
-
-  Routine Spread(NodeRef knife, NodeRef tray, int stroke);
-  Routine Squeeze(NodeRef bag, const Bag& row);
 
   int movebutterknifeIndex = 0;  ///< Strokes of butter on the tray.
   Vec3 knifepos{0};              ///< Where the knife stands, locally, for the latest stroke.

@@ -6,7 +6,6 @@
 #include "input/sprite_drag.h"
 #include "levels/common/carry.h"
 #include "levels/common/numbered.h"
-#include "shell/block_layer.h"
 
 namespace Level6 {
 namespace {
@@ -28,6 +27,8 @@ constexpr Cut kCuts[kEggs]{
     {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
 };
 
+const Ending kEnding{"87", "par184", Vec3(0, -1.9f, 0), 1, {"planks", "bowl_3"}, false, 0.3f};
+
 std::string OnBoard(int egg) { return Numbered(kOntoBoard.slots, egg); }
 
 }  // namespace
@@ -43,62 +44,42 @@ Routine Eggs::MakeKnifeEgg() {
   co_await CrackEggs();
   co_await Seconds(1);
   view->Shake("bowl_3");
-  view->VoSound("87");
-  co_await Seconds(0.3f);
-  view->PlayBigParticle("par184", Vec3(0, -1.9f, 0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] { view->Hide({"planks", "bowl_3"}); }));
+  co_await view->EndStep(kEnding);
 }
 
 Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
-  Carry::Offer(*view, kOntoBoard, egg1List);
-  Carry::HintNext(*view, kOntoBoard, egg1List);
+  Carry::Begin(*view, kOntoBoard, egg1List);
   co_await view->CanGo();
   view->ObMoveAway("eggbowl1");
   co_await Seconds(0.65f);
 }
 
 Routine Eggs::CrackEggs() {
-  co_await view->ObsDomoveInAndWait("bowl_3");
-  co_await view->ObsDomoveInAndWait("eggknife");
+  co_await view->SlideIn({"bowl_3", "eggknife"});
   view->VoSound("85");
-  view->OfferDrag("eggknife", OnBoard(1)).OnHoverEnterEvent.Add(Bind(&Eggs::Moveeggknife));
-  co_await view->CanGo();
+  co_await view->DragAndWait("eggknife", OnBoard(1), BindRoutine(&Eggs::Moveeggknife));
 }
 
-void Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
+Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
   const int number = Carry::Take(*view, kOntoBoard, egg, egg1List);
-  if (number == 0) return;
+  if (number == 0) co_return;
   ++moveeggsIndex;
   moveggsIndex = number;
-  StartRoutine(LayEgg(egg, number));
-}
-
-Routine Eggs::LayEgg(NodeRef egg, int number) {
   co_await Carry::Land(*view, kOntoBoard, egg, number);
   view->RotateMa(OnBoard(number), 10);
   if (moveeggsIndex == 2) view->VoSound("award6");
-  if (egg1List.empty()) {
-    view->_canGo = true;
-    co_return BlockLayer::Remove();
-  }
-  co_await Seconds(0.3f);
-  BlockLayer::Remove();
-  Carry::HintNext(*view, kOntoBoard, egg1List);
+  if (egg1List.empty()) view->_canGo = true;
+  co_await Carry::AfterLanding(*view, kOntoBoard, egg1List, 0.3f);
 }
 
-void Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
-  if (moveeggknifeIndex >= kEggs) return;
+Routine Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
+  if (moveeggknifeIndex >= kEggs) co_return;
   view->SetCollider(egg, false);
   view->TakeFromHand(knife);
   const int cut = ++moveeggknifeIndex;
   eggknifeam = kCuts[cut - 1].knifeAt;
   eggwhitefl = kCuts[cut - 1].white.y;
-  StartRoutine(Crack(knife, egg, cut));
-}
-
-Routine Eggs::Crack(NodeRef knife, NodeRef egg, int cut) {
   co_await Move(knife, eggknifeam, 0.2f);
   view->Get<SceneTween>(knife)->Play();
   view->VoSound("fork");

@@ -13,15 +13,13 @@ class Eggs : public Step {
   Routine MakeKnifeEgg();
 
   /// An egg from the bowl has reached the board.
-  void MoveEggs(NodeRef egg, NodeRef board);
+  Routine MoveEggs(NodeRef egg, NodeRef board);
   /// The knife has reached the egg it was offered.
-  void Moveeggknife(NodeRef knife, NodeRef egg);
+  Routine Moveeggknife(NodeRef knife, NodeRef egg);
 
  private:
   Routine LayEggs();
   Routine CrackEggs();
-  Routine LayEgg(NodeRef egg, int number);
-  Routine Crack(NodeRef knife, NodeRef egg, int cut);
   /// The egg opens: its white runs out, and then its yolk.
   Routine RunOut(NodeRef egg);
   Routine GrowWhite(int cut);

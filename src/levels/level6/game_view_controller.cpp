@@ -36,6 +36,15 @@ Routine GameViewController::Go() {
   co_await Seconds(0.3f);
 }
 
+Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, NodeOrName left,
+                                         NodeOrName right) {
+  co_await ObsDomoveInAndWait(middle);
+  if (voice) VoSound(voice);
+  ObsDomoveInAndWait(left);
+  co_await NextFrame();
+  co_await BringIn(right, nullptr, 0.2f);
+}
+
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}

@@ -25,9 +25,6 @@ constexpr float kTickSeconds = 0.05f;
 
 const Finale kFinale{"99", "4in_1", Finale::Hops, 1.4f, "Hit_tex1", Vec3(0, 3, 0), 1.5f};
 
-/// What the clock shows at a count of seconds.
-std::string ClockText(int seconds) { return fmt::format("00:{:02}", seconds); }
-
 }  // namespace
 
 Routine Oven::MakeOvenCreamPlate() {
@@ -38,9 +35,8 @@ Routine Oven::MakeOvenCreamPlate() {
   view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
   co_await view->CanGoAndPause(0.2f);
   co_await view->BringIn("timerclock");
-  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true);
-  co_await Seconds(0.8f);
-  co_await view->TapAndWait(Bind(&Oven::TakeTrayOut), "4oven_door", true);
+  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
+  co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
   co_await view->ShowOff(kFinale);
 }
 
@@ -118,17 +114,13 @@ Routine Oven::Bake() {
   view->ObMoveAway("timerclock");
 }
 
-void Oven::TakeTrayOut() {
+Routine Oven::TakeTrayOut() {
   SwingDoor(true, "TapPart1");
   view->_canGo = true;
   // The tray stays behind as the oven leaves, and comes forward while the showcase hops it.
   const NodeRef tray = view->Get("4in_1");
   tray->SetParent(view->Get("MakeOven"));
   view->ObMoveAway("oven_1");
-  StartRoutine(ComeForward(tray));
-}
-
-Routine Oven::ComeForward(NodeRef tray) {
   co_await Seconds(0.4f);
   Scale(tray, 1.25f, 0.2f);
   Move(tray, kTrayOut, 0.2f);
@@ -143,7 +135,7 @@ void Oven::Update() {
     istimerclock = false;
     return;
   }
-  JiShuan->SetText(ClockText(--timer2));
+  JiShuan->SetText(fmt::format("00:{:02}", --timer2));
 }
 
 COMPONENT(Oven, Component) {

@@ -30,8 +30,7 @@ class Oven : public Step {
   void SwingDoor(bool open, std::string_view burst);
   void PutTrayIn();
   void ShutDoor();
-  void TakeTrayOut();
-  Routine ComeForward(NodeRef tray);
+  Routine TakeTrayOut();
   /// Counts the clock down, a tick at a time, while it runs.
   void Update() override;
 

@@ -4,7 +4,6 @@
 #include "levels/common/carry.h"
 #include "levels/common/motion.h"
 #include "levels/common/numbered.h"
-#include "shell/block_layer.h"
 
 namespace Level6 {
 namespace {
@@ -29,45 +28,30 @@ Routine Pan::MakeEnd() {
   view->VoSound("100");
   co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
-  Carry::Offer(*view, kIntoPan, endmoveplateList);
-  Carry::HintNext(*view, kIntoPan, endmoveplateList);
+  Carry::Begin(*view, kIntoPan, endmoveplateList);
   co_await view->CanGo();
 
   view->Shake("5_pan");
-  view->VoSound("longaward1");
-  view->PlayBigParticle("Ps", Vec3(0), true, "magic/star3");
-  co_await Seconds(1.5f);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->Hide({"5_pan"});
-  }));
+  co_await view->EndStep({"longaward1", "Ps", Vec3(0), 1.5f, {"5_pan"}, true});
 }
 
-void Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
+Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
   const int number = Carry::Take(*view, kIntoPan, drop, endmoveplateList);
-  if (number == 0) return;
+  if (number == 0) co_return;
   ++moveendplayeIndexi;
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
   moveendplayeIndex = number;
-  StartRoutine(Land(drop, number));
-}
-
-Routine Pan::Land(NodeRef drop, int number) {
   const NodeRef cup = view->Get(InPan(number));
   co_await view->LayInPlace(drop, cup);
   Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
   if (endmoveplateList.empty()) {
     view->ObMoveAway("endmoveplate");
-    BlockLayer::Remove();
     view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
     StartRoutine(Rise());
-    co_return;
   }
-  co_await Seconds(0.2f);
-  BlockLayer::Remove();
-  Carry::HintNext(*view, kIntoPan, endmoveplateList);
+  co_await Carry::AfterLanding(*view, kIntoPan, endmoveplateList, 0.2f);
 }
 
 Routine Pan::Rise() {

@@ -14,10 +14,9 @@ class Pan : public Step {
   Routine MakeEnd();
 
   /// A drop from the tray has reached the pan.
-  void MoveendmoveplateList(NodeRef drop, NodeRef pan);
+  Routine MoveendmoveplateList(NodeRef drop, NodeRef pan);
 
  private:
-  Routine Land(NodeRef drop, int number);
   Routine Rise();
 
   std::vector<NodeRef> endmoveplateList;  ///< The drops still on the tray.

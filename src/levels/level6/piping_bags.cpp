@@ -79,7 +79,7 @@ const char* Puff() { return Random().Pick(std::array{"uptar4", "uptar5"}); }
 
 Routine PipingBags::MakeDrawPipingbag() {
   co_await Seconds(0.5f);
-  co_await BringBags();
+  co_await view->BringInThree("bagoranges", nullptr, "bagpinks", "bagyellows");
   co_await FoldEach(0, kUnfold, 0.2f, 0.7f);
   co_await StripeAll(0);
   co_await FoldEach(0, kFoldShut, 0.4f, 0);
@@ -88,15 +88,7 @@ Routine PipingBags::MakeDrawPipingbag() {
   co_await StripeAll(1);
   co_await FoldEach(1, kFoldShut, 0.2f, 0);
   co_await StandOnTips();
-  co_await view->NextTapped(Bind([this] { view->Get("bagss2", false); }));
-}
-
-Routine PipingBags::BringBags() {
-  co_await view->ObsDomoveInAndWait("bagoranges");
-  // The pink and the yellow bags come together, from either side.
-  view->ObsDomoveInAndWait("bagpinks");
-  co_await NextFrame();
-  co_await view->BringIn("bagyellows", nullptr, 0.2f);
+  co_await view->EndStep({"128", "yanhua", Vec3(0), 1.5f, {"bagss2"}, false, 0, ""});
 }
 
 Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
@@ -138,9 +130,6 @@ Routine PipingBags::StandOnTips() {
   co_await Seconds(0.6f);
   for (const char* bag : kSets[1].bags) view->Shake(bag);
   view->_canGo = false;
-  view->VoSound("128");
-  view->PlayBigParticle("yanhua", Vec3(0));
-  co_await Seconds(1.5f);
 }
 
 // ---- Unfolding and folding shut
@@ -152,19 +141,14 @@ NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
   return {};
 }
 
-void PipingBags::Unfold(int set, NodeRef tab, NodeRef mark) {
-  if (kSets[set].praisesUnfolding) {
+void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
+  if (fold == kUnfold && kSets[set].praisesUnfolding) {
     ++movebagpinksIndex;
     if (movebagpinksIndex == 1) view->VoSound("award11");
     if (movebagpinksIndex == 3) view->VoSound("award12");
   }
-  Refold(set, kUnfold, tab, mark);
-}
-
-void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
-  tab->SetActive(false);
-  mark->SetActive(false);
+  view->Hide({tab, mark});
   if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
   const NodeRef bag = BagOfTab(set, tab, fold);
   if (bag) StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));

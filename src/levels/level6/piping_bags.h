@@ -15,8 +15,8 @@ class PipingBags : public Step {
   Routine MakeDrawPipingbag();
 
   // A bag's tab has reached its mark: the bag unfolds, or folds shut.
-  void Movebagpinks_1p1(NodeRef tab, NodeRef mark) { Unfold(0, tab, mark); }
-  void Movebagpinks_1p12(NodeRef tab, NodeRef mark) { Unfold(1, tab, mark); }
+  void Movebagpinks_1p1(NodeRef tab, NodeRef mark) { Refold(0, 1, tab, mark); }
+  void Movebagpinks_1p12(NodeRef tab, NodeRef mark) { Refold(1, 1, tab, mark); }
   void Movebagpinks_2p1(NodeRef tab, NodeRef mark) { Refold(0, 2, tab, mark); }
   void Movebagpinks_2p12(NodeRef tab, NodeRef mark) { Refold(1, 2, tab, mark); }
 
@@ -45,7 +45,6 @@ class PipingBags : public Step {
     int striped = 0;   ///< Bags it has striped; picks the bag that it rubs and the praise.
   };
 
-  Routine BringBags();
   /// Offers each bag's tab for unfolding (1) or folding shut (2) in turn, and waits for the bag each time.
   Routine FoldEach(int set, int fold, float pause, float lastPause);
   /// The brush comes, and dips and stripes until the set's three bags are striped.
@@ -53,7 +52,6 @@ class PipingBags : public Step {
   Routine SwapSets();
   Routine StandOnTips();
 
-  void Unfold(int set, NodeRef tab, NodeRef mark);
   /// The tab of fold 1 (unfolding) or 2 (folding shut) has reached its mark: the bag turns over.
   void Refold(int set, int fold, NodeRef tab, NodeRef mark);
   Routine Open(NodeRef bag);

@@ -130,11 +130,7 @@ Routine ScoopCream::PressBagsIn(const Batch& batch) {
   const auto [left, middle, right] = BagsOf(*view, batch);
   pipingbagList = {middle, left, right};
 
-  co_await view->ObsDomoveInAndWait(middle);
-  view->VoSound(batch.arrival);
-  view->ObsDomoveInAndWait(left);
-  co_await NextFrame();
-  co_await view->BringIn(right, nullptr, 0.2f);
+  co_await view->BringInThree(middle, batch.arrival, left, right);
   for (const NodeRef& bag : pipingbagList) bag->Child(0)->SetActive(true);
   co_await Seconds(0.2f);
   for (const NodeRef& bag : pipingbagList) view->SetCollider(bag, true);
@@ -188,15 +184,9 @@ void ScoopCream::Scooped(const Scoop& scoop, NodeRef tool, NodeRef target) {
   view->TakeFromHand(tool);
   const int call = ++CallsOf(scoop);
   view->SetCollider(target, false);
-  if (target->name == scoop.bowl) {
-    StartRoutine(Dip(scoop, tool, target, call));
-    return;
-  }
+  if (target->name == scoop.bowl) StartRoutine(Dip(scoop, tool, target, call));
   for (int glass = 0; glass < 3; ++glass) {
-    if (target->name == BagOf(scoop, glass).name) {
-      StartRoutine(Pour(scoop, tool, glass));
-      return;
-    }
+    if (target->name == BagOf(scoop, glass).name) StartRoutine(Pour(scoop, tool, glass));
   }
 }
 
@@ -256,19 +246,15 @@ Routine ScoopCream::TieBags(const Batch& batch) {
     const std::string clip = fmt::format("move{}_2", bag.name);
     co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
-    view->OfferDrag(clip, bag.name)
-        .OnHoverEnterEvent.Add(Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) { Tied(bag, dragged); }));
-    co_await view->CanGo();
+    co_await view->DragAndWait(clip, bag.name, Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) {
+                                 StartRoutine(Tied(bag, dragged));
+                               }));
     if (glass < 2) co_await Seconds(batch.pauseBetweenClips);
   }
 }
 
-void ScoopCream::Tied(const Bag& bag, NodeRef clip) {
+Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
   view->TakeFromHand(clip);
-  StartRoutine(Tie(bag, clip));
-}
-
-Routine ScoopCream::Tie(const Bag& bag, NodeRef clip) {
   const std::string shut = Named(bag.name, "_2");
   co_await Move(clip, view->Get(shut)->Position(), 0.2f);
   view->VoSound("bow");
@@ -315,12 +301,13 @@ Routine ScoopCream::ShowOffBags(const Batch& batch) {
   co_await Seconds(0.6f);
   co_await HopInStand({bags.begin(), bags.end()});
   view->_canGo = false;
-  view->PlayBigParticle("celebrate", Vec3(0), true, "magic/star3");
-  co_await Seconds(1);
-  co_await view->NextTapped(Bind([this] {
-    view->AddADS();
-    view->Hide({"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"});
-  }));
+  co_await view->EndStep(
+      {nullptr,
+       "celebrate",
+       Vec3(0),
+       1,
+       {"cups1_1baggreen", "cups1_2bagblue", "cups1_3bagpurple", "creambowl1", "3cream_1_5"},
+       true});
 }
 
 Routine ScoopCream::HopInStand(std::vector<NodeRef> hoppers) {
@@ -339,7 +326,7 @@ COMPONENT(ScoopCream, Component) {
   for (const ScoopCream::Bag& bag : kBags) {
     wiring.Method(bag.pressedIn.handler, [&bag](ScoopCream& step) { step.PressedIn(bag); });
     wiring.Method(bag.tied.handler,
-                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { step.Tied(bag, clip); });
+                  [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { return step.Tied(bag, clip); });
   }
   for (const ScoopCream::Scoop& scoop : kScoops) {
     wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {

@@ -28,7 +28,7 @@ class ScoopCream : public Step {
   /// A scoop has reached its bowl or one of its bags ("Movecreamscoop1", "Movecreamscoop2").
   void Scooped(const Scoop& scoop, NodeRef tool, NodeRef target);
   /// A clip has reached its bag ("Movemovecups1_1bagpink_2" and its five twins).
-  void Tied(const Bag& bag, NodeRef clip);
+  Routine Tied(const Bag& bag, NodeRef clip);
 
  private:
   Routine PressBagsIn(const Batch& batch);
@@ -42,7 +42,6 @@ class ScoopCream : public Step {
   Routine Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call);
   Routine Pour(const Scoop& scoop, NodeRef tool, int pour);
   Routine Land(const Scoop& scoop, int pour, NodeRef portion);
-  Routine Tie(const Bag& bag, NodeRef clip);
 
   int& CallsOf(const Scoop& scoop);
 

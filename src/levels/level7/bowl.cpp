@@ -55,9 +55,9 @@ Routine Bowl::MakeBowl() {
   co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
   co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
-  co_await StirIn();
+  co_await Stir(kFirstStir, Said::AsItComes);
   co_await PourIn("103", "eggbowl", kBowl, &Bowl::Moveeggbowl);
-  co_await StirSmooth();
+  co_await Stir(kEggStir, Said::OnceThere);
   view->RotateMa(kBowl, 5);
   co_await view->ShowOff(kFinale);
 }
@@ -81,17 +81,11 @@ Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Ha
   co_await view->CanGoAndPause(0.5f);
 }
 
-Routine Bowl::StirIn() {
-  view->VoSound("104");
-  co_await view->ObsDomoveInAndWait("stir1mix");
-  HeldStir::Offer(*view, kFirstStir, kBowl, "stir1mix", "1sugar_3");
-  co_await view->CanGoAndPause(0.5f);
-}
-
-Routine Bowl::StirSmooth() {
-  co_await view->ObsDomoveInAndWait("stir2mix");
-  HeldStir::Offer(*view, kEggStir, kBowl, "stir2mix", "1sugar_3");
-  view->VoSound("104");
+Routine Bowl::Stir(const StirPhase& first, Said said) {
+  if (said == Said::AsItComes) view->VoSound("104");
+  co_await view->ObsDomoveInAndWait(first.stirrer);
+  HeldStir::Offer(*view, first, kBowl, first.stirrer, "1sugar_3");
+  if (said == Said::OnceThere) view->VoSound("104");
   co_await view->CanGoAndPause(0.5f);
 }
 

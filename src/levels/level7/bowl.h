@@ -29,10 +29,9 @@ class Bowl : public Step {
   using Handler = void (Bowl::*)(NodeRef, NodeRef);
   /// Says `voice` and brings in what pours, hinting the way towards `hintTo`; `pours` takes it at the bowl.
   Routine PourIn(const char* voice, const char* from, const char* hintTo, Handler pours);
-  /// The first stir, of the almond meal and the sugar.
-  Routine StirIn();
-  /// The second stir, in two phases, until the batter is smooth.
-  Routine StirSmooth();
+  /// Brings in the stirrer of the stir's first phase and offers it over the bowl, saying "104".
+  enum class Said { AsItComes, OnceThere };
+  Routine Stir(const StirPhase& first, Said said);
 
   Routine OpenLid();
   /// The stir ends with its last phase: the bowl shows it is done and the step goes on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 
 #include "engine/scene/wiring.h"
 #include "levels/common/held_stir.h"
@@ -18,8 +19,7 @@ struct Creams::Cream {
   const char* named;                    ///< saying this as it begins.
   std::array<const char*, 2> whisking;  ///< The scene tween of each phase, on a node of the bowl.
   std::array<const char*, 2> finishes;  ///< What the scene calls as each of them ends.
-  const char* star;                     ///< Shown for a moment once the bowl is done,
-  float starSeconds;                    ///< for this long.
+  float starSeconds;                    ///< How long its star, "<bowl>star", shows once it is done.
   float progress;                       ///< Of the bar, once it is done.
   const char* praise;                   ///< If any.
 };
@@ -41,12 +41,12 @@ const Finale kFinale{"131", "bowlss", Finale::Moves, 1, "par184", Vec3(0, -2, 0)
 // Whisked in this order. The first phases of the last three are finished by names with a "y" after "Finishi".
 // clang-format off
 constexpr std::array<Cream, 6> kCreams{{
-    {"redbowl1",    "redjuice",    "fruit7",  {"redbowl_stir1", "redbowl_stir2"},       {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},        "redbowl1star",    0.8f, 0.2f,  nullptr},
-    {"orangebowl1", "orangejuice", "fruit_8", {"orangebowl_stir1", "orangebowl_stir2"}, {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},  "orangebowl1star", 0.8f, 0.4f,  "award2"},
-    {"yellowbowl1", "yellowjuice", "fruit_4", {"yellowbowl_stir1", "yellowbowl_stir2"}, {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},  "yellowbowl1star", 0.8f, 0.5f,  nullptr},
-    {"greenbowl1",  "greenjuice",  "fruit_9", {"greenbowl_stir1", "greenbowl_stir2"},   {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},   "greenbowl1star",  0.8f, 0.65f, "award3"},
-    {"bluebowl1",   "bluejuice",   "fruit_5", {"bluebowl_stir1", "bluebowl_stir2"},     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},     "bluebowl1star",   0.8f, 0.85f, nullptr},
-    {"purplebowl1", "purplejuice", "fruit_3", {"purplebowl_stir1", "purplebowl_stir2"}, {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"}, "purplebowl1star", 0.5f, 1.0f,  "award4"},
+    {"redbowl1",    "redjuice",    "fruit7",  {"redbowl_stir1", "redbowl_stir2"},       {"Finishiredbowl_stir1", "Finishiredbowl_stir2"},        0.8f, 0.2f,  nullptr},
+    {"orangebowl1", "orangejuice", "fruit_8", {"orangebowl_stir1", "orangebowl_stir2"}, {"Finishiorangebowl_stir1", "Finishiorangebowl_stir2"},  0.8f, 0.4f,  "award2"},
+    {"yellowbowl1", "yellowjuice", "fruit_4", {"yellowbowl_stir1", "yellowbowl_stir2"}, {"Finishiyellowbowl_stir1", "Finishiyellowbowl_stir2"},  0.8f, 0.5f,  nullptr},
+    {"greenbowl1",  "greenjuice",  "fruit_9", {"greenbowl_stir1", "greenbowl_stir2"},   {"Finishiygreenbowl_stir1", "Finishigreenbowl_stir2"},   0.8f, 0.65f, "award3"},
+    {"bluebowl1",   "bluejuice",   "fruit_5", {"bluebowl_stir1", "bluebowl_stir2"},     {"Finishiybluebowl_stir1", "Finishibluebowl_stir2"},     0.8f, 0.85f, nullptr},
+    {"purplebowl1", "purplejuice", "fruit_3", {"purplebowl_stir1", "purplebowl_stir2"}, {"Finishiypurplebowl_stir1", "Finishipurplebowl_stir2"}, 0.5f, 1.0f,  "award4"},
 }};
 // clang-format on
 const std::span kFirstBottles = std::span(kCreams).first<3>();
@@ -83,6 +83,11 @@ StirPhase Whisking(const Cream& cream, int phase) {
           .highlight = "creammix_p",
           .hidesHint = phase == 0,
           .playsStirrerTween = true};
+}
+
+/// Hands the whisk over to the bowl, for its first phase.
+void OfferWhisk(GameViewController& view, const Cream& cream) {
+  HeldStir::Offer(view, Whisking(cream, 0), cream.bowl, kWhisk, cream.bowl);
 }
 
 /// Lists the bowls of a group of bottles that has slid in, and only then opens the bottles, glowing.
@@ -139,7 +144,7 @@ Routine Creams::PourJuices() {
 Routine Creams::Whisk() {
   view->VoSound("107");
   co_await view->BringIn(kWhisk, nullptr, kBounce);
-  OfferWhisk(kCreams.front());
+  OfferWhisk(*view, kCreams.front());
   co_await view->CanGoAndPause(0.7f);
 }
 
@@ -182,14 +187,10 @@ void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
 
 void Creams::Movecreammix(NodeRef /*whisk*/, NodeRef /*small*/) { view->HideMoveHand(); }
 
-void Creams::OfferWhisk(const Cream& cream) {
-  HeldStir::Offer(*view, Whisking(cream, 0), cream.bowl, kWhisk, cream.bowl);
-}
-
 void Creams::Whisked(const Cream& cream, int phase) {
   if (phase == 0) return HeldStir::Switch(*view, Whisking(cream, 0), Whisking(cream, 1));
 
-  const NodeRef star = view->Get(cream.star, true);
+  const NodeRef star = view->Get(std::string(cream.bowl) + "star", true);
   StartRoutine(view->DelayCallBack(cream.starSeconds, Bind([star] { star->SetActive(false); })));
   view->indicator->showProgress(kProgressKey);
   view->indicator->setProgress(kProgressKey, cream.progress);
@@ -203,7 +204,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
     view->DoneWith(kWhisk);
     return;
   }
-  view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*next); }));
+  view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*view, *next); }));
 }
 
 COMPONENT(Creams, Component) {

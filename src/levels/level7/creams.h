@@ -31,8 +31,6 @@ class Creams : public Step {
   Routine Whisk();
 
   Routine PourBaseCream(NodeRef bowl, NodeRef small);
-  /// Hands the whisk over to the bowl, for its first phase.
-  void OfferWhisk(const Cream& cream);
 };
 
 }  // namespace Level7

@@ -96,9 +96,8 @@ void OvenTin::TurnKnob() {
 }
 
 Routine OvenTin::Bake() {
-  view->Get("ovening_p", true);
+  view->Show({"ovening_p", "oven_p"});
   view->Get<SceneTween>(kOven)->Play();
-  view->Get("oven_p", true);
   view->indicator->showProgress(kOven);
   view->indicator->progressFromTo(0, 1, kBakeSeconds);
   // The knob winds back as the shells bake, stopping just short of upright.
@@ -108,9 +107,8 @@ Routine OvenTin::Bake() {
   co_await Fade(view->Get<Sprite>("ovenplate1"), 1, kBakeSeconds);
 
   view->VoSound("oven_done");
-  view->Get("ovening_p", false);
+  view->Hide({"ovening_p", "oven_p"});
   view->RotateMa(kOven, 5);
-  view->Get("oven_p", false);
   view->Get<SceneTween>(kOven)->Pause();
   view->_canGo = true;
 }

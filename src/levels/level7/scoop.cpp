@@ -15,25 +15,20 @@ namespace {
 constexpr const char* kTray = "colorplate";
 constexpr const char* kScoop = "colorscoop";
 
-using Cheer = Scoop::Cheer;
-constexpr Cheer Wobble(float degrees, const char* particle) {
-  return {.motion = {.wobble = degrees}, .particle = particle, .rest = 0.9f};
-}
-constexpr Cheer Hops(const char* particle, bool shakes = false, float rest = 0.35f) {
-  return {.motion = {.squash = shakes ? 0.15f : 0, .hop = 0.5f, .hopSeconds = 0.6f},
-          .particle = particle,
-          .rest = rest};
-}
+constexpr Motion kHops{.hop = 0.5f, .hopSeconds = 0.6f};
+constexpr Motion kShakenHops{.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f};
 
 // The bowls in the order they come. The pink bowl's cream makes the red shells.
+// clang-format off
 constexpr std::array<Scoop::Bowl, 6> kBowls{{
-    {"pinkbowl", "scoop_pink", "colorplatered", "award5", {.rest = 0.35f}},
-    {"orangebowl", "scoop_orange", "colorplateorange", "award6", Wobble(8, "uptar4")},
-    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", Wobble(10, "uptar5")},
-    {"greenbowl", "scoop_green", "colorplategreen", nullptr, Hops("uptar6")},
-    {"bluebowl", "scoop_blue", "colorplateblue", "award8", Hops("uptar5")},
-    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", Hops("uptar6", true, 0.7f)},
+    {"pinkbowl",   "scoop_pink",   "colorplatered",    "award5", {.rest = 0.35f}},
+    {"orangebowl", "scoop_orange", "colorplateorange", "award6", {{.wobble = 8}, "uptar4", 0.9f}},
+    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", {{.wobble = 10}, "uptar5", 0.9f}},
+    {"greenbowl",  "scoop_green",  "colorplategreen",  nullptr,  {kHops, "uptar6", 0.35f}},
+    {"bluebowl",   "scoop_blue",   "colorplateblue",   "award8", {kHops, "uptar5", 0.35f}},
+    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", {kShakenHops, "uptar6", 0.7f}},
 }};
+// clang-format on
 
 /// Where a dollop waits once it has been put down: it is never shown again.
 constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
@@ -79,10 +74,9 @@ void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {
 }
 
 Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
-  ++movepinkbowl;
+  const int n = ++movepinkbowl;
   view->bowlsfl -= 0.1f;
   Log("bowlsfl=== >" + std::to_string(view->bowlsfl));
-  const int n = movepinkbowl;
 
   co_await Move(scoop, bowl->Position() + Vec3(0.6f, 0.8f, -0.1f), 0.2f);
   co_await RotateLocal(scoop, 18, 0.3f);

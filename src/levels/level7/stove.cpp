@@ -170,8 +170,7 @@ Routine Stove::LiftPotOff() {
 Routine Stove::Cool() {
   view->VoSound("113");
   co_await view->BringIn("2fan_2", nullptr, 0.5f);
-  co_await view->WaitUITouchToolSet(Bind(&Stove::BlowFan), "fanbtn", true);
-  co_await view->CanGoAndPause(2);
+  co_await view->TapAndWait(Bind(&Stove::BlowFan), "fanbtn", true, 2);
 }
 
 void Stove::BlowFan() {

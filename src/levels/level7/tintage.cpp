@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
+#include "levels/common/carry.h"
 #include "levels/common/motion.h"
 #include "levels/common/numbered.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
@@ -28,8 +30,15 @@ constexpr const char* kSecondBag = "2pipingbag_31";
 constexpr const char* kFirstBatch = "2cookei_1_";
 constexpr const char* kSecondBatch = "2cookei_2_";
 
-// Where a bag stands, over the shell that it fills: its nozzle just above the middle.
-constexpr Vec3 kOverShell{0.6f, 1.7f, -0.5f};
+// A bag stands over the shell that it fills, its nozzle just above the middle, and sways to the right and
+// back with its stream (child 0) showing, while the filling (the shell's child 0) grows.
+const PourRow kPiping{.offset = {0.6f, 1.7f, -0.5f},
+                      .stream = 0,
+                      .fills = {{.targetChild = 0}},
+                      .sounds = {{"frosting"}, {"frosting", 0.6f}, {"frosting", 1.2f}},
+                      .sway = {0.65f, 0},
+                      .turnsUpright = false,
+                      .jumpsAway = false};
 
 const Finale kFinale{"133", kStand, Finale::Moves, 1.05f, "millove", Vec3(0, -1.8f, 0), 1, Ad::Requested};
 
@@ -43,25 +52,7 @@ constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
 }};
 // clang-format on
 
-}  // namespace
-
-/// A plate of bottoms, the bag that fills them and their tops: the board's turns `turn` and `turn + 1`.
-struct Tintage::Batch {
-  const char* plate;
-  const char* voice;  ///< Said as its bottoms are offered.
-  int turn;
-  const char* bag;
-  float beforeLids;      ///< How long the tops wait, offered, for their voice,
-  float lidsVoiceDelay;  ///< which is said this much later.
-  bool cheers;           ///< The board cheers once the three are closed.
-  float beforeHops;      ///< How long the closed macarons wait before they hop,
-  const char* hop;       ///< saying this as each hops,
-  float rest;            ///< and how long the board rests then.
-};
-namespace {
-
-using Batch = Tintage::Batch;
-constexpr std::array<Batch, 2> kBatches{{
+constexpr std::array<Tintage::Batch, 2> kBatches{{
     {kFirstPlate, "114", 0, kFirstBag, 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
     {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
@@ -153,32 +144,21 @@ Wait Tintage::HintToBoard() {
 void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   // A plate's shell is named after it: "movecolorcakeplate2" is the first plate's second bottom, not one of
   // the second plate's, so the number is read after this turn's own prefix.
-  const int n = NumberOf(turn.prefix, shell->name, kShellsOnAPlate);
-  if (n == 0) {
-    Log("not a shell of " + std::string(turn.handler) + ": " + shell->name);
-    return;
-  }
-  StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, n));
+  const int n = Carry::Take(*view, {.pieces = turn.prefix, .count = kShellsOnAPlate}, shell, view->cakeList);
+  if (n > 0) StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, n));
 }
 
 Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
-  BlockLayer::Show();
-  std::erase(view->cakeList, shell);
   movecakeIndex = n;
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
   co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
   Land(bottom, board, turn);
 
-  if (!view->cakeList.empty()) {
-    co_await Seconds(0.2f);
-    BlockLayer::Remove();
-    view->ShowMoveHand(view->cakeList.front(), kBoard);
-    co_return;
-  }
+  co_await Carry::AfterLanding(*view, {.hintTo = kBoard}, view->cakeList, 0.2f);
+  if (!view->cakeList.empty()) co_return;
   if (turn.last.boardFull) view->SetCollider(board, false);
   if (turn.last.plateAway) view->ObMoveAway(turn.last.plateAway, 0.2f);
-  BlockLayer::Remove();
   view->_canGo = true;
   view->RotateMa(board, 8);
   view->PlayBigParticle(turn.last.particle, turn.last.at);
@@ -198,26 +178,15 @@ void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
 void Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) { StartRoutine(Pipe(bag, shell)); }
 
 Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
-  view->HideMoveHand();
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
-  view->ClearSpriteDragAndCollider(bag);
   std::erase(view->pipingcreamList, shell);
+  const bool last = view->pipingcreamList.empty();
+  PourRow row = kPiping;
+  row.raisesCanGo = row.jumpsAway = last;
+  co_await Pour(*view, bag, shell, std::move(row), Bind([this, shell] { Praise(shell); }));
+  if (last) co_return;
 
-  co_await Move(bag, shell->Position() + kOverShell, 0.2f);
-  const NodeRef stream = bag->Child(0);
-  Scale(shell->Child(0), 1, 1.5f);
-  stream->SetActive(true);
-  for (float at : {0.0f, 0.6f, 1.2f}) view->VoSound("frosting", at);
-  co_await MoveLocalX(bag, bag->LocalPosition().x + 0.65f, 0.5f).Yoyo(3);
-
-  Praise(shell);
-  stream->SetActive(false);
-
-  if (view->pipingcreamList.empty()) {
-    view->DoneWith(bag);
-    co_return;
-  }
   co_await Seconds(0.2f);
   co_await view->SendHome(bag);
   view->OfferTool(bag, view->pipingcreamList.front());
@@ -246,10 +215,7 @@ Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
   BlockLayer::Remove();
   view->Shake(place);
   view->PlayRandomSmallParticle(place->Position());
-  if (!view->cakeList.empty()) {
-    view->ShowMoveHand(view->cakeList.front(), kStand);
-    co_return;
-  }
+  if (Carry::HintNext(*view, {.hintTo = kStand}, view->cakeList)) co_return;
   view->ObMoveAway(kBoard, 0.2f);
   view->_canGo = true;
 }

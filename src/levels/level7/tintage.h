@@ -29,8 +29,19 @@ class Tintage : public Step {
     } last;
   };
 
-  /// A plate of bottoms, the bag that fills them and their tops.
-  struct Batch;
+  /// A plate of bottoms, the bag that fills them and their tops: the board's turns `turn` and `turn + 1`.
+  struct Batch {
+    const char* plate;
+    const char* voice;  ///< Said as its bottoms are offered.
+    int turn;
+    const char* bag;
+    float beforeLids;      ///< How long the tops wait, offered, for their voice,
+    float lidsVoiceDelay;  ///< which is said this much later.
+    bool cheers;           ///< The board cheers once the three are closed.
+    float beforeHops;      ///< How long the closed macarons wait before they hop,
+    const char* hop;       ///< saying this as each hops,
+    float rest;            ///< and how long the board rests then.
+  };
 
   Routine MakeTintage();
 

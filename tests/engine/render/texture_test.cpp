@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/frame.h"
+#include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/packed_picture.h"
 #include "engine/render/picture.h"
@@ -11,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/render/sprite.h"
+#include "engine/render/strip_reading.h"
 #include "engine/render/texture_stream.h"
 #include "engine/ui/foresight.h"
 #include "support/engine_fixture.h"
@@ -281,6 +283,29 @@ TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
   EXPECT_THAT(PixelAt(shot, {1, 0}), Shows(Color{0.5f, 0, 0}));
   for (Vec2 offset : {Vec2(0), Vec2(0.03f, 0.01f), Vec2(-0.05f, 0.04f)})
     EXPECT_EQ(PixelAt(shot, Vec2(-1, 0) + offset), PixelAt(shot, Vec2(1, 0) + offset)) << offset.x;
+}
+
+TEST_F(Textures, APhotoReadInStripsAndGivenItsCopiesIsDrawnShrunkAsAtOnceWithoutReadingBack) {
+  const auto canvas = RenderTexture::Create(96, 101);
+  canvas->Clear(kBlue.WithAlpha(0.5f));
+  canvas->DrawTexture({{10, 0}, {90, 70}}, Texture::Find(kStripes), Material(Shader::Paint));
+  StripReading reading(canvas, 4);
+  for (int strip = 0; strip < 4; ++strip) reading.ReadNext();
+  ASSERT_TRUE(reading.IsDone());
+  std::vector<Pixels> levels{reading.Take()};
+  EXPECT_EQ(levels.front().data, Gpu::Get().ReadPremultiplied(*canvas).data);
+
+  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
+  const TexturePtr developed = Texture::FromPremultiplied(levels);
+  EXPECT_EQ(developed->ReadPixels().data, canvas->ReadPixels().data);
+  const Ref<Sprite> sprite = Show(Picture::Of(developed));
+  sprite->GetNode()->SetLocalScale(0.3f);
+  Gpu::Get().TakeWork();
+  const Pixels shot = TakeScreenshot();
+  EXPECT_TRUE(developed->HasMipmaps());
+  EXPECT_EQ(Gpu::Get().TakeWork().bytesReadBack, shot.data.size() * sizeof(Rgba)) << "the shot's alone";
+  sprite->picture = Picture::Of(Texture::FromPixels(canvas->ReadPixels()));
+  EXPECT_EQ(TakeScreenshot().data, shot.data);
 }
 
 TEST_F(Textures, LettingGoOfStalePicturesFreesThoseOutOfSightAndKeepsThoseInIt) {
