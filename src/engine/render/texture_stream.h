@@ -15,8 +15,8 @@ class TextureStream {
   void Add(const TexturePtr& texture);
   /// Of the pictures decoded, lets those go that nothing shows now. Done as each new scene is built.
   void LetGoOfKept();
-  /// Frees every picture that has not been drawn lately, nor decoded ahead lately, whatever room the budget has
-  /// left: before work that needs much memory at once, such as a photograph of the screen.
+  /// Frees every picture that has not been drawn lately, nor decoded ahead lately, whatever room the budget
+  /// has left: before work that needs much memory at once, such as a photograph of the screen.
   void LetGoOfStale();
   /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
   void Prepare(std::span<const DrawState> states);
