@@ -8,6 +8,7 @@
 #include "engine/core/run_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
+#include "engine/render/texture_stream.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_switch.h"
@@ -111,6 +112,7 @@ void Stage::RunTimedFrame() {
   const double frameMs = ElapsedMs() - start - (TotalSceneLoadMs() - loadsBefore);
   GpuWork work = std::exchange(frameWork_, {});
   work += Gpu::Get().TakeWork();
+  const auto late = TextureStream::Get().TakeLateOnes();
   if (!stats_.AddFrame(frameMs, drawMs)) return;
   stats_.AddWork(work);
   if (frameMs > Stats::kDroppedFrameMs)
@@ -120,6 +122,19 @@ void Stage::RunTimedFrame() {
                work.bytesReadBack / 1e6, work.pixelsFilled / (kScreenWidth * kScreenHeight), Seconds(),
                CurrentScene());
   }
+  ReportLatePictures(late);
+}
+
+void Stage::ReportLatePictures(std::span<const std::pair<std::string, std::size_t>> late) {
+  std::size_t bytes = 0;
+  std::string names;
+  for (const auto& [name, size] : late) {
+    bytes += size;
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
+  }
+  if (!stats_.AddLateBytes(bytes)) return;
+  fmt::print(stderr, "late pictures: {:.1f} MB at {:.2f} s in {}: {}\n", bytes / double(1 << 20), Seconds(),
+             CurrentScene(), names);
 }
 
 void Stage::ThrowIfFaulty() const {

@@ -50,6 +50,8 @@ class Stage {
 
  private:
   void RunTimedFrame();
+  /// Names the frame if the pictures it decoded to draw them weigh much.
+  void ReportLatePictures(std::span<const std::pair<std::string, std::size_t>> late);
   void ThrowIfFaulty() const;
 
   StageOptions options_;

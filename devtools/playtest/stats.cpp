@@ -54,18 +54,25 @@ void Stats::AddWork(const GpuWork& work) {
   if (work.bytesReadBack > 0) ++framesReadingBack_;
 }
 
+bool Stats::AddLateBytes(std::size_t bytes) {
+  if (bytes <= kHeavyLateBytes) return false;
+  ++heavyLateFrames_;
+  return true;
+}
+
 std::string Stats::Summary() const {
   return fmt::format(
       R"({{"frames": {}, "update_ms_p99": {:.3f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
       R"("frame_ms_max": {:.1f}, "dropped_frames": {}, "late_pictures": {}, )"
+      R"("heavy_late_frames": {}, )"
       R"("scene_load_ms_max": {:.1f}, "first_frame_ms": {:.1f}, "window_frame_ms": {:.1f}, )"
       R"("screenfuls_p50": {:.2f}, "screenfuls_p99": {:.2f}, "screenfuls_max": {:.2f}, )"
       R"("frames_reading_back": {}, "read_back_mb_max": {:.2f}, "peak_rss_mb": {:.1f}}})",
       frames_, Percentile(updateMs_, 99), Percentile(frameMs_, 50), Percentile(frameMs_, 99),
       frameMs_.empty() ? 0.0 : *std::ranges::max_element(frameMs_),
       std::ranges::count_if(frameMs_, [](float ms) { return ms > kDroppedFrameMs; }),
-      TextureStream::Get().LatePictures(), LongestSceneLoadMs(), firstFrameMs_, windowFrameMs_,
-      Percentile(screenfuls_, 50), Percentile(screenfuls_, 99),
+      TextureStream::Get().LatePictures(), heavyLateFrames_, LongestSceneLoadMs(), firstFrameMs_,
+      windowFrameMs_, Percentile(screenfuls_, 50), Percentile(screenfuls_, 99),
       screenfuls_.empty() ? 0.0 : *std::ranges::max_element(screenfuls_), framesReadingBack_,
       mostReadBack_ / 1e6, PeakMemoryMb());
 }

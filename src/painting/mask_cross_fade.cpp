@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/image.h"
 
 COMPONENT(MaskCrossFade, Component) {}
@@ -17,6 +18,13 @@ constexpr float kHoldSeconds = 0.2f;
 Ref<MaskCrossFade> MaskCrossFade::Instance() {
   if (!m_instance) Instantiate(kName, FindNode("Canvas"));
   return m_instance;
+}
+
+void MaskCrossFade::Foresee() {
+  if (m_instance)
+    ForeseePictures(m_instance->GetNode());
+  else
+    ForeseeTemplate(kName);
 }
 
 void MaskCrossFade::OnCreate() {

@@ -11,6 +11,8 @@ class MaskCrossFade : public Component {
  public:
   /// This scene's layer, made under "Canvas" on first use.
   static Ref<MaskCrossFade> Instance();
+  /// Decodes the cover ahead, for a cross-fade that is about to be asked for.
+  static void Foresee();
 
   /// `onCover` runs while nothing can be seen, `onEnd` once touches get through again.
   void CrossFade(Action onCover, Action onEnd, float dt);

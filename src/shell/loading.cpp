@@ -6,6 +6,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/image.h"
 #include "input/input_util.h"
 #include "shell/audio_manager.h"
@@ -39,9 +40,12 @@ void Loading::OnDestroy() {
 Routine Loading::Animate() {
   block->color = kClear;
   CoverScene();
+  const bool showsStudio = isLaunchLoading || !transitionAnim;
+  // Decoded meanwhile, lest the animation's first frames wait for its pictures.
+  ForeseePictures(showsStudio ? studioAnim : transitionAnim);
   co_await Seconds(delay);
 
-  if (isLaunchLoading || !transitionAnim) {
+  if (showsStudio) {
     studioAnim->SetActive(true);
     AudioManager::Instance()->PlaySoundEffect("UI/loading");
   } else {

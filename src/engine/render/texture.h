@@ -80,6 +80,8 @@ class Texture {
   bool hasMipmaps_ = false;
   bool wantsMipmaps_ = false;  // Once drawn shrunk: from then on, it is decoded with them.
   long lastDrawn_ = -1;        // By `Clock::Frame`.
+  long decodedAt_ = -1;        // By `Clock::Frame`.
+  long foreseenAt_ = -1;       // By `Clock::Frame`.
   bool comesBack_ = false;     // Drawn again after a while without.
   bool isForeseen_ = false;    // Once between draws, lest a cover keep it coming and going.
 };

@@ -16,6 +16,11 @@ constexpr std::size_t kBytesPerFrame = 2 * kMegabyte;
 // The most that may wait to be drawn for the first time, so as not to push out what is drawn now and then.
 constexpr std::size_t kMostAhead = 14 * kMegabyte;
 constexpr long kFramesUntilStale = 30;
+// A picture decoded ahead that has waited a minute without being drawn is most likely one that a choice
+// passed by, such as a colour not picked: it may go before what is known to come.
+constexpr long kFramesUntilUnwanted = 3600;
+// What is foreseen shows within a few seconds: till then it stays, as what is drawn does.
+constexpr long kFramesForeseen = 360;
 constexpr std::size_t kDecoders = 4;
 // What a new scene catches up on is decoded in parts of this size.
 constexpr std::size_t kBatch = 4 * kMegabyte;
@@ -35,7 +40,12 @@ TextureStream& TextureStream::Get() {
 
 TextureStream::TextureStream() {
   OnSceneBuilt().Add(Unowned([this] {
+    // What the new scene foresaw as it was built is its own.
+    std::vector<TexturePtr> foreseenByIt;
+    std::ranges::copy_if(foreseen_, std::back_inserter(foreseenByIt),
+                         [](const TexturePtr& texture) { return texture->foreseenAt_ == Clock::Frame(); });
     LetGoOfKept();
+    Foresee(foreseenByIt);
     CatchUp();
   }));
 }
@@ -77,6 +87,9 @@ void TextureStream::Prepare(std::span<const DrawState> states) {
   TakeInWhatIsDecodingAhead(jobs);
   if (jobs.empty()) return;
   latePictures_ += jobs.size();
+  if (isCountingLateOnes_) {
+    for (const Job& job : jobs) lateOnes_.emplace_back(job.texture.lock()->name, job.bytes);
+  }
   MakeRoom(TotalBytes(jobs), kBudget);
   // Left to the next frame, which has less to do.
   if (isDrawingWindow_)
@@ -94,6 +107,10 @@ void TextureStream::TakeInWhatIsDecodingAhead(std::vector<Job>& jobs) {
                                [&](const Job& ahead) { return ahead.texture.lock() == job.texture.lock(); });
   };
   if (std::ranges::none_of(jobs, isAhead)) return;
+  if (isCountingLateOnes_ && decodingAhead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    for (const Job& job : jobs)
+      if (isAhead(job)) lateOnes_.emplace_back(job.texture.lock()->name + " (waited for)", job.bytes);
+  }
   // What is left of a picture's decoding takes less time than decoding it again.
   FinishDecodingAhead();
   std::erase_if(jobs, [](const Job& job) {
@@ -109,6 +126,7 @@ void TextureStream::Foresee(std::span<const TexturePtr> textures) {
     // One still held is kept as if just drawn, so that the budget lets older ones go first.
     if (texture->id_ && texture->lastDrawn_ >= 0) texture->lastDrawn_ = Clock::Frame();
     if (texture->id_ || std::exchange(texture->isForeseen_, true)) continue;
+    texture->foreseenAt_ = Clock::Frame();
     foreseen_.push_back(texture);
   }
 }
@@ -179,6 +197,7 @@ void TextureStream::Upload(std::span<Job> jobs) {
     texture->inkParts_ = job.inkParts;
     if (!texture->id_) {
       Gpu::Get().Upload(*texture, levels.front());
+      texture->decodedAt_ = Clock::Frame();
       if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(texture);
     }
     if (levels.size() > 1 && !texture->hasMipmaps_)
@@ -210,13 +229,10 @@ bool TextureStream::MakeRoom(std::size_t bytes, std::size_t budget) {
     const TexturePtr texture = entry.texture.lock();
     if (!texture || !texture->id_) continue;
     bytes += BytesOf(*texture);
-    if (texture->lastDrawn_ >= 0 && Clock::Frame() - texture->lastDrawn_ >= kFramesUntilStale)
-      stale.push_back(texture);
+    if (DropRank(*texture) >= 0) stale.push_back(texture);
   }
-  // Pictures that come back again and again, such as those of what ends every step, are dropped last, and
-  // so are those decoded ahead of a showing that has not come yet.
   std::ranges::sort(stale, {}, [](const TexturePtr& texture) {
-    return std::pair(texture->comesBack_ || texture->isForeseen_, texture->lastDrawn_);
+    return std::pair(DropRank(*texture), texture->lastDrawn_ < 0 ? texture->decodedAt_ : texture->lastDrawn_);
   });
   for (const TexturePtr& texture : stale) {
     if (bytes <= budget) break;
@@ -224,6 +240,16 @@ bool TextureStream::MakeRoom(std::size_t bytes, std::size_t budget) {
     Drop(*texture);
   }
   return bytes <= budget;
+}
+
+// Pictures that come back again and again, such as those of what ends every step, are dropped last, and so
+// are those foreseen for a showing that has not come yet; those decoded ahead and long passed by go before
+// them. Pictures drawn lately, or decoded ahead lately, are not dropped at all.
+int TextureStream::DropRank(const Texture& texture) {
+  if (texture.lastDrawn_ < 0) return Clock::Frame() - texture.decodedAt_ >= kFramesUntilUnwanted ? 1 : -1;
+  const long sinceDrawn = Clock::Frame() - texture.lastDrawn_;
+  if (sinceDrawn < (texture.isForeseen_ ? kFramesForeseen : kFramesUntilStale)) return -1;
+  return texture.comesBack_ || texture.isForeseen_ ? 2 : 0;
 }
 
 void TextureStream::Drop(Texture& texture) {

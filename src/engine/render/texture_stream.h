@@ -15,8 +15,8 @@ class TextureStream {
   void Add(const TexturePtr& texture);
   /// Of the pictures decoded, lets those go that nothing shows now. Done as each new scene is built.
   void LetGoOfKept();
-  /// Frees every picture that has not been drawn lately, whatever room the budget has left: before work that
-  /// needs much memory at once, such as a photograph of the screen.
+  /// Frees every picture that has not been drawn lately, nor decoded ahead lately, whatever room the budget
+  /// has left: before work that needs much memory at once, such as a photograph of the screen.
   void LetGoOfStale();
   /// For what is about to be drawn: makes room, and decodes the missing pictures side by side.
   void Prepare(std::span<const DrawState> states);
@@ -31,6 +31,12 @@ class TextureStream {
   void CatchUp();
   /// How many pictures have been decoded on the frame that drew them, and so held it up.
   int LatePictures() const { return latePictures_; }
+  /// The names and bytes of those decoded on the frame that drew them since last taken; kept from the first
+  /// time they are taken.
+  std::vector<std::pair<std::string, std::size_t>> TakeLateOnes() {
+    isCountingLateOnes_ = true;
+    return std::exchange(lateOnes_, {});
+  }
 
  private:
   TextureStream();
@@ -58,6 +64,8 @@ class TextureStream {
   void Drop(Texture& texture);
   bool HasWork() const;
   std::size_t BytesAhead() const;
+  /// Which pictures go first when room is needed, lowest first; none below zero.
+  static int DropRank(const Texture& texture);
   /// Drops stale pictures until `bytes` more fit in `budget`. Tells whether they do.
   bool MakeRoom(std::size_t bytes, std::size_t budget);
   std::vector<Job> TakeNextJobs(std::size_t most, std::size_t mostAhead);
@@ -74,4 +82,6 @@ class TextureStream {
   bool isDrawingWindow_ = false;
   long trimAfter_ = -1;  // By `Clock::Frame`.
   int latePictures_ = 0;
+  std::vector<std::pair<std::string, std::size_t>> lateOnes_;
+  bool isCountingLateOnes_ = false;
 };

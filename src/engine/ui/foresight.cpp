@@ -20,6 +20,14 @@ void FindPictures(const Blueprint& node, std::vector<TexturePtr>& pictures) {
   for (const Blueprint& child : node.children) FindPictures(child, pictures);
 }
 
+const Blueprint* FindPart(const Blueprint& node, std::string_view part) {
+  if (part.empty() || node.name == part) return &node;
+  for (const Blueprint& child : node.children) {
+    if (const Blueprint* found = FindPart(child, part)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ForeseePictures(NodeRef root) {
@@ -32,10 +40,12 @@ void ForeseePictures(NodeRef root) {
   TextureStream::Get().Foresee(pictures);
 }
 
-void ForeseeTemplate(std::string_view templateName) {
+void ForeseeTemplate(std::string_view templateName, std::string_view part) {
   std::vector<TexturePtr> pictures;
   Guarded([&] {
-    for (const Blueprint& node : TemplateBlueprints(templateName)) FindPictures(node, pictures);
+    for (const Blueprint& node : TemplateBlueprints(templateName)) {
+      if (const Blueprint* found = FindPart(node, part)) FindPictures(*found, pictures);
+    }
   });
   TextureStream::Get().Foresee(pictures);
 }

@@ -9,5 +9,5 @@
 
 /// The pictures of a node and of all below it, shown or not.
 void ForeseePictures(NodeRef root);
-/// The pictures of what a template makes.
-void ForeseeTemplate(std::string_view templateName);
+/// The pictures of what a template makes; if `part` is given, those of its node of that name alone.
+void ForeseeTemplate(std::string_view templateName, std::string_view part = {});

@@ -72,6 +72,7 @@ void BaseGameUIController::ShowNextStepBtn(Action clickCallBack) { ShowNext(Next
 
 void BaseGameUIController::ShowNextStepBtn2(Action clickCallBack) {
   if (btnNext && btnNext->IsActiveSelf()) Log("The Next button is already shown");
+  MaskCrossFade::Foresee();
   ShowNext(Bind(
       [onCover = NextTapped(clickCallBack)] { MaskCrossFade::Instance()->CrossFade(onCover, {}, 0.5f); }));
 }

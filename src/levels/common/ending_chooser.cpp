@@ -42,6 +42,8 @@ void EndingChooser::Foresee() {
 
 Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
   selecteatormakeupIndex = i;
+  // The choice is shown through a cross-fade.
+  MaskCrossFade::Foresee();
   ForeseeEnding(i);
   for (const char* button : kButtons) view->ClearSpriteTouchAndCollider(button);
   co_await SpinButtons(0, spinOutSeconds_);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/image.h"
 
 void ShowcaseController::StepEndAnimation2(const NodeOrName& name, float size, bool PlayParticle,
@@ -50,8 +51,11 @@ Routine ShowcaseController::Present(Tween arrival, NodeRef node, float size, std
   if (!particlePath.empty()) PlayParticleByPath(particlePath, node);
 }
 
+void ShowcaseController::ForeseeShowcase() { ForeseePictures(NextStepMask); }
+
 void ShowcaseController::StepEndAnimationOverDo(const NodeOrName& name) {
   NextStepMask->SetActive(false);
+  ForeseeShowcase();
   const NodeRef node = Get(name, false);
   node->SetLocalScale(ObjBaseScale);
   node->SetLocalPosition(ObjBasePosition);

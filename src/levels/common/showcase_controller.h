@@ -79,6 +79,9 @@ class ShowcaseController : public StepController {
   Routine ShowOff(Lineup lineup);
 
  private:
+  /// The dimmed kitchen ends every step: it is decoded ahead for the first, and again for each next.
+  void OnStart() override { ForeseeShowcase(); }
+  void ForeseeShowcase();
   NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();
   /// Its code's tweens and the scene's, which the kill alone would spare.

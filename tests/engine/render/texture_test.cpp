@@ -325,4 +325,24 @@ TEST_F(Textures, LettingGoOfStalePicturesFreesThoseOutOfSightAndKeepsThoseInIt) 
   EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
 }
 
+TEST_F(Textures, APictureDecodedAheadIsLetGoWithTheStaleOnesOnlyOnceAMinuteHasPassedWithoutIt) {
+  DrawFrames(1);
+  const Picture soon = Picture::Load(kFlag), passedBy = Picture::Load(kDisc);
+  DrawFrames(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  DrawFrames(31);
+  TextureStream::Get().LetGoOfStale();
+  const int late = TextureStream::Get().LatePictures();
+  const NodeRef shown = Show(soon)->GetNode();
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+
+  Destroy(shown);
+  for (int frame = 0; frame < 60 * 60; ++frame) RunFrame({});
+  TextureStream::Get().LetGoOfStale();
+  Show(passedBy, {1, 0});
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
+}
+
 }  // namespace
