@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
@@ -17,6 +19,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The time the game gives each frame, and sleeps out once it is drawn.
+constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(Clock::kStep));
 
 }  // namespace
 
@@ -102,6 +108,7 @@ void Stage::Finish() {
 }
 
 void Stage::RunTimedFrame() {
+  const auto due = std::chrono::steady_clock::now() + kFrameTime;
   const double start = ElapsedMs(), loadsBefore = TotalSceneLoadMs();
   double drawMs = 0;
   application_->Step([&] {
@@ -113,6 +120,9 @@ void Stage::RunTimedFrame() {
   GpuWork work = std::exchange(frameWork_, {});
   work += Gpu::Get().TakeWork();
   const auto late = TextureStream::Get().TakeLateOnes();
+  // Frames run one after the other here, but in the game each waits for its 60th of a second, and the
+  // decoding ahead goes on meanwhile: without that time, what the game has decoded before it shows is late.
+  TextureStream::Get().AwaitDecodingAhead(due);
   if (!stats_.AddFrame(frameMs, drawMs)) return;
   stats_.AddWork(work);
   if (frameMs > Stats::kDroppedFrameMs)

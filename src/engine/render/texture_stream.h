@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -29,6 +30,11 @@ class TextureStream {
   /// Decodes ahead at once as far as the budget allows. Only while a window is being drawn, and done as each
   /// new scene is built, whose first frame would otherwise decode all that it shows.
   void CatchUp();
+  /// Lets what is being decoded ahead run on until `deadline`, as the rest of a frame's 60th of a second does
+  /// in the game, which sleeps it out.
+  void AwaitDecodingAhead(std::chrono::steady_clock::time_point deadline) const {
+    if (decodingAhead_.valid()) decodingAhead_.wait_until(deadline);
+  }
   /// How many pictures have been decoded on the frame that drew them, and so held it up.
   int LatePictures() const { return latePictures_; }
   /// The names and bytes of those decoded on the frame that drew them since last taken; kept from the first
