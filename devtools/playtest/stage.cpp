@@ -120,10 +120,11 @@ void Stage::RunTimedFrame() {
   GpuWork work = std::exchange(frameWork_, {});
   work += Gpu::Get().TakeWork();
   const auto late = TextureStream::Get().TakeLateOnes();
+  const bool counts = stats_.AddFrame(frameMs, drawMs);
   // Frames run one after the other here, but in the game each waits for its 60th of a second, and the
   // decoding ahead goes on meanwhile: without that time, what the game has decoded before it shows is late.
   TextureStream::Get().AwaitDecodingAhead(due);
-  if (!stats_.AddFrame(frameMs, drawMs)) return;
+  if (!counts) return;
   stats_.AddWork(work);
   if (frameMs > Stats::kDroppedFrameMs)
     fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
