@@ -35,6 +35,9 @@ void ApplyShader(const Material& material, DrawState& state) {
     case Shader::Scribble:
       state.texture = material.GetTexture("_SourceTex");
       state.reveal = material.GetTexture("_RenderTex");
+      // Wholly opaque, as a canvas is until the first stroke wears it, it keeps every texel as it is, and
+      // without it the driver draws the texture by its quicker path.
+      if (state.reveal && state.reveal->IsOpaque()) state.reveal = nullptr;
       [[fallthrough]];
     case Shader::Paint:
       state.mask = material.GetTexture("_MaskTex");

@@ -100,6 +100,7 @@ void Gpu::TargetWindow(const Rect& view) {
   const Vec2 size = Window::Current().PixelSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   isTargetingWindow_ = true;
+  target_ = nullptr;
   SetView(view, Letterbox(size), false);
   if (viewport_.Size() == size) return;
   glDisable(GL_SCISSOR_TEST);
@@ -113,6 +114,7 @@ void Gpu::TargetTexture(Texture& texture, const Rect& view) {
   if (!texture.framebuffer_) texture.framebuffer_ = BindNewFramebuffer(GL_FRAMEBUFFER, texture.id_);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer_);
   isTargetingWindow_ = false;
+  target_ = &texture;
   SetView(view, texture.Area(), true);
   if (isNew) Clear(kClear);
 }
@@ -144,12 +146,15 @@ void Gpu::Clear(Color color) {
   // A scissored clear is drawn as a quad in software, so it is kept for when there are bars to spare.
   viewport_.min == Vec2(0) ? glDisable(GL_SCISSOR_TEST) : Scissor(view_);
   work_.pixelsFilled += viewport_.Size().x * viewport_.Size().y;
+  // A texture's viewport is the whole of it.
+  if (target_) target_->opaque_ = color.a >= 1;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   if (triangles.empty()) return;
+  if (target_) target_->opaque_ = false;
   UseProgramFor(state, projection_);
   if (state.mask) Bind(2, *state.mask, Sampling::Smooth);
   if (state.reveal) Bind(1, *state.reveal, Sampling::Smooth);
@@ -222,6 +227,7 @@ Pixels Gpu::ReadPremultiplied(const Texture& texture, int firstRow, int rows) {
 
 void Gpu::Free(Texture& texture) {
   if (!isRunning || !texture.id_) return;
+  if (Get().target_ == &texture) Get().target_ = nullptr;
   glDeleteFramebuffers(1, &texture.framebuffer_);
   DeleteTexture(texture.id_, texture.Size());
   texture.id_ = texture.framebuffer_ = 0;

@@ -43,5 +43,6 @@ class Gpu {
   Rect viewport_;
   glm::vec4 projection_{0};
   bool isTargetingWindow_ = false;
+  Texture* target_ = nullptr;  // Of a texture being drawn into.
   GpuWork work_;
 };

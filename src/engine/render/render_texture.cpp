@@ -8,6 +8,7 @@ RenderTexturePtr RenderTexture::Create(int width, int height) {
 
 void RenderTexture::Resize(int width, int height) {
   Gpu::Free(*this);
+  opaque_ = false;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
 }
