@@ -42,6 +42,7 @@ void DrawList::AddQuad(const TexturePtr& texture, const Affine& toWorld, const R
   if (state.IsPlain() && state.texture->IsOpaque() && color.a >= 1) {
     state.destination = BlendFactor::Zero;
     if (FillsView(state, uvToWorld, uv)) DropAll();
+    else if (const auto rest = UncoveredBy(state, toWorld, area)) ClipAll(*rest);
   }
   std::size_t count = 0;
   for (const Rect& part : PartsToDraw(state, uv)) {
@@ -158,6 +159,35 @@ bool DrawList::FillsView(const DrawState& state, const Affine& uvToWorld, const 
   const Rect view{view_.min + slack, view_.max - slack};
   return (!state.clip || Encloses(*state.clip, view)) && uvToWorld.IsInvertible() &&
          Encloses(uv, uvToWorld.Inverse().Bounds(view));
+}
+
+std::optional<Rect> DrawList::UncoveredBy(const DrawState& state, const Affine& toWorld,
+                                          const Rect& area) const {
+  // Turned, it covers no upright band.
+  if (toWorld.x.y != 0 || toWorld.y.x != 0) return std::nullopt;
+  const Rect covered = state.clip ? toWorld.Bounds(area).Intersection(*state.clip) : toWorld.Bounds(area);
+  const Vec2 slack = kTolerance / pixelsPerUnit_;
+  const bool wide = covered.min.x <= view_.min.x + slack.x && covered.max.x >= view_.max.x - slack.x;
+  const bool tall = covered.min.y <= view_.min.y + slack.y && covered.max.y >= view_.max.y - slack.y;
+  // The rest reaches a pixel into the band, so that every pixel that the band leaves is still drawn.
+  const Vec2 pixel = 1.f / pixelsPerUnit_;
+  Rect rest = view_;
+  if (wide && covered.min.y <= view_.min.y + slack.y) {
+    rest.min.y = covered.max.y - pixel.y;
+  } else if (wide && covered.max.y >= view_.max.y - slack.y) {
+    rest.max.y = covered.min.y + pixel.y;
+  } else if (tall && covered.min.x <= view_.min.x + slack.x) {
+    rest.min.x = covered.max.x - pixel.x;
+  } else if (tall && covered.max.x >= view_.max.x - slack.x) {
+    rest.max.x = covered.min.x + pixel.x;
+  } else {
+    return std::nullopt;
+  }
+  return rest;
+}
+
+void DrawList::ClipAll(const Rect& area) {
+  for (Batch& batch : batches_) batch.state.ClipTo(area);
 }
 
 void DrawList::DropAll() {

@@ -8,7 +8,8 @@
 #include "engine/scene/layer.h"
 
 /// What one camera sees in one frame, back to front. Renderers add to it; it leaves out what is off screen,
-/// clear, clipped away or hidden behind an opaque picture that fills the view, and batches the rest.
+/// clear, clipped away or hidden behind an opaque picture that fills the view or a band across it, and batches
+/// the rest.
 ///
 /// In every call `toWorld` takes the shape's own units to the world, no texture means plain colour, and no
 /// material means ordinary blending.
@@ -65,6 +66,10 @@ class DrawList {
   /// not clear, if it knows, or else the whole.
   static std::vector<Rect> PartsToDraw(const DrawState& state, const Rect& uv);
   bool FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const;
+  /// Of an opaque picture that covers a band across the whole view, upright, from one of its edges: the rest
+  /// of the view, where what was added before it can still be seen.
+  std::optional<Rect> UncoveredBy(const DrawState& state, const Affine& toWorld, const Rect& area) const;
+  void ClipAll(const Rect& area);
   void DropAll();
   /// Puts the last `count` vertices in a batch.
   void AddToBatch(DrawState state, std::size_t count);
