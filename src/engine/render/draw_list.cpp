@@ -41,8 +41,11 @@ void DrawList::AddQuad(const TexturePtr& texture, const Affine& toWorld, const R
   state.sampling = SamplingFor(*state.texture, uvToWorld);
   if (state.IsPlain() && state.texture->IsOpaque() && color.a >= 1) {
     state.destination = BlendFactor::Zero;
-    if (FillsView(state, uvToWorld, uv)) DropAll();
-    else if (const auto rest = UncoveredBy(state, toWorld, area)) ClipAll(*rest);
+    if (FillsView(state, uvToWorld, uv)) {
+      DropAll();
+    } else if (const auto rest = UncoveredBy(state, toWorld, area)) {
+      ClipAll(*rest);
+    }
   }
   std::size_t count = 0;
   for (const Rect& part : PartsToDraw(state, uv)) {

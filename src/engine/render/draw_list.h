@@ -8,8 +8,8 @@
 #include "engine/scene/layer.h"
 
 /// What one camera sees in one frame, back to front. Renderers add to it; it leaves out what is off screen,
-/// clear, clipped away or hidden behind an opaque picture that fills the view or a band across it, and batches
-/// the rest.
+/// clear, clipped away or hidden behind an opaque picture that fills the view or a band across it, and
+/// batches the rest.
 ///
 /// In every call `toWorld` takes the shape's own units to the world, no texture means plain colour, and no
 /// material means ordinary blending.

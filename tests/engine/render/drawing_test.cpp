@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_block.h"
@@ -125,6 +126,40 @@ TEST_F(Drawing, LeavesOutWhatCannotBeSeenAndBatchesTheRest) {
   list.AddPicture(Shape("wall"), {}, kWhite);
   EXPECT_TRUE(list.CoversView());
   EXPECT_EQ(list.BatchCount(), 1);
+}
+
+TEST_F(Drawing, AnOpaqueBandAcrossTheViewHidesOnlyWhatLiesUnderIt) {
+  const Rect view = ScreenInWorld();
+  const TexturePtr blue = Texture::FromPixels(Pixels(4, 4, Rgba::From(kBlue)));
+  // Edges that fall between rows of pixels, from each side of the view.
+  const std::array bands{
+      Rect{view.min - 1.f, {view.max.x + 1, -1.337f}}, Rect{{view.min.x - 1, 2.113f}, view.max + 1.f},
+      Rect{view.min - 1.f, {-0.779f, view.max.y + 1}}, Rect{{1.501f, view.min.y - 1}, view.max + 1.f}};
+  for (const Rect& band : bands) {
+    const auto draw = [&](bool withBand) {
+      return ShotOf([&](DrawList& list) {
+        list.AddPicture(Shape("disc"), Affine::FromPose({0, 0}, 0, {9, 9}), kRed.WithAlpha(0.5f));
+        if (withBand) list.AddQuad(blue, {}, band, kWholeUv, kWhite);
+      });
+    };
+    const Pixels behind = draw(false), shot = draw(true);
+    Gpu::Get().TakeWork();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const Vec2 centre = ScreenToWorld({x + 0.5f, kScreenHeight - y - 0.5f});
+        const bool under = band.Contains(centre);
+        if (!under) ASSERT_EQ(shot.At(x, y), behind.At(x, y)) << x << ", " << y;
+        if (under) ASSERT_THAT(shot.At(x, y), Shows(kBlue)) << x << ", " << y;
+      }
+    }
+  }
+  DrawList list(view, kScreenSize);
+  list.AddQuad(Texture::White(), {}, view, kWholeUv, kRed.WithAlpha(0.5f));
+  list.AddQuad(blue, {}, bands[0], kWholeUv, kWhite);
+  Gpu::Get().TakeWork();
+  list.Submit();
+  EXPECT_LT(Gpu::Get().TakeWork().pixelsFilled, 1.01 * kScreenWidth * kScreenHeight)
+      << "what lies under the band is not drawn";
 }
 
 TEST_F(Drawing, ClipsNestAndEnd) {

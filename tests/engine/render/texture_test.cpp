@@ -146,6 +146,30 @@ TEST_F(Textures, ScribblingRevealsTheSourceUnderTheMask) {
   EXPECT_THAT(PixelAt(shot, {0.9f, 0.9f}), Shows(kWhite));
 }
 
+TEST_F(Textures, ACanvasIsOpaqueOnlyFromAnOpaqueClearToTheNextStroke) {
+  const auto canvas = RenderTexture::Create(100, 100);
+  const auto scribble = Material::Create(Shader::Scribble);
+  scribble->SetTexture("_SourceTex", Texture::Find(kFlag));
+  scribble->SetTexture("_RenderTex", canvas);
+  const auto revealed = [&] { return DrawState::For(nullptr, scribble.get()).reveal != nullptr; };
+  EXPECT_TRUE(revealed()) << "new, it is clear";
+
+  canvas->Clear(kBlue);
+  EXPECT_TRUE(canvas->IsOpaque());
+  EXPECT_FALSE(revealed()) << "it would keep every texel of the source";
+  // An eraser's bite wears it.
+  canvas->DrawTexture({{0, 0}, {50, 50}}, Texture::White(),
+                      Pen(kRed, BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha));
+  EXPECT_FALSE(canvas->IsOpaque());
+  EXPECT_TRUE(revealed());
+
+  canvas->Clear(kBlue);
+  canvas->Resize(60, 60);
+  EXPECT_FALSE(canvas->IsOpaque()) << "what it held is lost";
+  canvas->Clear(kBlue.WithAlpha(0.5f));
+  EXPECT_FALSE(canvas->IsOpaque());
+}
+
 TEST_F(Textures, ANewScenesPicturesAreDecodedWhileItLoadsAndNotOnTheFrameThatFirstDrawsThem) {
   const int late = TextureStream::Get().LatePictures();
   DrawFrames(1);
