@@ -191,6 +191,8 @@ std::optional<Rect> DrawList::UncoveredBy(const DrawState& state, const Affine& 
 
 void DrawList::ClipAll(const Rect& area) {
   for (Batch& batch : batches_) batch.state.ClipTo(area);
+  // A batch already clipped to what the band covers has nothing left to show.
+  std::erase_if(batches_, [](const Batch& batch) { return batch.state.clip->IsEmpty(); });
 }
 
 void DrawList::DropAll() {

@@ -155,7 +155,11 @@ TEST_F(Drawing, AnOpaqueBandAcrossTheViewHidesOnlyWhatLiesUnderIt) {
   }
   DrawList list(view, kScreenSize);
   list.AddQuad(Texture::White(), {}, view, kWholeUv, kRed.WithAlpha(0.5f));
+  list.PushClip({view.min, {view.max.x, -2}});
+  list.AddPicture(Shape("disc"), {.origin = {0, -3}}, kGreen);
+  list.PopClip();
   list.AddQuad(blue, {}, bands[0], kWholeUv, kWhite);
+  EXPECT_EQ(list.BatchCount(), 2) << "the disc lies wholly under the band";
   Gpu::Get().TakeWork();
   list.Submit();
   EXPECT_LT(Gpu::Get().TakeWork().pixelsFilled, 1.01 * kScreenWidth * kScreenHeight)
