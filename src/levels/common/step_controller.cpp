@@ -163,8 +163,20 @@ Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback
   if (pause > 0) co_await Seconds(pause);
 }
 
+Routine StepController::DragShownAndWait(NodeOrName tool, NodeOrName target,
+                                         Callback<NodeRef, NodeRef> onArrival, float pause) {
+  Show({tool, target});
+  co_await DragAndWait(std::move(tool), std::move(target), std::move(onArrival), pause);
+}
+
 Routine StepController::CanGoAndPause(float pause) {
   co_await CanGo();
+  co_await Seconds(pause);
+}
+
+Routine StepController::CanGoAndPraise(const char* voice, float pause) {
+  co_await CanGo();
+  VoSound(voice);
   co_await Seconds(pause);
 }
 

@@ -225,9 +225,7 @@ Routine BlueWhite::Dress() {
   co_await view->BringIn("horn_2");
   view->OfferDrag("horn_2", "bluedoughs3_2_1", "horn_2", "bluedoughs3_2_1_horn")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movehorn_2));
-  co_await view->CanGo();
-  view->VoSound("104");
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPraise("104", 0.7f);
 }
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {

@@ -32,8 +32,7 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->BringIn("oven_1", nullptr, 0.2f);
   co_await LoadOven();
   view->VoSound("98");
-  view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
-  co_await view->CanGoAndPause(0.2f);
+  co_await view->DragShownAndWait("4oven_btnp1", "4oven_btnp2", Bind(&Oven::Move4oven_btnp1), 0.2f);
   co_await view->BringIn("timerclock");
   co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
   co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);

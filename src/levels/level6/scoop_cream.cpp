@@ -171,9 +171,7 @@ Routine ScoopCream::FillBags(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(scoop.tool);
 
   view->OfferTool(scoop.tool, scoop.bowl);
-  co_await view->CanGo();
-  view->VoSound(batch.filled);
-  co_await Seconds(0.3f);
+  co_await view->CanGoAndPraise(batch.filled, 0.3f);
 }
 
 int& ScoopCream::CallsOf(const Scoop& scoop) {
