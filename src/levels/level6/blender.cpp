@@ -62,8 +62,8 @@ PourRow SugarOf(const Mix& mix) {
 Routine Blender::MakeBlender() {
   co_await Seconds(0.5f);
   co_await view->BringIn("blender_4", nullptr, 0.2f);
-  co_await view->DragShownAndWait("2blender_4headp1", "2blender_4headp2", Bind(&Blender::Move2blender_4headp1),
-                                  0.1f);
+  co_await view->DragShownAndWait("2blender_4headp1", "2blender_4headp2",
+                                  Bind(&Blender::Move2blender_4headp1), 0.1f);
   co_await ShutOnBowl();
   co_await SaltBowl();
   view->VoSound("89");
@@ -79,8 +79,8 @@ Routine Blender::MakeBlender() {
 
 Routine Blender::ShutOnBowl() {
   co_await view->BringIn("blenderbowl", nullptr, 0.2f);
-  co_await view->DragShownAndWait("2blender_4headp3", "2blender_4headp4", Bind(&Blender::Move2blender_4headp12),
-                                  0.6f);
+  co_await view->DragShownAndWait("2blender_4headp3", "2blender_4headp4",
+                                  Bind(&Blender::Move2blender_4headp12), 0.6f);
 }
 
 Routine Blender::SaltBowl() {
