@@ -27,12 +27,23 @@ void StepController::FindProgressStarAndHandTip() {
   HandTip = ui->GetNode()->Find("HandUITip2");
 }
 
+Routine StepController::SetScene(int background, float settle, std::vector<NodeOrName> shown) {
+  ExChangeBG(background);
+  for (const NodeOrName& node : shown) Get(node, true);
+  co_await Seconds(settle);
+}
+
 void StepController::Show(std::initializer_list<NodeOrName> nodes) {
   for (const NodeOrName& node : nodes) Get(node, true);
 }
 
 void StepController::Hide(std::initializer_list<NodeOrName> nodes) {
   for (const NodeOrName& node : nodes) Get(node, false);
+}
+
+void StepController::Replace(const NodeOrName& gone, const NodeOrName& shown) {
+  Get(gone, false);
+  Get(shown, true);
 }
 
 void StepController::SetCollider(const NodeOrName& node, bool on) { Get<Collider>(node)->SetEnabled(on); }
@@ -145,6 +156,11 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
   co_await Seconds(pause);
 }
 
+Routine StepController::SendAway(NodeOrName node, float rest) {
+  ObMoveAway(node);
+  co_await Seconds(rest);
+}
+
 void StepController::DoneWith(const NodeOrName& tool) {
   ToolJumpAway(tool);
   _canGo = true;
@@ -165,8 +181,9 @@ Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback
 
 Routine StepController::DragShownAndWait(NodeOrName tool, NodeOrName target,
                                          Callback<NodeRef, NodeRef> onArrival, float pause) {
-  Show({tool, target});
-  co_await DragAndWait(std::move(tool), std::move(target), std::move(onArrival), pause);
+  OfferShown(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
 }
 
 Routine StepController::CanGoAndPause(float pause) {

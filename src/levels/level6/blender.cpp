@@ -104,8 +104,7 @@ Routine Blender::ShowOff() {
   const NodeRef bowl = view->Get("blenderbowl");
   co_await Move(bowl, Vec3(0, 0, -2), 0.3f);
   bowl->SetParent(view->Get("MakeBlender"));
-  view->ObMoveAway("blender_4");
-  co_await Seconds(0.5f);
+  co_await view->SendAway("blender_4", 0.5f);
   co_await view->ShowOff(kFinale);
 }
 

@@ -67,8 +67,7 @@ constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height,
 }  // namespace
 
 Routine CreamPlate::MakeCreamPlate() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await view->BringIn(kTray, nullptr, 0.2f);
   co_await Butter();
   co_await LayPaper();
@@ -130,8 +129,7 @@ Routine CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
   view->VoSound("frosting");
   view->PlayRandomSmallParticle(patch);
   Scale(knife->Child(0), creamscale, 0.2f);
-  view->Get(patch, true);
-  view->Get(PatchMark(stroke), false);
+  view->Replace(PatchMark(stroke), patch);
   view->Shake(patch);
   co_await RotateLocal(knife, kBladeSpread, 0.2f);
 

@@ -51,8 +51,7 @@ Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
   Carry::Begin(*view, kOntoBoard, egg1List);
   co_await view->CanGo();
-  view->ObMoveAway("eggbowl1");
-  co_await Seconds(0.65f);
+  co_await view->SendAway("eggbowl1", 0.65f);
 }
 
 Routine Eggs::CrackEggs() {

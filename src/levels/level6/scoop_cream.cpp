@@ -259,8 +259,7 @@ Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
   view->VoSound("drop_bow");
   Answer(*view, bag.name, bag.tied.motion);
   view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
-  clip->SetActive(false);
-  view->Get(shut, true);
+  view->Replace(clip, shut);
 
   Fade(view->Get<Sprite>(Named(bag.name, "_1")), 1, 0.3f);
   for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(Named(bag.name, open)), 0, 0.5f);
