@@ -49,8 +49,7 @@ Routine Eggs::MakeKnifeEgg() {
 
 Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
-  Carry::Begin(*view, kOntoBoard, egg1List);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kOntoBoard, egg1List);
   co_await view->SendAway("eggbowl1", 0.65f);
 }
 

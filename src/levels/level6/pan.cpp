@@ -27,8 +27,7 @@ Routine Pan::MakeEnd() {
   view->VoSound("100");
   co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
-  Carry::Begin(*view, kIntoPan, endmoveplateList);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoPan, endmoveplateList);
 
   view->Shake("5_pan");
   co_await view->EndStep({"longaward1", "Ps", Vec3(0), 1.5f, {"5_pan"}, true});
