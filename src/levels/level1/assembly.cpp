@@ -11,8 +11,7 @@ std::string Placed(const std::string& color) { return "doughnuts5bottom_" + colo
 }  // namespace
 
 Routine Assembly::MakeEnd() {
-  view->ExChangeBG(1);
-  co_await Seconds(1);
+  co_await view->SetScene(1, 1);
   co_await view->ObsDomoveInAndWait("doughnuts5s");
   co_await FillWells();
   co_await view->ObsDomoveInAndWait("doughnuts5top");

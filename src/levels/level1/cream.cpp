@@ -59,9 +59,7 @@ Routine Cream::Pipe() {
   view->VoSound("19");
   co_await Seconds(0.35f);
   OfferBag();
-  co_await view->CanGo();
-  view->VoSound("20");
-  co_await Seconds(1.5f);
+  co_await view->CanGoAndPraise("20", 1.5f);
 }
 
 Routine Cream::OfferHorns() {

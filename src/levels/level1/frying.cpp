@@ -28,8 +28,7 @@ Routine Frying::MakeOil() {
   co_await view->ObsDomoveInAndWait("oilbox");
   co_await Seconds(0.3f);
   co_await view->ObsDomoveInAndWait("oilcup");
-  co_await view->WaitUITouchToolSet(BindRoutine(&Frying::Pour), "oilcup", true);
-  co_await Seconds(3);
+  co_await view->TapAndPause(BindRoutine(&Frying::Pour), "oilcup", 3);
   StartRoutine(MakeOilIng());
 }
 

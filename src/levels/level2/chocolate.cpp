@@ -37,8 +37,7 @@ std::string Piece(int n) { return fmt::format("chocolate_{}", n); }
 }  // namespace
 
 Routine Chocolate::MakeChocolate() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await DropChocolates();
   co_await Melt();
   co_await FillMould();
@@ -62,8 +61,7 @@ Routine Chocolate::DropChocolates() {
 }
 
 Routine Chocolate::Melt() {
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(SwitchStove(true)); }), "stove_btn", true);
-  co_await Seconds(0.4f);
+  co_await view->TapAndPause(Bind([this] { StartRoutine(SwitchStove(true)); }), "stove_btn", 0.4f);
   co_await view->ObsDomoveInAndWait("chocolatescoop");
   view->VoSound("69");
   co_await Seconds(0.3f);
@@ -81,8 +79,7 @@ Routine Chocolate::Melt() {
 
 Routine Chocolate::FillMould() {
   co_await Seconds(0.3f);
-  view->ObMoveAway("stove_2");
-  co_await Seconds(0.3f);
+  co_await view->SendAway("stove_2", 0.3f);
   Jump(view->Get("boiler_2"), view->Get("boiler_3")->Position(), 0.5f, 1, 0.2f).OnComplete(Bind([this] {
     view->Get("boiler_3", true);
     view->Get("boiler_2", false);

@@ -38,8 +38,7 @@ constexpr std::array kTurns{
 }  // namespace
 
 Routine Hair::MakeUnicornHair2() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await view->ObsDomoveInAndWait("unicorndoughs1");
   co_await view->ObsDomoveInAndWait("doughtool2");
   view->VoSound("61");

@@ -31,8 +31,7 @@ constexpr const char* kBox = "doughtoolbox";
 }  // namespace
 
 Routine HairDoughs::MakeUnicornHair() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await view->ObsDomoveInAndWait("doughtool");
   co_await Seconds(0.4f);
   co_await LiftHandle();

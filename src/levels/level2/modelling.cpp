@@ -27,9 +27,7 @@ constexpr const char* kFirstSpot = "hand1b";
 }  // namespace
 
 Routine Modelling::MakeUnicorn() {
-  view->ExChangeBG(0);
-  view->Get("unicorndoughs", true);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f, {"unicorndoughs"});
   co_await BringDoughs();
   co_await Press();
   co_await PutOnEyes();
@@ -146,10 +144,7 @@ void Modelling::unicornhandfootSvIndePlus() {
   view->PlayBigParticle("11", Vec3(0, -1, 0));
 }
 
-void Modelling::DrapunicornhandfootSv(const std::string& name) {
-  view->Get(kFirstSpot, false);
-  view->Get(name, true);
-}
+void Modelling::DrapunicornhandfootSv(const std::string& name) { view->Replace(kFirstSpot, name); }
 
 void Modelling::DropunicornhandfootSv(const std::string& name) { view->Get(name, false); }
 

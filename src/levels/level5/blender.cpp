@@ -54,12 +54,10 @@ const PourRow kSlush{.offset = {-1.65f, 2.6f, -0.5f},
 }  // namespace
 
 Routine Blender::MakeBlender() {
-  view->ExChangeBG(1);
-  view->Get("MakeBlendertable", true);
-  co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kBlender);
-  co_await Seconds(0.5f);
-  co_await OpenLid();
+  co_await view->SetScene(1, 0.5f, {"MakeBlendertable"});
+  co_await view->BringIn(kBlender, nullptr, 0.5f);
+  co_await view->DragShownAndWait("4blender_doorp1", "4blender_doorp2",
+                                  BindRoutine(&Blender::Move4blender_doorp1), 0.5f);
   co_await FillJar();
   co_await CloseLid();
   co_await Blend();
@@ -69,17 +67,10 @@ Routine Blender::MakeBlender() {
 
 // ---- The lid
 
-Routine Blender::OpenLid() {
-  view->OfferShown("4blender_doorp1", "4blender_doorp2")
-      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_doorp1));
-  co_await view->CanGoAndPause(0.5f);
-}
-
 Routine Blender::CloseLid() {
   co_await Seconds(0.8f);
-  view->OfferShown("4blender_door2p1", "4blender_door2p2")
-      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_door2p1));
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->DragShownAndWait("4blender_door2p1", "4blender_door2p2",
+                                  BindRoutine(&Blender::Move4blender_door2p1), 0.8f);
 }
 
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
@@ -98,8 +89,7 @@ Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
 
 Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
   co_await SwingLid(grip, place, kLidOpen, kLidOpenDegrees);
-  view->Hide({kLid});
-  view->Get("4blender_door2", true);
+  view->Replace(kLid, "4blender_door2");
   view->Shake(kBlender, {}, 0.15f, 1);
 }
 
@@ -191,8 +181,7 @@ Routine Blender::Movemove4lid_1(NodeRef lid, NodeRef cup) {
   view->VoSound("cap");
   view->TakeFromHand(lid);
   co_await MoveLocal(lid, view->Get("4lid_1")->Position(), 0.2f);
-  lid->SetActive(false);
-  view->Get("4lid_1", true);
+  view->Replace(lid, "4lid_1");
   view->RotateMa(cup, 10);
   view->_canGo = true;
 }

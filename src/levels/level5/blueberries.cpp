@@ -44,9 +44,7 @@ std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 Routine Blueberries::MakeBlueberry() {
   view->Get("MakeBlueberryp", true);
   BlockLayer::Show();
-  view->ExChangeBG(2);
-  view->Get("1pickingraspberries_1_2", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(2, 0.5f, {"1pickingraspberries_1_2"});
   view->VoSound("67");
   co_await view->ObsDomoveInAndWait(kBasket);
   co_await Seconds(0.5f);
@@ -106,9 +104,7 @@ Routine Blueberries::ShowBasket() {
 // ---- Washing
 
 Routine Blueberries::MakeWaterBlueberry() {
-  view->ExChangeBG(1);
-  view->Get("1pool_1", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f, {"1pool_1"});
   view->VoSound("68");
   co_await view->BringIn(kPoolBasket, nullptr, 0.1f);
   Carry::Begin(*view, kIntoPool, waterblueList);
@@ -119,8 +115,6 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await view->TapAndWait(BindRoutine(&Blueberries::RunWater), "1pool_4", true, 3.5f);
 
   co_await Wash();
-  view->VoSound("award13");
-  co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
   Carry::Begin(*view, kIntoBowl, waterblue2List);
@@ -171,7 +165,7 @@ Routine Blueberries::Wash() {
   view->Get<UGUIDrag>("waterhand")->OnTweenOverAction.Add(Bind([this](Ref<UGUIDrag>) {
     if (view->Get("waterhand2")->IsActive()) view->ShowMoveHand("waterpos1", "waterpos2");
   }));
-  co_await view->CanGo();
+  co_await view->CanGoAndPraise("award13", 0.5f);
 }
 
 void Blueberries::OnwaterhandHover() {

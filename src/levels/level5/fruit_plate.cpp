@@ -76,9 +76,7 @@ constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
 }  // namespace
 
 Routine FruitPlate::MakeFruitPlate() {
-  view->ExChangeBG(1);
-  view->Get("MakeBlendertable", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f, {"MakeBlendertable"});
   co_await FillMould();
   co_await PourWater();
   co_await Freeze();
@@ -115,15 +113,13 @@ Routine FruitPlate::PourWater() {
 }
 
 Routine FruitPlate::Freeze() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFreezer), kDoor, true);
-  co_await Seconds(1.2f);
+  co_await view->TapAndPause(Bind(&FruitPlate::OpenFreezer), kDoor, 1.2f);
   // The table stays a target through the blender step.
   view->SetCollider("MakeBlendertable", true);
   view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
       .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
   co_await view->CanGoAndPause(0.8f);
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::ShutFreezer), kDoor, true);
-  co_await Seconds(1);
+  co_await view->TapAndPause(Bind(&FruitPlate::ShutFreezer), kDoor, 1);
 }
 
 Routine FruitPlate::BreakIce() {
@@ -139,8 +135,7 @@ Routine FruitPlate::BreakIce() {
 }
 
 Routine FruitPlate::TakeOutIce() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), kDoor, true);
-  co_await Seconds(1.3f);
+  co_await view->TapAndPause(Bind(&FruitPlate::OpenFrozenPlate), kDoor, 1.3f);
   co_await view->ObsDomoveInAndWait("icebowl");
   Carry::Offer(*view, kIntoBowl, iceLiset);
   for (NodeRef piece : iceLiset) view->Get<SceneTween>(piece)->Play();
