@@ -74,6 +74,10 @@ class StepController : public BaseGameViewController {
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
   /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
+  /// The same for a piece that leaves a tool: it jumps `power` high onto the place in `seconds`, and `sound`
+  /// is heard `soundDelay` after it lands.
+  Routine JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds, const char* sound,
+                      float soundDelay = 0);
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
   /// cannot be snatched on the way and keep that spot as its home.

@@ -19,13 +19,11 @@ Routine Assembly::MakeEnd() {
 }
 
 Routine Assembly::FillWells() {
-  co_await view->ObsDomoveInAndWait(Loose("pink"));
-  co_await Seconds(0.25f);
+  co_await view->BringIn(Loose("pink"), nullptr, 0.25f);
   OfferHeart("pink", BindRoutine(&Assembly::Movedoughnuts5bottompink));
   co_await view->CanGo();
   co_await Seconds(1);
-  co_await view->ObsDomoveInAndWait(Loose("blue"));
-  co_await Seconds(0.3f);
+  co_await view->BringIn(Loose("blue"));
   OfferHeart("blue", BindRoutine(&Assembly::Movedoughnuts5bottomblue));
   co_await view->CanGo();
   co_await Seconds(0.2f);

@@ -149,9 +149,7 @@ Routine BeeStove::FillCup() {
 }
 
 Routine BeeStove::LiftPot() {
-  co_await Jump(view->Get("beestove1"), view->Get("beestove2")->Position(), 0.5f, 1, 0.4f);
-  view->VoSound("bounce");
-  view->Replace("beestove1", "beestove2");
+  co_await view->JumpInPlace("beestove1", "beestove2", 0.5f, 0.4f, "bounce");
   view->Shake("beestove2", {}, 0.15f, 1);
   view->PlayBigParticle("3play", "beestove2");
 }
@@ -247,23 +245,19 @@ void BeeStove::TapArrow(const ShakeArrow& arrow, int& taps) {
 // ---- Into the snow
 
 Routine BeeStove::PackInSnow() {
-  co_await view->ObsDomoveInAndWait("snowbox");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("snowbox");
   co_await view->TapAndPause(BindRoutine(&BeeStove::DropIntoSnow), "cup2", 0.3f);
 }
 
 Routine BeeStove::DropIntoSnow() {
-  co_await Jump(view->Get("cup2"), view->Get("cup4")->Position(), 0.5f, 1, 0.3f);
-  view->VoSound("drop_bottle");
-  view->Replace("cup2", "cup4");
+  co_await view->JumpInPlace("cup2", "cup4", 0.5f, 0.3f, "drop_bottle");
   PunchScale(view->Get("snowbox"), 0.1f, 0.3f, 1, 0.01f);
   view->PlayBigParticle("Special", Vec2(0));
 }
 
 Routine BeeStove::AddIce() {
   view->VoSound("53");
-  co_await view->ObsDomoveInAndWait("icebowl");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("icebowl", nullptr, 0.4f);
   co_await view->TapAndPause(BindRoutine(&BeeStove::TipIce), "icebowl", 1);
 }
 

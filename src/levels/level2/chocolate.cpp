@@ -49,8 +49,7 @@ Routine Chocolate::MakeChocolate() {
 
 Routine Chocolate::DropChocolates() {
   co_await view->ObsDomoveInAndWait("stove_1");
-  co_await view->ObsDomoveInAndWait("chocolates");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("chocolates", nullptr, 0.4f);
   view->VoSound("68");
   for (int n = 1; n <= kChocolates; ++n) {
     view->Get(Piece(n) + "_p", true);
@@ -122,8 +121,7 @@ Routine Chocolate::Unmould() {
 
 Routine Chocolate::Coat() {
   co_await Seconds(0.3f);
-  co_await view->ObsDomoveInAndWait("chocolatebrush");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("chocolatebrush", nullptr, 0.2f);
   view->Get("chocolatebrush")->Get<RollRange>()->SetEnabled(true);
   auto& events = view->OfferRub("chocolatebrush", "unicornguanzi1");
   events.OnHoverInEvent.Add(Bind(&Chocolate::MoveInchocolatebrush));

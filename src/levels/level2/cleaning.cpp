@@ -157,8 +157,7 @@ Routine Cleaning::Pour() {
 // ---- The tissue
 
 Routine Cleaning::Wipe() {
-  co_await view->ObsDomoveInAndWait("tissues");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("tissues", nullptr, 0.2f);
   // Pulling a tissue out of its box.
   co_await view->TapAndPause({}, "tissue_2", 0.2f);
 

@@ -102,8 +102,7 @@ Routine Hair::Moveunicorndoughs1_ears(NodeRef ears, NodeRef /*unicorn*/) {
 }
 
 Routine Hair::PutOnHorn() {
-  co_await view->ObsDomoveInAndWait("unicorndoughs1_horn");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("unicorndoughs1_horn", nullptr, 0.2f);
   co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(HornJumpsOn()); }), "unicorndoughs1_horn",
                                     true);
   co_await view->CanGo();

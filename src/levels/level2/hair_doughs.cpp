@@ -32,8 +32,7 @@ constexpr const char* kBox = "doughtoolbox";
 
 Routine HairDoughs::MakeUnicornHair() {
   co_await view->SetScene(0, 0.4f);
-  co_await view->ObsDomoveInAndWait("doughtool");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("doughtool", nullptr, 0.4f);
   co_await LiftHandle();
   co_await BringDoughs();
   co_await FillBox();

@@ -118,11 +118,7 @@ Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
   view->TakeFromHand(bowl);
   RotateLocal(bowl, 45, 0.2f);
   co_await MoveLocal(bowl, jar->Position() + Vec3(1.5f, 2.6f, -0.5f), 0.2f);
-  const NodeRef fruits = view->Get("4blender_5fruits");
-  co_await Jump(view->Get("2bowl_1s"), fruits->Position(), 0.5f, 1, 0.3f);
-  view->VoSound("ice_pour", 0.5f);
-  fruits->SetActive(true);
-  view->Get("2bowl_1s", false);
+  co_await view->JumpInPlace("2bowl_1s", "4blender_5fruits", 0.5f, 0.3f, "ice_pour", 0.5f);
   StartRoutine(
       view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
   co_await RotateLocal(bowl, 0, 0.2f);

@@ -46,8 +46,7 @@ Routine Blueberries::MakeBlueberry() {
   BlockLayer::Show();
   co_await view->SetScene(2, 0.5f, {"1pickingraspberries_1_2"});
   view->VoSound("67");
-  co_await view->ObsDomoveInAndWait(kBasket);
-  co_await Seconds(0.5f);
+  co_await view->BringIn(kBasket, nullptr, 0.5f);
 
   Carry::Begin(*view, kPicking, blueberryList);
   BlockLayer::Remove();
@@ -107,8 +106,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await view->SetScene(1, 0.5f, {"1pool_1"});
   view->VoSound("68");
   co_await view->BringIn(kPoolBasket, nullptr, 0.1f);
-  Carry::Begin(*view, kIntoPool, waterblueList);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoPool, waterblueList);
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
@@ -117,8 +115,7 @@ Routine Blueberries::MakeWaterBlueberry() {
   co_await Wash();
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  Carry::Begin(*view, kIntoBowl, waterblue2List);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoBowl, waterblue2List);
   co_await view->EndStep({.voice = "longaward9",
                           .particle = "par1",
                           .at = Vec3(0, -2, 0),

@@ -96,8 +96,7 @@ Routine FruitPlate::MakeFruitPlate() {
 Routine FruitPlate::FillMould() {
   co_await view->ObsDomoveInAndWait("2mould");
   co_await view->BringIn(kFruit, "69", 0.5f);
-  Carry::Begin(*view, kIntoMould, furitsList);
-  co_await view->CanGoAndPause(0.8f);
+  co_await Carry::BeginAndWait(*view, kIntoMould, furitsList, 0.8f);
 }
 
 Routine FruitPlate::PourWater() {

@@ -128,11 +128,8 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   co_await RotateLocal(spoon, 30, 0.2f);
   RotateLocal(spoon, 0, 0.2f);
   const std::string place = InBowl(ball);
-  const std::string scooped = Numbered("spoon1_", ball);
-  co_await Jump(view->Get(scooped), view->Get(place)->Position(), 0.5f, 1, 0.2f);
   const float thud = ball == kBalls ? 0.5f : 0.6f;
-  view->VoSound("drop_fruit", thud);
-  view->Replace(scooped, place);
+  co_await view->JumpInPlace(Numbered("spoon1_", ball), place, 0.5f, 0.2f, "drop_fruit", thud);
   spoon->Get<SpriteDrag>()->BackPosition();
   if (ball == kBalls) view->ObMoveAway(kOpenHalf);
   co_await Seconds(thud);
