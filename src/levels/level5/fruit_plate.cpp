@@ -90,7 +90,7 @@ Routine FruitPlate::MakeFruitPlate() {
                           .ad = true,
                           .flourish = Bind([this] { view->Shake("icebowl"); }),
                           // The blender step finds the freezer shut.
-                          .andThen = Bind([this] { SwingDoor(false); })});
+                          .andThen = Bind([this] { view->Replace("MakeBlendertabledoor2", kDoor); })});
 }
 
 Routine FruitPlate::FillMould() {
@@ -177,19 +177,18 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
 // ---- The freezer
 
 void FruitPlate::SwingDoor(bool open) {
+  view->VoSound("freezer_open");
   view->Get(kDoor, !open);
   view->Get("MakeBlendertabledoor2", open);
 }
 
 void FruitPlate::OpenFreezer() {
-  view->VoSound("freezer_open");
   SwingDoor(true);
   view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
 }
 
 void FruitPlate::ShutFreezer() {
   view->VoSound("award3");
-  view->VoSound("freezer_open");
   SwingDoor(false);
   view->PlayBigParticle("par1", {0, -2});
 }
@@ -230,7 +229,6 @@ void FruitPlate::LetIceFall() {
 // ---- The ice pieces
 
 void FruitPlate::OpenFrozenPlate() {
-  view->VoSound("freezer_open");
   SwingDoor(true);
   view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;
   view->Show({"plateice", "MakeBlendertablefruitplates"});
