@@ -123,6 +123,13 @@ Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float second
   shown->SetActive(true);
 }
 
+Routine StepController::JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds,
+                                    const char* sound, float soundDelay) {
+  co_await Jump(Get(piece), Get(place)->Position(), power, 1, seconds);
+  VoSound(sound, soundDelay);
+  Replace(piece, place);
+}
+
 void StepController::SendHome(const NodeOrName& tool, Action home) {
   const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
   drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));
@@ -184,6 +191,11 @@ Routine StepController::DragShownAndWait(NodeOrName tool, NodeOrName target,
   OfferShown(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
   co_await CanGo();
   if (pause > 0) co_await Seconds(pause);
+}
+
+Routine StepController::TapAndPause(Action onTap, Place pos, float pause) {
+  co_await WaitUITouchToolSet(onTap, pos, true);
+  co_await Seconds(pause);
 }
 
 Routine StepController::CanGoAndPause(float pause) {

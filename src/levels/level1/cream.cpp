@@ -36,8 +36,7 @@ Routine Cream::MakeAddCream() {
 
 Routine Cream::Dip() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("creambowl1");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("creambowl1", nullptr, 0.5f);
   view->VoSound("18");
   MoveLocalX(view->Get("doughnuthands", true), -0.58f, 0.6f);
   co_await Seconds(0.8f);

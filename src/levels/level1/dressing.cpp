@@ -91,8 +91,7 @@ Routine Dressing::ShowOff() {
 // ---- Mane, ears and eyes
 
 Routine Dressing::Bring(std::string tool, Callback<NodeRef, NodeRef> onDoughnut) {
-  co_await view->ObsDomoveInAndWait(tool);
-  co_await Seconds(0.25f);
+  co_await view->BringIn(tool, nullptr, 0.25f);
   view->OfferDrag(tool, "doughnuts4").OnHoverEnterEvent.Add(onDoughnut);
   co_await view->CanGo();
 }

@@ -25,11 +25,9 @@ Routine Frying::MakeOil() {
   view->ExChangeBG(2);
   view->_canGo = false;
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("oilbox");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("oilbox");
   co_await view->ObsDomoveInAndWait("oilcup");
-  co_await view->WaitUITouchToolSet(BindRoutine(&Frying::Pour), "oilcup", true);
-  co_await Seconds(3);
+  co_await view->TapAndPause(BindRoutine(&Frying::Pour), "oilcup", 3);
   StartRoutine(MakeOilIng());
 }
 

@@ -40,8 +40,7 @@ Routine Rolling::Roll() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("doughs2");
   view->Shake("doughs2");
-  co_await view->ObsDomoveInAndWait("rolltool2");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("rolltool2", nullptr, 0.5f);
   view->VoSound("6");
   view->OpenSpriteTouchAndCollider("rolltool2");
   view->Get("rolltool2_clickp", true);

@@ -45,8 +45,7 @@ Routine Sugar::FillBags() {
 Routine Sugar::AddColor() {
   co_await view->ObsDomoveInAndWait("greencup");
   view->VoSound("31");
-  co_await view->ObsDomoveInAndWait("yellowcup");
-  co_await Seconds(0.6f);
+  co_await view->BringIn("yellowcup", nullptr, 0.6f);
   for (const char* cup : kCups) {
     view->Get(cup)->Child(0)->SetActive(true);
     view->OpenSpriteTouchAndCollider(cup);

@@ -64,8 +64,7 @@ std::string Piece(int n) { return fmt::format("cup4_mix4_{}", n); }
 }  // namespace
 
 Routine BeeStove::MakeBeeStove() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await FeedStove();
   co_await Melt();
   co_await FillCup();
@@ -84,8 +83,7 @@ Routine BeeStove::FeedStove() {
   co_await view->ObsDomoveInAndWait("beestove");
   view->Get("bee6", true);
   co_await Seconds(2);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::DropHoney), "bee6", true);
-  co_await Seconds(0.8f);
+  co_await view->TapAndPause(BindRoutine(&BeeStove::DropHoney), "bee6", 0.8f);
   view->PlayBigParticle("upStar_2", Vec2(0));
   // The drops stay where they fell.
   for (NodeRef drop : HoneyDrops()) drop->Get<Body>()->type = BodyType::Static;
@@ -151,10 +149,7 @@ Routine BeeStove::FillCup() {
 }
 
 Routine BeeStove::LiftPot() {
-  co_await Jump(view->Get("beestove1"), view->Get("beestove2")->Position(), 0.5f, 1, 0.4f);
-  view->VoSound("bounce");
-  view->Get("beestove1", false);
-  view->Get("beestove2", true);
+  co_await view->JumpInPlace("beestove1", "beestove2", 0.5f, 0.4f, "bounce");
   view->Shake("beestove2", {}, 0.15f, 1);
   view->PlayBigParticle("3play", "beestove2");
 }
@@ -250,27 +245,20 @@ void BeeStove::TapArrow(const ShakeArrow& arrow, int& taps) {
 // ---- Into the snow
 
 Routine BeeStove::PackInSnow() {
-  co_await view->ObsDomoveInAndWait("snowbox");
-  co_await Seconds(0.3f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::DropIntoSnow), "cup2", true);
-  co_await Seconds(0.3f);
+  co_await view->BringIn("snowbox");
+  co_await view->TapAndPause(BindRoutine(&BeeStove::DropIntoSnow), "cup2", 0.3f);
 }
 
 Routine BeeStove::DropIntoSnow() {
-  co_await Jump(view->Get("cup2"), view->Get("cup4")->Position(), 0.5f, 1, 0.3f);
-  view->VoSound("drop_bottle");
-  view->Get("cup2", false);
-  view->Get("cup4", true);
+  co_await view->JumpInPlace("cup2", "cup4", 0.5f, 0.3f, "drop_bottle");
   PunchScale(view->Get("snowbox"), 0.1f, 0.3f, 1, 0.01f);
   view->PlayBigParticle("Special", Vec2(0));
 }
 
 Routine BeeStove::AddIce() {
   view->VoSound("53");
-  co_await view->ObsDomoveInAndWait("icebowl");
-  co_await Seconds(0.4f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::TipIce), "icebowl", true);
-  co_await Seconds(1);
+  co_await view->BringIn("icebowl", nullptr, 0.4f);
+  co_await view->TapAndPause(BindRoutine(&BeeStove::TipIce), "icebowl", 1);
 }
 
 Routine BeeStove::TipIce() {

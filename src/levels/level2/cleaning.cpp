@@ -31,9 +31,7 @@ constexpr float kWipeScale = 1.3f;
 }  // namespace
 
 Routine Cleaning::MakeClean() {
-  view->ExChangeBG(0);
-  view->Get("MakeCleans", true);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f, {"MakeCleans"});
   co_await EmptyCup();
   co_await RunWater();
   co_await Rinse();
@@ -159,11 +157,9 @@ Routine Cleaning::Pour() {
 // ---- The tissue
 
 Routine Cleaning::Wipe() {
-  co_await view->ObsDomoveInAndWait("tissues");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("tissues", nullptr, 0.2f);
   // Pulling a tissue out of its box.
-  co_await view->WaitUITouchToolSet({}, "tissue_2", true);
-  co_await Seconds(0.2f);
+  co_await view->TapAndPause({}, "tissue_2", 0.2f);
 
   view->VoSound("45");
   view->Get("pinkcup0posbox", true);

@@ -50,8 +50,7 @@ constexpr float kCutDepth = -1.5f;
 }  // namespace
 
 Routine BlueWhite::MakeDoughBlueWhite() {
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await PourSyrup();
   co_await Colour();
   co_await Knead();
@@ -160,14 +159,12 @@ Routine BlueWhite::Shape() {
   Jump(view->Get("platedoughbox"), view->Get("bluedoughs2")->Position(), 0.5f, 1, 0.4f)
       .OnComplete(Bind([this] {
         view->ObMoveAway("plate", 0.2f);
-        view->Get("platedoughbox", false);
-        view->Get("bluedoughs2", true);
+        view->Replace("platedoughbox", "bluedoughs2");
         view->RotateMa("bluedoughs2", 5);
       }));
   co_await Seconds(1.2f);
   Jump(view->Get("bluedoughs2"), view->Get("bluedoughs3")->Position(), 0.5f, 1, 0.4f).OnComplete(Bind([this] {
-    view->Get("bluedoughs2", false);
-    view->Get("bluedoughs3", true);
+    view->Replace("bluedoughs2", "bluedoughs3");
     view->Shake("bluedoughs3", {}, 0.15f, 1);
     view->VoSound("bounce");
   }));

@@ -82,8 +82,7 @@ const PourRow kMilk{.offset = {0.8f, 1, -0.5f},
 }  // namespace
 
 Routine IceMachine::MakeIcemachine() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await PourMilk();
   co_await Spread(0);
   co_await Spread(1);
