@@ -94,6 +94,9 @@ class StepController : public BaseGameViewController {
   /// and waits for the step flag that its work raises, and then for `pause`, if any.
   Routine DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
                       float pause = 0);
+  /// The same, with the hint between two other places.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
+                      Callback<NodeRef, NodeRef> onArrival, float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
 

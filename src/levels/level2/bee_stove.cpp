@@ -145,9 +145,7 @@ Routine BeeStove::FillCup() {
   co_await view->ObsDomoveInAndWait("cup2");
   view->VoSound("51");
   co_await Seconds(0.2f);
-  view->OfferDrag("beestove2", "cup2").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movebeestove2));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("beestove2", "cup2", BindRoutine(&BeeStove::Movebeestove2), 0.6f);
 }
 
 Routine BeeStove::LiftPot() {
@@ -328,9 +326,7 @@ Routine BeeStove::CrackCup() {
   view->VoSound("55");
   co_await Seconds(0.35f);
   view->SetCollider("cup4", true);
-  view->OfferDrag("hammer", "cup4").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movehammer));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->DragAndWait("hammer", "cup4", BindRoutine(&BeeStove::Movehammer), 0.2f);
   for (const auto& [piece, gap] : kFlyingPieces) {
     view->ToolJumpAway(Piece(piece));
     co_await Seconds(gap);

@@ -49,9 +49,7 @@ Routine Cleaning::EmptyCup() {
   view->VoSound("43");
   co_await Seconds(0.25f);
   view->Get("MakeCleansbox", true);
-  view->OfferDrag("pinkcup0", "MakeCleansbox").OnHoverEnterEvent.Add(BindRoutine(&Cleaning::Movepinkcup0));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("pinkcup0", "MakeCleansbox", BindRoutine(&Cleaning::Movepinkcup0), 0.6f);
 }
 
 Routine Cleaning::Movepinkcup0(NodeRef cup, NodeRef sink) {

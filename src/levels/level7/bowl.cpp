@@ -66,19 +66,17 @@ Routine Bowl::PourAlmondMeal() {
   co_await view->ObsDomoveInAndWait("almondmeal_1");
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
   view->OpenSpriteTouchAndCollider("almondmeal_1door");
-  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(Bind(&Bowl::OnDownalmondmeal_1door));
+  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(BindRoutine(&Bowl::OnDownalmondmeal_1door));
   co_await view->CanGo();
   view->VoSound("101");
   co_await Seconds(0.5f);
-  view->OfferDrag("almondmeal_1", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Movealmondmeal_1));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("almondmeal_1", kBowl, Bind(&Bowl::Movealmondmeal_1), 0.5f);
 }
 
 Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Handler pours) {
   view->VoSound(voice);
   co_await view->ObsDomoveInAndWait(from);
-  view->OfferDrag(from, kBowl, from, hintTo).OnHoverEnterEvent.Add(Bind(pours));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait(from, kBowl, from, hintTo, Bind(pours), 0.5f);
 }
 
 Routine Bowl::Stir(const StirPhase& first, Said said) {
@@ -89,9 +87,7 @@ Routine Bowl::Stir(const StirPhase& first, Said said) {
   co_await view->CanGoAndPause(0.5f);
 }
 
-void Bowl::OnDownalmondmeal_1door() { StartRoutine(OpenLid()); }
-
-Routine Bowl::OpenLid() {
+Routine Bowl::OnDownalmondmeal_1door() {
   const NodeRef lid = view->Get("almondmeal_1door");
   view->VoSound("lid_turn");
   view->HideMoveHand();

@@ -13,7 +13,7 @@ class Bowl : public Step {
   Routine MakeBowl();
 
   /// The jar's lid is tapped: it twists off.
-  void OnDownalmondmeal_1door();
+  Routine OnDownalmondmeal_1door();
   // Each pours as soon as it reaches the bowl.
   void Movealmondmeal_1(NodeRef jar, NodeRef bowl);
   void Movesugart(NodeRef sugar, NodeRef bowl);
@@ -33,7 +33,6 @@ class Bowl : public Step {
   enum class Said { AsItComes, OnceThere };
   Routine Stir(const StirPhase& first, Said said);
 
-  Routine OpenLid();
   /// The stir ends with its last phase: the bowl shows it is done and the step goes on.
   void StirDone(const StirPhase& last);
 };

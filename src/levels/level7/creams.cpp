@@ -148,9 +148,7 @@ Routine Creams::Whisk() {
   co_await view->CanGoAndPause(0.7f);
 }
 
-void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }
-
-Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
+Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
   const int pour = ++movebowlIndex;
   std::erase(view->bolwsList, small);
   view->creambowl_creamfl -= 0.1f;

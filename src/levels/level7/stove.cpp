@@ -82,13 +82,10 @@ Routine Stove::MakeStove() {
 Routine Stove::Heat() {
   co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
-  view->OfferDrag("2milk_1", kPot, "2milk_1", "stove").OnHoverEnterEvent.Add(Bind(&Stove::Move2milk_1));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", Bind(&Stove::Move2milk_1), 0.5f);
 
   co_await view->BringIn("2chocolate_2", "110", 0.2f);
-  view->OfferDrag("2chocolate_2", kPot, "2chocolate_2", "stove")
-      .OnHoverEnterEvent.Add(Bind(&Stove::Move2chocolate_2));
-  co_await view->CanGo();
+  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove", Bind(&Stove::Move2chocolate_2));
   view->Shake("stove", {}, 0.15f, 1);
   co_await Seconds(0.7f);
 
@@ -141,19 +138,15 @@ void Stove::Finishi2stir_3() {
 // ---- Off the stove
 
 Routine Stove::TakeOff() {
-  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
+  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(BindRoutine(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
 }
 
-void Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
+Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
   // Once only: the mitt is gone from the hand with its place.
   view->TakeFromHand(mitt);
   view->Get(kPot)->SetParent(view->Get("MakeStove"));
   view->Hide({"stovep1", "stovep2"});
-  StartRoutine(LiftPotOff());
-}
-
-Routine Stove::LiftPotOff() {
   MoveX(view->Get("stove"), 8, 1).OnComplete(Bind([this] {
     view->Get("stove", false);
     view->_canGo = true;

@@ -20,7 +20,7 @@ class Stove : public Step {
   void Finishi2stir_3();
 
   /// The mitt has carried the pot's handle to the table.
-  void Movestovep1(NodeRef mitt, NodeRef place);
+  Routine Movestovep1(NodeRef mitt, NodeRef place);
   /// The pot has reached the piping bag: the filling pours in.
   void Movemovepot(NodeRef pot, NodeRef bag);
   /// The filled bag is tapped: it closes.
@@ -37,7 +37,6 @@ class Stove : public Step {
   Routine PutFireOut();
   void BlowFan();
   void StopFan();
-  Routine LiftPotOff();
 };
 
 }  // namespace Level7

@@ -141,15 +141,13 @@ Wait Tintage::HintToBoard() {
   return view->CanGo();
 }
 
-void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
+Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   // A plate's shell is named after it: "movecolorcakeplate2" is the first plate's second bottom, not one of
   // the second plate's, so the number is read after this turn's own prefix.
   const int n = Carry::Take(*view, {.pieces = turn.prefix, .count = kShellsOnAPlate}, shell, view->cakeList);
-  if (n > 0) StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, n));
-}
-
-Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
+  if (n == 0) co_return;
   movecakeIndex = n;
+  const NodeRef board = view->Get(kBoard);
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
   co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
@@ -175,9 +173,7 @@ void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
   PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
 
-void Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) { StartRoutine(Pipe(bag, shell)); }
-
-Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
+Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
   std::erase(view->pipingcreamList, shell);
@@ -201,14 +197,10 @@ void Tintage::Praise(NodeRef shell) {
   view->PlayRandomSmallParticle(shell);
 }
 
-void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
+Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
   // Its place on the stand is named after it.
   const NodeRef place = view->Get(macaron->name + "_");
-  if (!place) return;
-  StartRoutine(PutOnStand(macaron, place));
-}
-
-Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
+  if (!place) co_return;
   BlockLayer::Show();
   std::erase(view->cakeList, macaron);
   co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
@@ -225,7 +217,7 @@ COMPONENT(Tintage, Component) {
   // "MoveCakeList1" and the three others, one for each turn of shells.
   for (const Tintage::ShellTurn& turn : kTurns) {
     wiring.Method(turn.handler, [&turn](Tintage& step, NodeRef shell, NodeRef /*board*/) {
-      step.MoveCakeList(shell, turn);
+      return step.MoveCakeList(shell, turn);
     });
   }
 }
