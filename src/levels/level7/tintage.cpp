@@ -109,11 +109,9 @@ Routine Tintage::CloseLids(const Batch& batch) {
   }
   co_await Seconds(batch.beforeHops);
   // The three closed macarons bounce on the board.
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    view->VoSound(batch.hop);
-    Answer(*view, Numbered(kTurns[batch.turn].bottom, n), {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
-    co_await Seconds(0.4f);
-  }
+  co_await AnswerInTurn(*view, NumberedRow(kTurns[batch.turn].bottom, kShellsOnAPlate),
+                        {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f}, 0.4f, batch.hop);
+  co_await Seconds(0.4f);
   co_await Seconds(batch.rest);
 }
 
