@@ -173,6 +173,12 @@ Routine StepController::CanGoAndPause(float pause) {
   co_await Seconds(pause);
 }
 
+Routine StepController::CanGoAndPraise(const char* voice, float pause) {
+  co_await CanGo();
+  VoSound(voice);
+  co_await Seconds(pause);
+}
+
 Wait StepController::NextTapped(Action underCover) {
   // Most steps ask for an ad under Next's cover.
   ForeseeADS();

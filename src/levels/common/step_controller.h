@@ -99,6 +99,8 @@ class StepController : public BaseGameViewController {
                       Callback<NodeRef, NodeRef> onArrival, float pause = 0);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
+  /// The same, with `voice` praising the child as the flag rises.
+  Routine CanGoAndPraise(const char* voice, float pause);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

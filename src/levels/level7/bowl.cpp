@@ -67,9 +67,7 @@ Routine Bowl::PourAlmondMeal() {
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
   view->OpenSpriteTouchAndCollider("almondmeal_1door");
   view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(BindRoutine(&Bowl::OnDownalmondmeal_1door));
-  co_await view->CanGo();
-  view->VoSound("101");
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPraise("101", 0.5f);
   co_await view->DragAndWait("almondmeal_1", kBowl, Bind(&Bowl::Movealmondmeal_1), 0.5f);
 }
 

@@ -104,8 +104,7 @@ void OfferBottles(GameViewController& view, std::span<const Cream> creams) {
 Routine Creams::MakeCreams() {
   co_await view->BeginStep();
   view->VoSound("105");
-  co_await view->ObsDomoveInAndWait("bowls1");
-  co_await view->ObsDomoveInAndWait("bowls2");
+  co_await view->SlideIn({"bowls1", "bowls2"});
   co_await view->BringIn(kBigBowl, nullptr, 0.6f);
   co_await PourBases();
   co_await PourJuices();

@@ -39,16 +39,14 @@ const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0
 
 Routine Scoop::MakeScoop() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kTray);
-  co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
+  co_await view->SlideIn({kTray, kBowls[0].bowl});
   co_await view->BringIn(kScoop, "108", 0.35f);
 
   for (const Scoop::Bowl& bowl : kBowls) {
     if (&bowl != &kBowls[0]) {
-      co_await view->ObsDomoveInAndWait(bowl.bowl);
       view->bowlsfl = 1;
       movepinkbowl = 0;
-      co_await Seconds(0.15f);
+      co_await view->BringIn(bowl.bowl, nullptr, 0.15f);
     }
     // The next bowl waits until both dollops of this one lie on the tray.
     view->OfferTool(kScoop, bowl.bowl);
