@@ -82,10 +82,10 @@ Routine Stove::MakeStove() {
 Routine Stove::Heat() {
   co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
-  co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", Bind(&Stove::Move2milk_1), 0.5f);
+  co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", BindRoutine(&Stove::Move2milk_1), 0.5f);
 
   co_await view->BringIn("2chocolate_2", "110", 0.2f);
-  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove", Bind(&Stove::Move2chocolate_2));
+  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove", BindRoutine(&Stove::Move2chocolate_2));
   view->Shake("stove", {}, 0.15f, 1);
   co_await Seconds(0.7f);
 
@@ -93,10 +93,8 @@ Routine Stove::Heat() {
   co_await view->TapAndWait(BindRoutine(&Stove::LightFire), kKnob, true);
 }
 
-void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
-void Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) {
-  StartRoutine(Pour(*view, chocolate, pot, kChocolate));
-}
+Routine Stove::Move2milk_1(NodeRef milk, NodeRef pot) { return Pour(*view, milk, pot, kMilk); }
+Routine Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) { return Pour(*view, chocolate, pot, kChocolate); }
 
 Routine Stove::LightFire() {
   view->VoSound("button_turn");
@@ -198,7 +196,7 @@ Routine Stove::Fill() {
   co_await view->BringIn(kBag, nullptr, 0.2f);
   // The bag takes the pour only now that it has arrived, and a tap only once it is full.
   view->SetCollider(kBag, true);
-  view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(Bind(&Stove::Movemovepot));
+  view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(BindRoutine(&Stove::Movemovepot));
   co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
@@ -207,7 +205,7 @@ Routine Stove::Fill() {
   co_await view->CanGoAndPause(1.8f);
 }
 
-void Stove::Movemovepot(NodeRef pot, NodeRef bag) { StartRoutine(Pour(*view, pot, bag, kFilling)); }
+Routine Stove::Movemovepot(NodeRef pot, NodeRef bag) { return Pour(*view, pot, bag, kFilling); }
 
 void Stove::OnDowncreampipingbag() {
   view->HideClickHand();
