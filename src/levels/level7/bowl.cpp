@@ -48,6 +48,25 @@ const StirPhase kSmoothStir{"stir2mix", kSmoothing, "stir2mix_p", false};
 
 const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 
+/// When a stir's voice, "104", is said: as its stirrer comes, or once it is there.
+enum class Said { AsItComes, OnceThere };
+/// Brings in the stirrer of the stir's first phase and offers it over the bowl.
+Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
+  if (said == Said::AsItComes) view.VoSound("104");
+  co_await view.ObsDomoveInAndWait(first.stirrer);
+  HeldStir::Offer(view, first, kBowl, first.stirrer, "1sugar_3");
+  if (said == Said::OnceThere) view.VoSound("104");
+  co_await view.CanGoAndPause(0.5f);
+}
+
+/// The stir ends with its last phase: the bowl shows it is done and the step goes on.
+void StirDone(GameViewController& view, const StirPhase& last) {
+  HeldStir::End(view, last);
+  view.DoneWith(last.stirrer);
+  view.JumpTwo(kBowl, 0.8f, 2, 0.6f);
+  view.PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+}
+
 }  // namespace
 
 Routine Bowl::MakeBowl() {
@@ -55,9 +74,9 @@ Routine Bowl::MakeBowl() {
   co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
   co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
-  co_await Stir(kFirstStir, Said::AsItComes);
+  co_await Stir(*view, kFirstStir, Said::AsItComes);
   co_await PourIn("103", "eggbowl", kBowl, &Bowl::Moveeggbowl);
-  co_await Stir(kEggStir, Said::OnceThere);
+  co_await Stir(*view, kEggStir, Said::OnceThere);
   view->RotateMa(kBowl, 5);
   co_await view->ShowOff(kFinale);
 }
@@ -75,14 +94,6 @@ Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Ha
   view->VoSound(voice);
   co_await view->ObsDomoveInAndWait(from);
   co_await view->DragAndWait(from, kBowl, from, hintTo, Bind(pours), 0.5f);
-}
-
-Routine Bowl::Stir(const StirPhase& first, Said said) {
-  if (said == Said::AsItComes) view->VoSound("104");
-  co_await view->ObsDomoveInAndWait(first.stirrer);
-  HeldStir::Offer(*view, first, kBowl, first.stirrer, "1sugar_3");
-  if (said == Said::OnceThere) view->VoSound("104");
-  co_await view->CanGoAndPause(0.5f);
 }
 
 Routine Bowl::OnDownalmondmeal_1door() {
@@ -104,18 +115,11 @@ void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef bowl) { StartRoutine(Pour(*view
 void Bowl::Movesugart(NodeRef sugar, NodeRef bowl) { StartRoutine(Pour(*view, sugar, bowl, kSugar)); }
 void Bowl::Moveeggbowl(NodeRef eggs, NodeRef bowl) { StartRoutine(Pour(*view, eggs, bowl, kEggWhites)); }
 
-void Bowl::Finishistir1mix() { StirDone(kFirstStir); }
+void Bowl::Finishistir1mix() { StirDone(*view, kFirstStir); }
 
 void Bowl::Finishistir1mix22() { HeldStir::Switch(*view, kEggStir, kSmoothStir); }
 
-void Bowl::Finishistir1mix2() { StirDone(kSmoothStir); }
-
-void Bowl::StirDone(const StirPhase& last) {
-  HeldStir::End(*view, last);
-  view->DoneWith(last.stirrer);
-  view->JumpTwo(kBowl, 0.8f, 2, 0.6f);
-  view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
-}
+void Bowl::Finishistir1mix2() { StirDone(*view, kSmoothStir); }
 
 COMPONENT(Bowl, Component) {
   METHOD(OnDownalmondmeal_1door, Movealmondmeal_1, Movesugart, Moveeggbowl, Finishistir1mix,

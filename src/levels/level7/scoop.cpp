@@ -35,6 +35,16 @@ constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
 
 const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0), 1.5f};
 
+/// The dollop has landed in its place on the tray.
+void Laid(GameViewController& view, NodeRef dollop, NodeRef place) {
+  view.VoSound("add_cream");
+  view.PlayRandomSmallParticle(place);
+  dollop->SetActive(false);
+  dollop->SetPosition(kDollopParking);
+  place->SetActive(true);
+  view.Shake(place);
+}
+
 }  // namespace
 
 Routine Scoop::MakeScoop() {
@@ -108,7 +118,7 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
   co_await Jump(dollop, place->Position(), 0.8f, 1, 0.2f);
-  Laid(dollop, place);
+  Laid(*view, dollop, place);
   co_await tipped;
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
@@ -120,15 +130,6 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   }
   if (&row == &kBowls.back()) view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
   view->_canGo = true;
-}
-
-void Scoop::Laid(NodeRef dollop, NodeRef place) {
-  view->VoSound("add_cream");
-  view->PlayRandomSmallParticle(place);
-  dollop->SetActive(false);
-  dollop->SetPosition(kDollopParking);
-  place->SetActive(true);
-  view->Shake(place);
 }
 
 COMPONENT(Scoop, Component) { METHOD(Movecolorscoop); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
@@ -61,6 +62,36 @@ constexpr std::array<Tintage::Batch, 2> kBatches{{
 constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
                                                  "award4",  "award5",  nullptr};
 
+/// Opens the three shells of each kind, taking turns among the kinds.
+void OfferShells(GameViewController& view, std::initializer_list<const char*> prefixes) {
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    for (const char* prefix : prefixes) {
+      const NodeRef shell = view.Get(Numbered(prefix, n));
+      view.cakeList.push_back(shell);
+      view.OpenSpriteDragAndCollider(shell);
+    }
+  }
+}
+
+/// Shows the way from the first shell still waiting to the board; waits until none is left.
+Wait HintToBoard(GameViewController& view) {
+  // A quick child may have laid them all while the voice spoke.
+  if (!view.cakeList.empty()) view.ShowMoveHand(view.cakeList.front(), kBoard);
+  return view.CanGo();
+}
+
+/// What the board does as a shell of the turn lands on it.
+void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage::ShellTurn& turn) {
+  if (turn.lid) {
+    // The chocolate spreads to the rim under its lid.
+    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    Log(board->name);
+  }
+  view.Shake(bottom, {}, 0.07f, 1);
+  view.PlayRandomSmallParticle(bottom);
+  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
+}
+
 }  // namespace
 
 Routine Tintage::MakeTintage() {
@@ -80,9 +111,9 @@ Routine Tintage::MakeTintage() {
 Routine Tintage::LayBottoms(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(batch.plate);
   view->VoSound(batch.voice);
-  OfferShells({kTurns[batch.turn].prefix});
+  OfferShells(*view, {kTurns[batch.turn].prefix});
   co_await Seconds(0.2f);
-  co_await HintToBoard();
+  co_await HintToBoard(*view);
   if (&batch == &kBatches.front()) movecakeIndex = 0;
   co_await Seconds(0.5f);
 }
@@ -99,10 +130,10 @@ Routine Tintage::FillBottoms(const Batch& batch) {
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
-  OfferShells({kTurns[batch.turn + 1].prefix});
+  OfferShells(*view, {kTurns[batch.turn + 1].prefix});
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
-  co_await HintToBoard();
+  co_await HintToBoard(*view);
   if (batch.cheers) {
     view->VoSound("135");
     view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
@@ -118,25 +149,9 @@ Routine Tintage::CloseLids(const Batch& batch) {
 // Onto the stand, from either batch in turn.
 Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
-  OfferShells({kFirstBatch, kSecondBatch});
+  OfferShells(*view, {kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGoAndPause(0.8f);
-}
-
-void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    for (const char* prefix : prefixes) {
-      const NodeRef shell = view->Get(Numbered(prefix, n));
-      view->cakeList.push_back(shell);
-      view->OpenSpriteDragAndCollider(shell);
-    }
-  }
-}
-
-Wait Tintage::HintToBoard() {
-  // A quick child may have laid them all while the voice spoke.
-  if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
-  return view->CanGo();
 }
 
 Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
@@ -149,7 +164,7 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
   co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
-  Land(bottom, board, turn);
+  Land(*view, bottom, board, turn);
 
   co_await Carry::AfterLanding(*view, {.hintTo = kBoard}, view->cakeList, 0.2f);
   if (!view->cakeList.empty()) co_return;
@@ -158,17 +173,6 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   view->_canGo = true;
   view->RotateMa(board, 8);
   view->PlayBigParticle(turn.last.particle, turn.last.at);
-}
-
-void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
-  if (turn.lid) {
-    // The chocolate spreads to the rim under its lid.
-    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
-    Log(board->name);
-  }
-  view->Shake(bottom, {}, 0.07f, 1);
-  view->PlayRandomSmallParticle(bottom);
-  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
 
 Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "levels/level7/game_view_controller.h"
 
 namespace Level7 {
@@ -62,13 +60,6 @@ class Tintage : public Step {
   Routine CloseLids(const Batch& batch);
   Routine FillStand();
 
-  /// Opens the three shells of each kind, taking turns among the kinds.
-  void OfferShells(std::initializer_list<const char*> prefixes);
-  /// Shows the way from the first shell still waiting to the board; waits until none is left.
-  Wait HintToBoard();
-
-  /// What the board does as a shell lands on it.
-  void Land(NodeRef bottom, NodeRef board, const ShellTurn& turn);
   /// The filled shell hops, with its praise.
   void Praise(NodeRef shell);
 };
