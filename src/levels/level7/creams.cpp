@@ -197,10 +197,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
   view->RotateMa(cream.bowl, 8);
   view->PlayRandomSmallParticle(cream.bowl);
 
-  if (&cream == &kCreams.back()) {
-    view->DoneWith(kWhisk);
-    return;
-  }
+  if (&cream == &kCreams.back()) return view->DoneWith(kWhisk);
   view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*view, *next); }));
 }
 

@@ -72,10 +72,7 @@ Routine Scoop::MakeScoop() {
 void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {
   view->TakeFromHand(scoop);
   view->SetCollider(target, false);
-  if (target->name == kTray) {
-    StartRoutine(PutDollop(scoop));
-    return;
-  }
+  if (target->name == kTray) StartRoutine(PutDollop(scoop));
   for (const Bowl& row : kBowls) {
     if (target->name == row.bowl) StartRoutine(TakeDollop(scoop, target, row));
   }
