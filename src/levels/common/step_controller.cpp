@@ -35,6 +35,11 @@ void StepController::Hide(std::initializer_list<NodeOrName> nodes) {
   for (const NodeOrName& node : nodes) Get(node, false);
 }
 
+void StepController::Replace(const NodeOrName& gone, const NodeOrName& shown) {
+  Get(gone, false);
+  Get(shown, true);
+}
+
 void StepController::SetCollider(const NodeOrName& node, bool on) { Get<Collider>(node)->SetEnabled(on); }
 
 void StepController::PlayTweens(std::span<const char* const> nodes) {
@@ -112,6 +117,13 @@ Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float second
   shown->SetActive(true);
 }
 
+Routine StepController::JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds,
+                                    const char* sound, float soundDelay) {
+  co_await Jump(Get(piece), Get(place)->Position(), power, 1, seconds);
+  VoSound(sound, soundDelay);
+  Replace(piece, place);
+}
+
 void StepController::SendHome(const NodeOrName& tool, Action home) {
   const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
   drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));
@@ -166,6 +178,11 @@ Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Place hi
   OfferDrag(tool, target, hintStart, hintEnd).OnHoverEnterEvent.Add(std::move(onArrival));
   co_await CanGo();
   if (pause > 0) co_await Seconds(pause);
+}
+
+Routine StepController::TapAndPause(Action onTap, Place pos, float pause) {
+  co_await WaitUITouchToolSet(onTap, pos, true);
+  co_await Seconds(pause);
 }
 
 Routine StepController::CanGoAndPause(float pause) {

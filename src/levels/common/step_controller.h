@@ -28,6 +28,8 @@ class StepController : public BaseGameViewController {
 
   void Show(std::initializer_list<NodeOrName> nodes);
   void Hide(std::initializer_list<NodeOrName> nodes);
+  /// Hides the one node and shows the other in its place.
+  void Replace(const NodeOrName& gone, const NodeOrName& shown);
   /// Whether drags and presses can find the node.
   void SetCollider(const NodeOrName& node, bool on);
 
@@ -68,6 +70,10 @@ class StepController : public BaseGameViewController {
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
   /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
+  /// The same for a piece that leaves a tool: it jumps `power` high onto the place in `seconds`, and `sound`
+  /// is heard `soundDelay` after it lands.
+  Routine JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds, const char* sound,
+                      float soundDelay = 0);
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
   /// cannot be snatched on the way and keep that spot as its home.
@@ -97,6 +103,9 @@ class StepController : public BaseGameViewController {
   /// The same, with the hint between two other places.
   Routine DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
                       Callback<NodeRef, NodeRef> onArrival, float pause = 0);
+  /// Lays a tap over `pos`, with the click hand, and once it has come pauses before the step goes on: for a
+  /// tap whose work raises no flag.
+  Routine TapAndPause(Action onTap, Place pos, float pause);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
   /// The same, with `voice` praising the child as the flag rises.

@@ -35,16 +35,6 @@ constexpr Vec3 kDollopParking{0.397f, -0.426f, -0.143f};
 
 const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0), 1.5f};
 
-/// The dollop has landed in its place on the tray.
-void Laid(GameViewController& view, NodeRef dollop, NodeRef place) {
-  view.VoSound("add_cream");
-  view.PlayRandomSmallParticle(place);
-  dollop->SetActive(false);
-  dollop->SetPosition(kDollopParking);
-  place->SetActive(true);
-  view.Shake(place);
-}
-
 }  // namespace
 
 Routine Scoop::MakeScoop() {
@@ -114,8 +104,10 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   co_await RotateLocal(scoop, 18, 0.2f);
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
-  co_await Jump(dollop, place->Position(), 0.8f, 1, 0.2f);
-  Laid(*view, dollop, place);
+  co_await view->JumpInPlace(dollop, place, 0.8f, 0.2f, "add_cream");
+  view->PlayRandomSmallParticle(place);
+  dollop->SetPosition(kDollopParking);
+  view->Shake(place);
   co_await tipped;
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;

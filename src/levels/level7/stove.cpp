@@ -122,8 +122,7 @@ Routine Stove::Stir() {
   view->PlayBigParticle("TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
-  co_await view->WaitUITouchToolSet(BindRoutine(&Stove::PutFireOut), kKnob, true);
-  co_await Seconds(1.3f);
+  co_await view->TapAndPause(BindRoutine(&Stove::PutFireOut), kKnob, 1.3f);
 }
 
 void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
