@@ -85,7 +85,8 @@ Routine Stove::Heat() {
   co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", BindRoutine(&Stove::Move2milk_1), 0.5f);
 
   co_await view->BringIn("2chocolate_2", "110", 0.2f);
-  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove", BindRoutine(&Stove::Move2chocolate_2));
+  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove",
+                             BindRoutine(&Stove::Move2chocolate_2));
   view->Shake("stove", {}, 0.15f, 1);
   co_await Seconds(0.7f);
 
@@ -94,7 +95,9 @@ Routine Stove::Heat() {
 }
 
 Routine Stove::Move2milk_1(NodeRef milk, NodeRef pot) { return Pour(*view, milk, pot, kMilk); }
-Routine Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) { return Pour(*view, chocolate, pot, kChocolate); }
+Routine Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) {
+  return Pour(*view, chocolate, pot, kChocolate);
+}
 
 Routine Stove::LightFire() {
   view->VoSound("button_turn");
