@@ -181,7 +181,12 @@ Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, 
 
 Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
                                     float pause) {
-  OfferDrag(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  return DragAndWait(tool, target, tool, target, std::move(onArrival), pause);
+}
+
+Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
+                                    Callback<NodeRef, NodeRef> onArrival, float pause) {
+  OfferDrag(tool, target, hintStart, hintEnd).OnHoverEnterEvent.Add(std::move(onArrival));
   co_await CanGo();
   if (pause > 0) co_await Seconds(pause);
 }

@@ -109,6 +109,9 @@ class StepController : public BaseGameViewController {
   /// The same for a grip and its place that are hidden until the drag is offered: both show first.
   Routine DragShownAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
                            float pause = 0);
+  /// The same, with the hint between two other places.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
+                      Callback<NodeRef, NodeRef> onArrival, float pause = 0);
   /// Lays a tap over `pos`, with the click hand, and once it has come pauses before the step goes on: for a
   /// tap whose work raises no flag.
   Routine TapAndPause(Action onTap, Place pos, float pause);

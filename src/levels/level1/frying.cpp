@@ -58,8 +58,7 @@ Routine Frying::MakeOilIng() {
   ++MakeOilRed2index;
   view->_canGo = false;
   co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&Frying::SwitchOn), "oilbox_btn", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&Frying::SwitchOn), "oilbox_btn", true);
   co_await BringRawDoughnuts();
   co_await PlateTapped();
   // The flag is raised for the branch that follows, which must still find it so.

@@ -84,11 +84,8 @@ Routine Sugar::TieBags() {
 
 Routine Sugar::Sprinkle() {
   co_await view->BringIn("doughnuts2", "34", 0.25f);
-  view->OfferDrag("greenbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Movegreenbags2));
-  co_await view->CanGo();
-  co_await Seconds(0.25f);
-  view->OfferDrag("yellowbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Moveyellowbags2));
-  co_await view->CanGo();
+  co_await view->DragAndWait("greenbags2", "doughnuts2", BindRoutine(&Sugar::Movegreenbags2), 0.25f);
+  co_await view->DragAndWait("yellowbags2", "doughnuts2", BindRoutine(&Sugar::Moveyellowbags2));
 }
 
 Routine Sugar::ShowOff() {

@@ -106,12 +106,8 @@ std::vector<NodeRef> BeeStove::HoneyDrops() const { return view->Get("beestove_h
 
 Routine BeeStove::Melt() {
   view->VoSound("50");
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::SwitchOn), "beestovebtn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::SwitchOff), "beestovebtn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::SwitchOn), "beestovebtn", true, 0.2f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::SwitchOff), "beestovebtn", true, 0.5f);
 }
 
 Routine BeeStove::SwitchOn() {
@@ -143,9 +139,7 @@ Routine BeeStove::FillCup() {
   co_await view->ObsDomoveInAndWait("cup2");
   view->VoSound("51");
   co_await Seconds(0.2f);
-  view->OfferDrag("beestove2", "cup2").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movebeestove2));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("beestove2", "cup2", BindRoutine(&BeeStove::Movebeestove2), 0.6f);
 }
 
 Routine BeeStove::LiftPot() {
@@ -161,9 +155,7 @@ Routine BeeStove::Movebeestove2(NodeRef pot, NodeRef cup) {
 // ---- The funnel
 
 Routine BeeStove::TakeFunnelOff() {
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::LiftFunnel), "cup2_funnelpos", true);
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::LiftFunnel), "cup2_funnelpos", true, 0.6f);
 }
 
 Routine BeeStove::LiftFunnel() {
@@ -286,9 +278,7 @@ Routine BeeStove::Freeze() {
     view->Get("snowp", false);
   }));
   co_await Seconds(4.2f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::LiftOut), "cup4", true);
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::LiftOut), "cup4", true, 0.6f);
   const NodeRef cup = view->Get("cup4");
   Scale(cup, 0.9f, 0.2f);
   Jump(cup, Vec3(0, -0.8f, -1), 0.5f, 1, 0.2f).OnComplete(Bind(&BeeStove::Land));
@@ -316,9 +306,7 @@ Routine BeeStove::CrackCup() {
   view->VoSound("55");
   co_await Seconds(0.35f);
   view->SetCollider("cup4", true);
-  view->OfferDrag("hammer", "cup4").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movehammer));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->DragAndWait("hammer", "cup4", BindRoutine(&BeeStove::Movehammer), 0.2f);
   for (const auto& [piece, gap] : kFlyingPieces) {
     view->ToolJumpAway(Piece(piece));
     co_await Seconds(gap);

@@ -89,8 +89,7 @@ Routine Chocolate::FillMould() {
   co_await view->ObsDomoveInAndWait("mould_1");
   view->VoSound("70");
   co_await Seconds(0.2f);
-  view->OfferDrag("boiler_3", "mould_1").OnHoverEnterEvent.Add(BindRoutine(&Chocolate::Moveboiler_3));
-  co_await view->CanGo();
+  co_await view->DragAndWait("boiler_3", "mould_1", BindRoutine(&Chocolate::Moveboiler_3));
 }
 
 Routine Chocolate::Cool() {

@@ -47,9 +47,7 @@ Routine Cleaning::EmptyCup() {
   view->VoSound("43");
   co_await Seconds(0.25f);
   view->Get("MakeCleansbox", true);
-  view->OfferDrag("pinkcup0", "MakeCleansbox").OnHoverEnterEvent.Add(BindRoutine(&Cleaning::Movepinkcup0));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("pinkcup0", "MakeCleansbox", BindRoutine(&Cleaning::Movepinkcup0), 0.6f);
 }
 
 Routine Cleaning::Movepinkcup0(NodeRef cup, NodeRef sink) {
@@ -96,9 +94,7 @@ Routine Cleaning::RunWater() {
     ScaleX(water, 1, 2);
     ScaleY(water, 1.34f, 2).OnComplete(Bind([this] { view->_canGo = true; }));
   });
-  co_await view->WaitUITouchToolSet(open, "waterfaucet_tap", true);
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->TapAndWait(open, "waterfaucet_tap", true, 0.2f);
 
   const Action close = Bind([this] {
     view->VoSound("faucet");
@@ -106,9 +102,7 @@ Routine Cleaning::RunWater() {
     view->Get("waterfaucet_p", false);
     view->_canGo = true;
   });
-  co_await view->WaitUITouchToolSet(close, "waterfaucet_tap", true);
-  co_await view->CanGo();
-  co_await Seconds(0.3f);
+  co_await view->TapAndWait(close, "waterfaucet_tap", true, 0.3f);
 }
 
 // ---- The rinse
@@ -128,8 +122,7 @@ void Cleaning::Finishpinkcup0pos() { Hold::End(*view, kRinsing); }
 // ---- The rinse water, poured out
 
 Routine Cleaning::PourOut() {
-  co_await view->WaitUITouchToolSet(BindRoutine(&Cleaning::Pour), "pinkcup0pos", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Cleaning::Pour), "pinkcup0pos", true);
 
   view->ObMoveAway("MakeCleans");
   const NodeRef cup = view->Get("pinkcup0pos");

@@ -66,9 +66,8 @@ Routine BlueWhite::PourSyrup() {
   co_await view->ObsDomoveInAndWait("plate");
   co_await view->BringIn("whitestove", "96");
   view->Show({"bluedoughs_line", "whitedoughs_line"});
-  view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
-      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
-  co_await view->CanGoAndPause(0.3f);
+  co_await view->DragAndWait("whitestove", "platedoughbox", "whitestove", "bluedoughs_line",
+                             BindRoutine(&BlueWhite::Movewhitestove), 0.3f);
 }
 
 Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
@@ -207,9 +206,8 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
 
 Routine BlueWhite::Dress() {
   co_await view->BringIn("cotton_2", "102");
-  view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
-      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
-  co_await view->CanGoAndPause(0.6f);
+  co_await view->DragAndWait("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton",
+                             BindRoutine(&BlueWhite::Movecotton_3), 0.6f);
 
   co_await view->BringIn("doughknife2", "103");
   view->OfferRangedRub("doughknife2", "bluedoughs3_2_1_cotton",
