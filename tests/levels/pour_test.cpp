@@ -3,6 +3,7 @@
 #include "engine/audio/sound_record.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "painting/display_sprite_frames.h"
 #include "support/engine_fixture.h"
@@ -10,7 +11,8 @@
 namespace {
 
 /// A jug held over a bowl: the jug holds a stream (0) and its milk (1), and has a frame for pouring; the bowl
-/// holds its cream (0). "gurgle" stands for a sound that loops. The syrup is hidden.
+/// holds its cream (0). The jug's own tween squeezes it. "gurgle" stands for a sound that loops. The syrup is
+/// hidden.
 class PourTest : public EngineTest {
  protected:
   PourTest() {
@@ -30,6 +32,7 @@ class PourTest : public EngineTest {
           CircleCollider: {}
           SpriteDrag: {}
           DisplaySpriteFrames: {displaySpriteList: [~, ~]}
+          Tween: {scaleY: 0.9, time: 0.2, loops: -1, yoyo: true}
           children:
             - stream: {active: false, Sprite: {}}
             - milk: {Sprite: {}}
@@ -107,16 +110,19 @@ TEST_F(PourTest, AToolThatLeavesTippedGoesAsSoonAsItHasPoured) {
   EXPECT_FALSE(At("jug")->IsActive()) << "jumped away";
 }
 
-TEST_F(PourTest, ItsLoopAndItsPouringFrameLastAsLongAsTheStreamAndTheTilt) {
-  Start({.tilt = 40, .loop = "gurgle", .pouringFrame = 1, .jumpsAway = false});
+TEST_F(PourTest, ItsLoopItsPouringFrameAndItsSqueezeStartWithTheStream) {
+  Start({.tilt = 40, .loop = "gurgle", .pouringFrame = 1, .squeezed = true, .jumpsAway = false});
   const auto frames = At("jug")->Get<DisplaySpriteFrames>();
+  const auto squeeze = At("jug")->Get<SceneTween>();
   RunSeconds(0.1f);
   EXPECT_FALSE(At("gurgle")->IsActive()) << "not on the way";
   EXPECT_EQ(frames->displayIndex, 0);
+  EXPECT_FALSE(squeeze->IsPlaying());
 
   RunSeconds(0.15f);
   EXPECT_TRUE(At("gurgle")->IsActive());
   EXPECT_EQ(frames->displayIndex, 1);
+  EXPECT_TRUE(squeeze->IsPlaying());
 
   RunSeconds(1.5f + 0.05f);
   EXPECT_FALSE(At("gurgle")->IsActive()) << "gone with the stream";

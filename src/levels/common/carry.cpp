@@ -18,6 +18,12 @@ void Begin(StepController& view, const CarryRow& row, std::vector<NodeRef>& left
   HintNext(view, row, left);
 }
 
+Routine BeginAndWait(StepController& view, const CarryRow& row, std::vector<NodeRef>& left, float pause) {
+  Begin(view, row, left);
+  co_await view.CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
 bool HintNext(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left) {
   if (left.empty()) return false;
   view.ShowMoveHand(left.front(), row.hintTo);

@@ -24,6 +24,9 @@ namespace Carry {
 void Offer(StepController& view, const CarryRow& row, std::vector<NodeRef>& left);
 /// Offers the family and hints at its first piece at once.
 void Begin(StepController& view, const CarryRow& row, std::vector<NodeRef>& left);
+/// Offers the family, hints at its first piece, and waits for the step flag that the last piece's landing
+/// raises, and then for `pause`, if any.
+Routine BeginAndWait(StepController& view, const CarryRow& row, std::vector<NodeRef>& left, float pause = 0);
 /// Hints at the first piece still to carry. False when none is left.
 bool HintNext(StepController& view, const CarryRow& row, const std::vector<NodeRef>& left);
 /// A piece has reached its target: it goes off the list behind the blocker, which the step lifts once the

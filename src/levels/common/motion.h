@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "levels/common/step_controller.h"
 
 /// How a node answers what has just happened to it: a squash, two hops, a wobble, or some of them at once.
@@ -12,3 +15,7 @@ struct Motion {
 
 /// The node moves as the row says, all of its parts at once.
 void Answer(StepController& view, const NodeOrName& node, const Motion& motion);
+/// The nodes move so one after another, `gap` apart, each saying `voice` as it starts, if there is one. Ends
+/// as the last one starts.
+Routine AnswerInTurn(StepController& view, std::vector<std::string> nodes, Motion motion, float gap,
+                     const char* voice = nullptr);

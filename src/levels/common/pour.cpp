@@ -1,5 +1,6 @@
 #include "levels/common/pour.h"
 
+#include "engine/tween/scene_tween.h"
 #include "painting/display_sprite_frames.h"
 
 namespace {
@@ -34,6 +35,7 @@ void StartStream(StepController& view, NodeRef tool, NodeRef target, const PourR
   tool->Child(row.stream)->SetActive(true);
   if (row.loop) view.Get(row.loop, true);
   if (row.pouringFrame >= 0) tool->Get<DisplaySpriteFrames>()->displayIndex = row.pouringFrame;
+  if (row.squeezed) tool->Get<SceneTween>()->Play();
   Grow(view, target, row);
   if (row.emptied >= 0) Scale(tool->Child(row.emptied), 0, row.seconds);
   if (row.fadesOut >= 0) Fade(tool->Child(row.fadesOut), 0, row.seconds);

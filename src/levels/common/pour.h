@@ -27,6 +27,7 @@ struct PourRow {
   const char* loop = nullptr;
   /// The tool's sprite frame while it pours, if it has one for it; it turns back to its first once upright.
   int pouringFrame = -1;
+  bool squeezed = false;  ///< The tool's own scene tween plays from the pour's start, as a bag is squeezed.
   /// What grows while it pours: a node by name, or the target's child of that number; to `to`, uniformly.
   struct Fill {
     const char* node = nullptr;

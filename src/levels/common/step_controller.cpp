@@ -27,12 +27,23 @@ void StepController::FindProgressStarAndHandTip() {
   HandTip = ui->GetNode()->Find("HandUITip2");
 }
 
+Routine StepController::SetScene(int background, float settle, std::vector<NodeOrName> shown) {
+  ExChangeBG(background);
+  for (const NodeOrName& node : shown) Get(node, true);
+  co_await Seconds(settle);
+}
+
 void StepController::Show(std::initializer_list<NodeOrName> nodes) {
   for (const NodeOrName& node : nodes) Get(node, true);
 }
 
 void StepController::Hide(std::initializer_list<NodeOrName> nodes) {
   for (const NodeOrName& node : nodes) Get(node, false);
+}
+
+void StepController::Replace(const NodeOrName& gone, const NodeOrName& shown) {
+  Get(gone, false);
+  Get(shown, true);
 }
 
 void StepController::SetCollider(const NodeOrName& node, bool on) { Get<Collider>(node)->SetEnabled(on); }
@@ -112,6 +123,13 @@ Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float second
   shown->SetActive(true);
 }
 
+Routine StepController::JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds,
+                                    const char* sound, float soundDelay) {
+  co_await Jump(Get(piece), Get(place)->Position(), power, 1, seconds);
+  VoSound(sound, soundDelay);
+  Replace(piece, place);
+}
+
 void StepController::SendHome(const NodeOrName& tool, Action home) {
   const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
   drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));
@@ -145,6 +163,11 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
   co_await Seconds(pause);
 }
 
+Routine StepController::SendAway(NodeOrName node, float rest) {
+  ObMoveAway(node);
+  co_await Seconds(rest);
+}
+
 void StepController::DoneWith(const NodeOrName& tool) {
   ToolJumpAway(tool);
   _canGo = true;
@@ -158,13 +181,36 @@ Routine StepController::TapAndWait(Action onTap, Place pos, bool showClickHand, 
 
 Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
                                     float pause) {
-  OfferDrag(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  return DragAndWait(tool, target, tool, target, std::move(onArrival), pause);
+}
+
+Routine StepController::DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
+                                    Callback<NodeRef, NodeRef> onArrival, float pause) {
+  OfferDrag(tool, target, hintStart, hintEnd).OnHoverEnterEvent.Add(std::move(onArrival));
   co_await CanGo();
   if (pause > 0) co_await Seconds(pause);
 }
 
+Routine StepController::DragShownAndWait(NodeOrName tool, NodeOrName target,
+                                         Callback<NodeRef, NodeRef> onArrival, float pause) {
+  OfferShown(tool, target).OnHoverEnterEvent.Add(std::move(onArrival));
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
+Routine StepController::TapAndPause(Action onTap, Place pos, float pause) {
+  co_await WaitUITouchToolSet(onTap, pos, true);
+  co_await Seconds(pause);
+}
+
 Routine StepController::CanGoAndPause(float pause) {
   co_await CanGo();
+  co_await Seconds(pause);
+}
+
+Routine StepController::CanGoAndPraise(const char* voice, float pause) {
+  co_await CanGo();
+  VoSound(voice);
   co_await Seconds(pause);
 }
 

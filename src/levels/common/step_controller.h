@@ -26,8 +26,14 @@ class StepController : public BaseGameViewController {
   /// Shows the node that holds a step's props for as long as the step runs.
   Routine RunStep(std::string props, Routine step);
 
+  /// Changes the background, shows what stands there from the start, and lets the scene settle for `settle`
+  /// before the first move.
+  Routine SetScene(int background, float settle, std::vector<NodeOrName> shown = {});
+
   void Show(std::initializer_list<NodeOrName> nodes);
   void Hide(std::initializer_list<NodeOrName> nodes);
+  /// Hides the one node and shows the other in its place.
+  void Replace(const NodeOrName& gone, const NodeOrName& shown);
   /// Whether drags and presses can find the node.
   void SetCollider(const NodeOrName& node, bool on);
 
@@ -68,6 +74,10 @@ class StepController : public BaseGameViewController {
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
   /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
+  /// The same for a piece that leaves a tool: it jumps `power` high onto the place in `seconds`, and `sound`
+  /// is heard `soundDelay` after it lands.
+  Routine JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds, const char* sound,
+                      float soundDelay = 0);
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
   /// cannot be snatched on the way and keep that spot as its home.
@@ -84,6 +94,8 @@ class StepController : public BaseGameViewController {
   Routine SlideIn(std::vector<NodeOrName> nodes);
   /// Brings the node in, says `voice` if there is one, and pauses a moment before the child is asked to act.
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
+  /// Sends the node off the table, and rests a moment before the next move.
+  Routine SendAway(NodeOrName node, float rest);
 
   /// The tool has done its work: it jumps away, and the step goes on.
   void DoneWith(const NodeOrName& tool);
@@ -94,8 +106,19 @@ class StepController : public BaseGameViewController {
   /// and waits for the step flag that its work raises, and then for `pause`, if any.
   Routine DragAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
                       float pause = 0);
+  /// The same for a grip and its place that are hidden until the drag is offered: both show first.
+  Routine DragShownAndWait(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                           float pause = 0);
+  /// The same, with the hint between two other places.
+  Routine DragAndWait(NodeOrName tool, NodeOrName target, Place hintStart, Place hintEnd,
+                      Callback<NodeRef, NodeRef> onArrival, float pause = 0);
+  /// Lays a tap over `pos`, with the click hand, and once it has come pauses before the step goes on: for a
+  /// tap whose work raises no flag.
+  Routine TapAndPause(Action onTap, Place pos, float pause);
   /// Waits for the step flag, then pauses a moment before the step goes on.
   Routine CanGoAndPause(float pause);
+  /// The same, with a word of praise as the flag is raised.
+  Routine CanGoAndPraise(const char* voice, float pause);
 
   /// Shows Next and waits for its tap. `underCover` runs while the cross-fade hides the screen.
   [[nodiscard]] Wait NextTapped(Action underCover = {});

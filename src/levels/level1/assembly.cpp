@@ -11,8 +11,7 @@ std::string Placed(const std::string& color) { return "doughnuts5bottom_" + colo
 }  // namespace
 
 Routine Assembly::MakeEnd() {
-  view->ExChangeBG(1);
-  co_await Seconds(1);
+  co_await view->SetScene(1, 1);
   co_await view->ObsDomoveInAndWait("doughnuts5s");
   co_await FillWells();
   co_await view->ObsDomoveInAndWait("doughnuts5top");
@@ -20,13 +19,11 @@ Routine Assembly::MakeEnd() {
 }
 
 Routine Assembly::FillWells() {
-  co_await view->ObsDomoveInAndWait(Loose("pink"));
-  co_await Seconds(0.25f);
+  co_await view->BringIn(Loose("pink"), nullptr, 0.25f);
   OfferHeart("pink", BindRoutine(&Assembly::Movedoughnuts5bottompink));
   co_await view->CanGo();
   co_await Seconds(1);
-  co_await view->ObsDomoveInAndWait(Loose("blue"));
-  co_await Seconds(0.3f);
+  co_await view->BringIn(Loose("blue"));
   OfferHeart("blue", BindRoutine(&Assembly::Movedoughnuts5bottomblue));
   co_await view->CanGo();
   co_await Seconds(0.2f);

@@ -36,8 +36,7 @@ Routine Cream::MakeAddCream() {
 
 Routine Cream::Dip() {
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("creambowl1");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("creambowl1", nullptr, 0.5f);
   view->VoSound("18");
   MoveLocalX(view->Get("doughnuthands", true), -0.58f, 0.6f);
   co_await Seconds(0.8f);
@@ -59,9 +58,7 @@ Routine Cream::Pipe() {
   view->VoSound("19");
   co_await Seconds(0.35f);
   OfferBag();
-  co_await view->CanGo();
-  view->VoSound("20");
-  co_await Seconds(1.5f);
+  co_await view->CanGoAndPraise("20", 1.5f);
 }
 
 Routine Cream::OfferHorns() {

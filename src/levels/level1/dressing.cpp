@@ -52,9 +52,7 @@ Routine Dressing::Slice() {
   co_await view->ObsDomoveInAndWait("doughnuts4knife");
   view->VoSound("27");
   co_await Seconds(0.3f);
-  view->OfferDrag("doughnuts4knife", "doughnuts4")
-      .OnHoverEnterEvent.Add(BindRoutine(&Dressing::Movedoughnuts4knife));
-  co_await view->CanGo();
+  co_await view->DragAndWait("doughnuts4knife", "doughnuts4", BindRoutine(&Dressing::Movedoughnuts4knife));
   view->SetCollider("doughnuts4", false);
   co_await Seconds(0.55f);
 }
@@ -64,9 +62,7 @@ Routine Dressing::SpreadCream() {
   co_await view->ObsDomoveInAndWait("creamknife");
   view->VoSound("28");
   co_await Seconds(0.35f);
-  view->OfferDrag("creamknife", "creambowl").OnHoverEnterEvent.Add(BindRoutine(&Dressing::Movecreamknife));
-  co_await view->CanGo();
-  co_await Seconds(0.35f);
+  co_await view->DragAndWait("creamknife", "creambowl", BindRoutine(&Dressing::Movecreamknife), 0.35f);
 }
 
 Routine Dressing::Poke() {
@@ -91,8 +87,7 @@ Routine Dressing::ShowOff() {
 // ---- Mane, ears and eyes
 
 Routine Dressing::Bring(std::string tool, Callback<NodeRef, NodeRef> onDoughnut) {
-  co_await view->ObsDomoveInAndWait(tool);
-  co_await Seconds(0.25f);
+  co_await view->BringIn(tool, nullptr, 0.25f);
   view->OfferDrag(tool, "doughnuts4").OnHoverEnterEvent.Add(onDoughnut);
   co_await view->CanGo();
 }

@@ -24,8 +24,7 @@ Routine Filling::Fill() {
   BlockLayer::Show();
   co_await Seconds(0.5f);
   view->VoSound("5");
-  co_await view->ObsDomoveInAndWait("rolldoughSv");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("rolldoughSv", nullptr, 0.5f);
   view->ShowMoveHand("sv1", "doughrollbox");
   view->Get("doughrollbox", true);
   BlockLayer::Remove();

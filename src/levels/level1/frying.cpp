@@ -25,11 +25,9 @@ Routine Frying::MakeOil() {
   view->ExChangeBG(2);
   view->_canGo = false;
   co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait("oilbox");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("oilbox");
   co_await view->ObsDomoveInAndWait("oilcup");
-  co_await view->WaitUITouchToolSet(BindRoutine(&Frying::Pour), "oilcup", true);
-  co_await Seconds(3);
+  co_await view->TapAndPause(BindRoutine(&Frying::Pour), "oilcup", 3);
   StartRoutine(MakeOilIng());
 }
 
@@ -60,8 +58,7 @@ Routine Frying::MakeOilIng() {
   ++MakeOilRed2index;
   view->_canGo = false;
   co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(Bind(&Frying::SwitchOn), "oilbox_btn", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(Bind(&Frying::SwitchOn), "oilbox_btn", true);
   co_await BringRawDoughnuts();
   co_await PlateTapped();
   // The flag is raised for the branch that follows, which must still find it so.

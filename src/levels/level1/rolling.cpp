@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "shell/block_layer.h"
 
@@ -40,8 +41,7 @@ Routine Rolling::Roll() {
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("doughs2");
   view->Shake("doughs2");
-  co_await view->ObsDomoveInAndWait("rolltool2");
-  co_await Seconds(0.5f);
+  co_await view->BringIn("rolltool2", nullptr, 0.5f);
   view->VoSound("6");
   view->OpenSpriteTouchAndCollider("rolltool2");
   view->Get("rolltool2_clickp", true);
@@ -69,11 +69,8 @@ Routine Rolling::BringCutters() {
 }
 
 Routine Rolling::OfferCutters() {
-  for (int number = 1; number <= kCutters; ++number) {
-    view->VoSound("bounce");
-    view->JumpTwo(Cutter(number), 0.5f, 2, 0.5f);
-    if (number < kCutters) co_await Seconds(0.25f);
-  }
+  co_await AnswerInTurn(*view, NumberedRow(kCutterPrefix, kCutters), {.hop = 0.5f, .hopSeconds = 0.5f}, 0.25f,
+                        "bounce");
   view->VoSound("8");
   co_await Seconds(0.8f);
   view->ShowClickHand(Cutter(1));

@@ -45,8 +45,7 @@ Routine Sugar::FillBags() {
 Routine Sugar::AddColor() {
   co_await view->ObsDomoveInAndWait("greencup");
   view->VoSound("31");
-  co_await view->ObsDomoveInAndWait("yellowcup");
-  co_await Seconds(0.6f);
+  co_await view->BringIn("yellowcup", nullptr, 0.6f);
   for (const char* cup : kCups) {
     view->Get(cup)->Child(0)->SetActive(true);
     view->OpenSpriteTouchAndCollider(cup);
@@ -85,11 +84,8 @@ Routine Sugar::TieBags() {
 
 Routine Sugar::Sprinkle() {
   co_await view->BringIn("doughnuts2", "34", 0.25f);
-  view->OfferDrag("greenbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Movegreenbags2));
-  co_await view->CanGo();
-  co_await Seconds(0.25f);
-  view->OfferDrag("yellowbags2", "doughnuts2").OnHoverEnterEvent.Add(BindRoutine(&Sugar::Moveyellowbags2));
-  co_await view->CanGo();
+  co_await view->DragAndWait("greenbags2", "doughnuts2", BindRoutine(&Sugar::Movegreenbags2), 0.25f);
+  co_await view->DragAndWait("yellowbags2", "doughnuts2", BindRoutine(&Sugar::Moveyellowbags2));
 }
 
 Routine Sugar::ShowOff() {

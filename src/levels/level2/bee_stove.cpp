@@ -64,8 +64,7 @@ std::string Piece(int n) { return fmt::format("cup4_mix4_{}", n); }
 }  // namespace
 
 Routine BeeStove::MakeBeeStove() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await FeedStove();
   co_await Melt();
   co_await FillCup();
@@ -84,8 +83,7 @@ Routine BeeStove::FeedStove() {
   co_await view->ObsDomoveInAndWait("beestove");
   view->Get("bee6", true);
   co_await Seconds(2);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::DropHoney), "bee6", true);
-  co_await Seconds(0.8f);
+  co_await view->TapAndPause(BindRoutine(&BeeStove::DropHoney), "bee6", 0.8f);
   view->PlayBigParticle("upStar_2", Vec2(0));
   // The drops stay where they fell.
   for (NodeRef drop : HoneyDrops()) drop->Get<Body>()->type = BodyType::Static;
@@ -108,12 +106,8 @@ std::vector<NodeRef> BeeStove::HoneyDrops() const { return view->Get("beestove_h
 
 Routine BeeStove::Melt() {
   view->VoSound("50");
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::SwitchOn), "beestovebtn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::SwitchOff), "beestovebtn", true);
-  co_await view->CanGo();
-  co_await Seconds(0.5f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::SwitchOn), "beestovebtn", true, 0.2f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::SwitchOff), "beestovebtn", true, 0.5f);
 }
 
 Routine BeeStove::SwitchOn() {
@@ -145,16 +139,11 @@ Routine BeeStove::FillCup() {
   co_await view->ObsDomoveInAndWait("cup2");
   view->VoSound("51");
   co_await Seconds(0.2f);
-  view->OfferDrag("beestove2", "cup2").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movebeestove2));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("beestove2", "cup2", BindRoutine(&BeeStove::Movebeestove2), 0.6f);
 }
 
 Routine BeeStove::LiftPot() {
-  co_await Jump(view->Get("beestove1"), view->Get("beestove2")->Position(), 0.5f, 1, 0.4f);
-  view->VoSound("bounce");
-  view->Get("beestove1", false);
-  view->Get("beestove2", true);
+  co_await view->JumpInPlace("beestove1", "beestove2", 0.5f, 0.4f, "bounce");
   view->Shake("beestove2", {}, 0.15f, 1);
   view->PlayBigParticle("3play", "beestove2");
 }
@@ -166,9 +155,7 @@ Routine BeeStove::Movebeestove2(NodeRef pot, NodeRef cup) {
 // ---- The funnel
 
 Routine BeeStove::TakeFunnelOff() {
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::LiftFunnel), "cup2_funnelpos", true);
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::LiftFunnel), "cup2_funnelpos", true, 0.6f);
 }
 
 Routine BeeStove::LiftFunnel() {
@@ -250,27 +237,20 @@ void BeeStove::TapArrow(const ShakeArrow& arrow, int& taps) {
 // ---- Into the snow
 
 Routine BeeStove::PackInSnow() {
-  co_await view->ObsDomoveInAndWait("snowbox");
-  co_await Seconds(0.3f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::DropIntoSnow), "cup2", true);
-  co_await Seconds(0.3f);
+  co_await view->BringIn("snowbox");
+  co_await view->TapAndPause(BindRoutine(&BeeStove::DropIntoSnow), "cup2", 0.3f);
 }
 
 Routine BeeStove::DropIntoSnow() {
-  co_await Jump(view->Get("cup2"), view->Get("cup4")->Position(), 0.5f, 1, 0.3f);
-  view->VoSound("drop_bottle");
-  view->Get("cup2", false);
-  view->Get("cup4", true);
+  co_await view->JumpInPlace("cup2", "cup4", 0.5f, 0.3f, "drop_bottle");
   PunchScale(view->Get("snowbox"), 0.1f, 0.3f, 1, 0.01f);
   view->PlayBigParticle("Special", Vec2(0));
 }
 
 Routine BeeStove::AddIce() {
   view->VoSound("53");
-  co_await view->ObsDomoveInAndWait("icebowl");
-  co_await Seconds(0.4f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::TipIce), "icebowl", true);
-  co_await Seconds(1);
+  co_await view->BringIn("icebowl", nullptr, 0.4f);
+  co_await view->TapAndPause(BindRoutine(&BeeStove::TipIce), "icebowl", 1);
 }
 
 Routine BeeStove::TipIce() {
@@ -298,9 +278,7 @@ Routine BeeStove::Freeze() {
     view->Get("snowp", false);
   }));
   co_await Seconds(4.2f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&BeeStove::LiftOut), "cup4", true);
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->TapAndWait(BindRoutine(&BeeStove::LiftOut), "cup4", true, 0.6f);
   const NodeRef cup = view->Get("cup4");
   Scale(cup, 0.9f, 0.2f);
   Jump(cup, Vec3(0, -0.8f, -1), 0.5f, 1, 0.2f).OnComplete(Bind(&BeeStove::Land));
@@ -328,9 +306,7 @@ Routine BeeStove::CrackCup() {
   view->VoSound("55");
   co_await Seconds(0.35f);
   view->SetCollider("cup4", true);
-  view->OfferDrag("hammer", "cup4").OnHoverEnterEvent.Add(BindRoutine(&BeeStove::Movehammer));
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->DragAndWait("hammer", "cup4", BindRoutine(&BeeStove::Movehammer), 0.2f);
   for (const auto& [piece, gap] : kFlyingPieces) {
     view->ToolJumpAway(Piece(piece));
     co_await Seconds(gap);

@@ -37,8 +37,7 @@ std::string Piece(int n) { return fmt::format("chocolate_{}", n); }
 }  // namespace
 
 Routine Chocolate::MakeChocolate() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await DropChocolates();
   co_await Melt();
   co_await FillMould();
@@ -50,8 +49,7 @@ Routine Chocolate::MakeChocolate() {
 
 Routine Chocolate::DropChocolates() {
   co_await view->ObsDomoveInAndWait("stove_1");
-  co_await view->ObsDomoveInAndWait("chocolates");
-  co_await Seconds(0.4f);
+  co_await view->BringIn("chocolates", nullptr, 0.4f);
   view->VoSound("68");
   for (int n = 1; n <= kChocolates; ++n) {
     view->Get(Piece(n) + "_p", true);
@@ -62,8 +60,7 @@ Routine Chocolate::DropChocolates() {
 }
 
 Routine Chocolate::Melt() {
-  co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(SwitchStove(true)); }), "stove_btn", true);
-  co_await Seconds(0.4f);
+  co_await view->TapAndPause(Bind([this] { StartRoutine(SwitchStove(true)); }), "stove_btn", 0.4f);
   co_await view->ObsDomoveInAndWait("chocolatescoop");
   view->VoSound("69");
   co_await Seconds(0.3f);
@@ -81,8 +78,7 @@ Routine Chocolate::Melt() {
 
 Routine Chocolate::FillMould() {
   co_await Seconds(0.3f);
-  view->ObMoveAway("stove_2");
-  co_await Seconds(0.3f);
+  co_await view->SendAway("stove_2", 0.3f);
   Jump(view->Get("boiler_2"), view->Get("boiler_3")->Position(), 0.5f, 1, 0.2f).OnComplete(Bind([this] {
     view->Get("boiler_3", true);
     view->Get("boiler_2", false);
@@ -93,8 +89,7 @@ Routine Chocolate::FillMould() {
   co_await view->ObsDomoveInAndWait("mould_1");
   view->VoSound("70");
   co_await Seconds(0.2f);
-  view->OfferDrag("boiler_3", "mould_1").OnHoverEnterEvent.Add(BindRoutine(&Chocolate::Moveboiler_3));
-  co_await view->CanGo();
+  co_await view->DragAndWait("boiler_3", "mould_1", BindRoutine(&Chocolate::Moveboiler_3));
 }
 
 Routine Chocolate::Cool() {
@@ -125,8 +120,7 @@ Routine Chocolate::Unmould() {
 
 Routine Chocolate::Coat() {
   co_await Seconds(0.3f);
-  co_await view->ObsDomoveInAndWait("chocolatebrush");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("chocolatebrush", nullptr, 0.2f);
   view->Get("chocolatebrush")->Get<RollRange>()->SetEnabled(true);
   auto& events = view->OfferRub("chocolatebrush", "unicornguanzi1");
   events.OnHoverInEvent.Add(Bind(&Chocolate::MoveInchocolatebrush));

@@ -31,9 +31,7 @@ constexpr float kWipeScale = 1.3f;
 }  // namespace
 
 Routine Cleaning::MakeClean() {
-  view->ExChangeBG(0);
-  view->Get("MakeCleans", true);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f, {"MakeCleans"});
   co_await EmptyCup();
   co_await RunWater();
   co_await Rinse();
@@ -49,9 +47,7 @@ Routine Cleaning::EmptyCup() {
   view->VoSound("43");
   co_await Seconds(0.25f);
   view->Get("MakeCleansbox", true);
-  view->OfferDrag("pinkcup0", "MakeCleansbox").OnHoverEnterEvent.Add(BindRoutine(&Cleaning::Movepinkcup0));
-  co_await view->CanGo();
-  co_await Seconds(0.6f);
+  co_await view->DragAndWait("pinkcup0", "MakeCleansbox", BindRoutine(&Cleaning::Movepinkcup0), 0.6f);
 }
 
 Routine Cleaning::Movepinkcup0(NodeRef cup, NodeRef sink) {
@@ -98,9 +94,7 @@ Routine Cleaning::RunWater() {
     ScaleX(water, 1, 2);
     ScaleY(water, 1.34f, 2).OnComplete(Bind([this] { view->_canGo = true; }));
   });
-  co_await view->WaitUITouchToolSet(open, "waterfaucet_tap", true);
-  co_await view->CanGo();
-  co_await Seconds(0.2f);
+  co_await view->TapAndWait(open, "waterfaucet_tap", true, 0.2f);
 
   const Action close = Bind([this] {
     view->VoSound("faucet");
@@ -108,9 +102,7 @@ Routine Cleaning::RunWater() {
     view->Get("waterfaucet_p", false);
     view->_canGo = true;
   });
-  co_await view->WaitUITouchToolSet(close, "waterfaucet_tap", true);
-  co_await view->CanGo();
-  co_await Seconds(0.3f);
+  co_await view->TapAndWait(close, "waterfaucet_tap", true, 0.3f);
 }
 
 // ---- The rinse
@@ -130,8 +122,7 @@ void Cleaning::Finishpinkcup0pos() { Hold::End(*view, kRinsing); }
 // ---- The rinse water, poured out
 
 Routine Cleaning::PourOut() {
-  co_await view->WaitUITouchToolSet(BindRoutine(&Cleaning::Pour), "pinkcup0pos", true);
-  co_await view->CanGo();
+  co_await view->TapAndWait(BindRoutine(&Cleaning::Pour), "pinkcup0pos", true);
 
   view->ObMoveAway("MakeCleans");
   const NodeRef cup = view->Get("pinkcup0pos");
@@ -159,11 +150,9 @@ Routine Cleaning::Pour() {
 // ---- The tissue
 
 Routine Cleaning::Wipe() {
-  co_await view->ObsDomoveInAndWait("tissues");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("tissues", nullptr, 0.2f);
   // Pulling a tissue out of its box.
-  co_await view->WaitUITouchToolSet({}, "tissue_2", true);
-  co_await Seconds(0.2f);
+  co_await view->TapAndPause({}, "tissue_2", 0.2f);
 
   view->VoSound("45");
   view->Get("pinkcup0posbox", true);

@@ -38,8 +38,7 @@ constexpr std::array kTurns{
 }  // namespace
 
 Routine Hair::MakeUnicornHair2() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await view->ObsDomoveInAndWait("unicorndoughs1");
   co_await view->ObsDomoveInAndWait("doughtool2");
   view->VoSound("61");
@@ -103,8 +102,7 @@ Routine Hair::Moveunicorndoughs1_ears(NodeRef ears, NodeRef /*unicorn*/) {
 }
 
 Routine Hair::PutOnHorn() {
-  co_await view->ObsDomoveInAndWait("unicorndoughs1_horn");
-  co_await Seconds(0.2f);
+  co_await view->BringIn("unicorndoughs1_horn", nullptr, 0.2f);
   co_await view->WaitUITouchToolSet(Bind([this] { StartRoutine(HornJumpsOn()); }), "unicorndoughs1_horn",
                                     true);
   co_await view->CanGo();

@@ -31,10 +31,8 @@ constexpr const char* kBox = "doughtoolbox";
 }  // namespace
 
 Routine HairDoughs::MakeUnicornHair() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
-  co_await view->ObsDomoveInAndWait("doughtool");
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
+  co_await view->BringIn("doughtool", nullptr, 0.4f);
   co_await LiftHandle();
   co_await BringDoughs();
   co_await FillBox();

@@ -20,9 +20,7 @@ constexpr float kBeesHomeSeconds = 5;
 // ---- The bees' film
 
 Routine Honey::MakeHoney00() {
-  view->ExChangeBG(1);
-  view->Get("4647", true);
-  co_await Seconds(0.3f);
+  co_await view->SetScene(1, 0.3f, {"4647"});
   view->VoSound("46");
   GameUtils::SpineExtensions::PlayAnimation(view->Get<Rig>("4647"), "46", Bind(&Honey::PlayBeesHome));
   co_await view->CanGo();
@@ -72,9 +70,7 @@ Routine Honey::MakeHoney0() {
 
 Routine Honey::MakeHoney() {
   AudioManager::Instance()->PlayBgMusic("vocal/bgm2_1", true);
-  view->ExChangeBG(2);
-  view->Get("MakeHoneys", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(2, 0.5f, {"MakeHoneys"});
 
   view->Get("movehoneycomb_5b", true);
   view->VoSound("48");

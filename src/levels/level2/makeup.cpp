@@ -35,8 +35,7 @@ void Makeup::MyMakeUp() {
 }
 
 Routine Makeup::MyMakeUp1() {
-  view->Get("makeup0", false);
-  view->Get("bignail0", true);
+  view->Replace("makeup0", "bignail0");
   co_await Seconds(1);
   // The whole hand takes the tap, fingertips and all.
   const Vec2 usual = view->touchtool->LocalScale();
@@ -49,8 +48,7 @@ Routine Makeup::MyMakeUp1() {
 
 Routine Makeup::MyMakeUp22() {
   Log("MyMakeUp22MyMakeUp22");
-  view->Get("bignail0", false);
-  view->Get("bignail", true);
+  view->Replace("bignail0", "bignail");
   co_await Seconds(0.7f);
   view->ui->ShowBottomSecondBar(view->bi);
   co_await Seconds(0.3f);
@@ -100,8 +98,7 @@ Routine Makeup::MakeUp4() {
   view->PlayBigParticle("upStar9", {0, -1});
   Log("MakeUp4MakeUp4MakeUp4");
   PutAway();
-  view->Get("bignail", false);
-  view->Get("bignail0", true);
+  view->Replace("bignail", "bignail0");
   Overview()->GetNode()->SetActive(true);
   co_await Seconds(0.7f);
   view->ShowNextBtnMask(Bind([this] {

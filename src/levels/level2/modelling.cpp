@@ -27,9 +27,7 @@ constexpr const char* kFirstSpot = "hand1b";
 }  // namespace
 
 Routine Modelling::MakeUnicorn() {
-  view->ExChangeBG(0);
-  view->Get("unicorndoughs", true);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f, {"unicorndoughs"});
   co_await BringDoughs();
   co_await Press();
   co_await PutOnEyes();
@@ -41,8 +39,7 @@ Routine Modelling::MakeUnicorn() {
 Routine Modelling::BringDoughs() {
   view->VoSound("57");
   co_await view->ObsDomoveInAndWait("unicorndough2");
-  co_await view->ObsDomoveInAndWait("unicorndough1");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("unicorndough1");
   view->VoSound("bounce");
   view->JumpTwo("unicorndough2", 0.5f, 2, 0.6f);
   co_await Seconds(0.3f);
@@ -75,8 +72,7 @@ void Modelling::Finishunicorndough2() {
 
 Routine Modelling::PutOnEyes() {
   co_await Seconds(0.85f);
-  co_await view->ObsDomoveInAndWait("unicorneyes");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("unicorneyes");
   view->OfferDrag("unicorneyes", "unicorndough1")
       .OnHoverEnterEvent.Add(BindRoutine(&Modelling::Moveunicorneyes));
   view->SetCollider("unicorndough1", true);
@@ -116,8 +112,7 @@ void Modelling::ShapeNose() {
 Routine Modelling::PutOnLimbs() {
   co_await Seconds(0.4f);
   BlockLayer::Show();
-  co_await view->ObsDomoveInAndWait("unicornhandfootSv");
-  co_await Seconds(0.3f);
+  co_await view->BringIn("unicornhandfootSv");
   BlockLayer::Remove();
   view->Get(kFirstSpot, true);
   view->ShowMoveHand("svhand1", kFirstSpot);
@@ -146,10 +141,7 @@ void Modelling::unicornhandfootSvIndePlus() {
   view->PlayBigParticle("11", Vec3(0, -1, 0));
 }
 
-void Modelling::DrapunicornhandfootSv(const std::string& name) {
-  view->Get(kFirstSpot, false);
-  view->Get(name, true);
-}
+void Modelling::DrapunicornhandfootSv(const std::string& name) { view->Replace(kFirstSpot, name); }
 
 void Modelling::DropunicornhandfootSv(const std::string& name) { view->Get(name, false); }
 

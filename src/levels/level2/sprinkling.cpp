@@ -14,8 +14,7 @@ constexpr std::array kLitButtons{"redbtn_p", "yellowbtn_p", "bluebtn_p"};
 }  // namespace
 
 Routine Sprinkling::MakeSprinke() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.4f);
+  co_await view->SetScene(0, 0.4f);
   co_await Arrive();
   co_await Sprinkle();
   co_await CloseCup();
@@ -38,8 +37,7 @@ Routine Sprinkling::Sprinkle() {
 }
 
 Routine Sprinkling::CloseCup() {
-  view->ObMoveAway("sprinklemachine");
-  co_await Seconds(1);
+  co_await view->SendAway("sprinklemachine", 1);
   MoveX(view->Get("sprinklecup"), 0, 0.3f);
   view->PlayBigParticle("GoodJob4", {0, -0.9f});
   view->VoSound("120");
@@ -68,8 +66,7 @@ Routine Sprinkling::PutOnLid() {
 Routine Sprinkling::PutOnTopper() {
   const NodeRef hand = view->Get("cunicornhand", true);
   co_await Move(hand, Vec3(3.18f, 0.04f, -2.02f), 0.8f);
-  view->Get("cunicornhand_1", false);
-  view->Get("sprinklecupbrush_unicorn", true);
+  view->Replace("cunicornhand_1", "sprinklecupbrush_unicorn");
   view->RotateMa("sprinklecupbrush_unicorn", 3);
   view->PlayRandomSmallParticle("sprinklecupbrush_unicorn");
   co_await MoveLocalX(hand, 8, 0.6f);

@@ -50,8 +50,7 @@ constexpr float kCutDepth = -1.5f;
 }  // namespace
 
 Routine BlueWhite::MakeDoughBlueWhite() {
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await PourSyrup();
   co_await Colour();
   co_await Knead();
@@ -67,9 +66,8 @@ Routine BlueWhite::PourSyrup() {
   co_await view->ObsDomoveInAndWait("plate");
   co_await view->BringIn("whitestove", "96");
   view->Show({"bluedoughs_line", "whitedoughs_line"});
-  view->OfferDrag("whitestove", "platedoughbox", "whitestove", "bluedoughs_line")
-      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movewhitestove));
-  co_await view->CanGoAndPause(0.3f);
+  co_await view->DragAndWait("whitestove", "platedoughbox", "whitestove", "bluedoughs_line",
+                             BindRoutine(&BlueWhite::Movewhitestove), 0.3f);
 }
 
 Routine BlueWhite::Movewhitestove(NodeRef pan, NodeRef doughs) {
@@ -160,14 +158,12 @@ Routine BlueWhite::Shape() {
   Jump(view->Get("platedoughbox"), view->Get("bluedoughs2")->Position(), 0.5f, 1, 0.4f)
       .OnComplete(Bind([this] {
         view->ObMoveAway("plate", 0.2f);
-        view->Get("platedoughbox", false);
-        view->Get("bluedoughs2", true);
+        view->Replace("platedoughbox", "bluedoughs2");
         view->RotateMa("bluedoughs2", 5);
       }));
   co_await Seconds(1.2f);
   Jump(view->Get("bluedoughs2"), view->Get("bluedoughs3")->Position(), 0.5f, 1, 0.4f).OnComplete(Bind([this] {
-    view->Get("bluedoughs2", false);
-    view->Get("bluedoughs3", true);
+    view->Replace("bluedoughs2", "bluedoughs3");
     view->Shake("bluedoughs3", {}, 0.15f, 1);
     view->VoSound("bounce");
   }));
@@ -210,9 +206,8 @@ Routine BlueWhite::Movedoughknife(NodeRef knife, NodeRef log) {
 
 Routine BlueWhite::Dress() {
   co_await view->BringIn("cotton_2", "102");
-  view->OfferDrag("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton")
-      .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movecotton_3));
-  co_await view->CanGoAndPause(0.6f);
+  co_await view->DragAndWait("cotton_3", "bluedoughs3_2_1", "cotton_3", "bluedoughs3_2_1_cotton",
+                             BindRoutine(&BlueWhite::Movecotton_3), 0.6f);
 
   co_await view->BringIn("doughknife2", "103");
   view->OfferRangedRub("doughknife2", "bluedoughs3_2_1_cotton",
@@ -225,9 +220,7 @@ Routine BlueWhite::Dress() {
   co_await view->BringIn("horn_2");
   view->OfferDrag("horn_2", "bluedoughs3_2_1", "horn_2", "bluedoughs3_2_1_horn")
       .OnHoverEnterEvent.Add(BindRoutine(&BlueWhite::Movehorn_2));
-  co_await view->CanGo();
-  view->VoSound("104");
-  co_await Seconds(0.7f);
+  co_await view->CanGoAndPraise("104", 0.7f);
 }
 
 Routine BlueWhite::Movecotton_3(NodeRef tuft, NodeRef /*figure*/) {

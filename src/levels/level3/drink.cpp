@@ -20,8 +20,7 @@ Tween Spin(NodeRef node) { return RotateLocal(node, -360, kSpinSeconds, Turn::Be
 }  // namespace
 
 Routine Drink::MakeOpenDrink() {
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await view->ObsDomoveInAndWait("drink_1");
   co_await view->BringIn("magnifier", "81", 0.65f);
   co_await view->TapAndWait(BindRoutine(&Drink::LookThroughMagnifier), "magnifieram", true);

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/hold_work.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 #include "painting/sprite_masks.h"
 
@@ -82,8 +83,7 @@ const PourRow kMilk{.offset = {0.8f, 1, -0.5f},
 }  // namespace
 
 Routine IceMachine::MakeIcemachine() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await PourMilk();
   co_await Spread(0);
   co_await Spread(1);
@@ -188,14 +188,11 @@ Routine IceMachine::ShowOff() {
   view->VoSound("85");
   for (const Roll& roll : kRolls) view->StepEndAnimation2(roll.name, 1.9f, true, {}, roll.shownAt);
   co_await Seconds(0.5f);
-  for (int n = 0; n <= kLastRoll; ++n) {
-    view->VoSound("bounce");
-    view->JumpTwo(kRolls[n].name, 0.5f, 2, 0.5f);
-    if (n < kLastRoll) co_await Seconds(0.25f);
-  }
+  const std::vector<std::string> rolls{kRolls[0].name, kRolls[1].name, kRolls[2].name, kRolls[3].name};
+  co_await AnswerInTurn(*view, rolls, {.hop = 0.5f, .hopSeconds = 0.5f}, 0.25f, "bounce");
   view->PlayBigParticle("milcaidai", {0, -3});
   co_await Seconds(1);
-  co_await view->NextTappedAfterShowcase({kRolls[0].name, kRolls[1].name, kRolls[2].name, kRolls[3].name});
+  co_await view->NextTappedAfterShowcase(rolls);
 }
 
 COMPONENT(IceMachine, Component) {

@@ -28,8 +28,7 @@ const HoldWork kChopping{
 }  // namespace
 
 Routine IceMachineOpening::MakeOpenIcemachine() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await SwitchOn();
   co_await Unwrap();
   co_await Chop();
@@ -75,8 +74,7 @@ void IceMachineOpening::TearWrapper() {
 void IceMachineOpening::ChocolateLands() {
   view->VoSound("drop_fruit");
   view->Nudge("icemachine2", 0.1f, 0.3f);
-  view->Get("chocolate_1", false);
-  view->Get("icemachine2_chocolates", true);
+  view->Replace("chocolate_1", "icemachine2_chocolates");
   view->PlayBigParticle("uptar6", {0, -1});
   view->_canGo = true;
 }

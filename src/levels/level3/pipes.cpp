@@ -33,8 +33,7 @@ const Lineup kFinale{"87", kShowcase, 0.95f, "millove", {0, -1.6f, 0}, 1.5f, Ad:
 
 Routine Pipes::MakePipe() {
   for (const char* bottom : kBottoms) pipesList.push_back(view->Get(bottom));
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await view->SlideIn({"pipes", "pipesbotton"});
   co_await view->BringIn(kScoop, "86", 0.4f);
   co_await Fill();

@@ -70,8 +70,7 @@ const Finale kFinale{"109", "purpleguanzi", Finale::Moves,    1.8f, "par7_9", Ve
 }  // namespace
 
 Routine PurpleMachine::MakePurpleMachine() {
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await Grapes();
   co_await Glitter();
   co_await Blend();
@@ -151,8 +150,7 @@ Routine PurpleMachine::Blend() {
   view->OpenSpriteTouchAndCollider("machinebtn");
   co_await view->CanGo();
   view->VoSound("107");
-  view->ObMoveAway("machine", 0.2f);
-  co_await Seconds(0.5f);
+  co_await view->SendAway("machine", 0.5f);
 }
 
 void PurpleMachine::ShutLid() {
@@ -181,8 +179,7 @@ void PurpleMachine::Update() {
 
 Routine PurpleMachine::FillTube() {
   co_await view->BringIn("purpleguanzi");
-  co_await view->WaitUITouchToolSet(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", true);
-  co_await Seconds(1);
+  co_await view->TapAndPause(Bind(&PurpleMachine::LiftCap), "purpleguanzi_cap", 1);
   co_await view->BringIn("purplecup2", "108");
   co_await view->DragAndWait("purplecup2", "purpleguanzi", BindRoutine(&PurpleMachine::Movepurplecup2), 0.3f);
   co_await MoveLocalX(view->Get("purpleguanzi_cap"), kCapRestX, 0.6f);

@@ -54,12 +54,10 @@ const PourRow kSlush{.offset = {-1.65f, 2.6f, -0.5f},
 }  // namespace
 
 Routine Blender::MakeBlender() {
-  view->ExChangeBG(1);
-  view->Get("MakeBlendertable", true);
-  co_await Seconds(0.5f);
-  co_await view->ObsDomoveInAndWait(kBlender);
-  co_await Seconds(0.5f);
-  co_await OpenLid();
+  co_await view->SetScene(1, 0.5f, {"MakeBlendertable"});
+  co_await view->BringIn(kBlender, nullptr, 0.5f);
+  co_await view->DragShownAndWait("4blender_doorp1", "4blender_doorp2",
+                                  BindRoutine(&Blender::Move4blender_doorp1), 0.5f);
   co_await FillJar();
   co_await CloseLid();
   co_await Blend();
@@ -69,17 +67,10 @@ Routine Blender::MakeBlender() {
 
 // ---- The lid
 
-Routine Blender::OpenLid() {
-  view->OfferShown("4blender_doorp1", "4blender_doorp2")
-      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_doorp1));
-  co_await view->CanGoAndPause(0.5f);
-}
-
 Routine Blender::CloseLid() {
   co_await Seconds(0.8f);
-  view->OfferShown("4blender_door2p1", "4blender_door2p2")
-      .OnHoverEnterEvent.Add(BindRoutine(&Blender::Move4blender_door2p1));
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->DragShownAndWait("4blender_door2p1", "4blender_door2p2",
+                                  BindRoutine(&Blender::Move4blender_door2p1), 0.8f);
 }
 
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
@@ -98,8 +89,7 @@ Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
 
 Routine Blender::Move4blender_doorp1(NodeRef grip, NodeRef place) {
   co_await SwingLid(grip, place, kLidOpen, kLidOpenDegrees);
-  view->Hide({kLid});
-  view->Get("4blender_door2", true);
+  view->Replace(kLid, "4blender_door2");
   view->Shake(kBlender, {}, 0.15f, 1);
 }
 
@@ -128,11 +118,7 @@ Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
   view->TakeFromHand(bowl);
   RotateLocal(bowl, 45, 0.2f);
   co_await MoveLocal(bowl, jar->Position() + Vec3(1.5f, 2.6f, -0.5f), 0.2f);
-  const NodeRef fruits = view->Get("4blender_5fruits");
-  co_await Jump(view->Get("2bowl_1s"), fruits->Position(), 0.5f, 1, 0.3f);
-  view->VoSound("ice_pour", 0.5f);
-  fruits->SetActive(true);
-  view->Get("2bowl_1s", false);
+  co_await view->JumpInPlace("2bowl_1s", "4blender_5fruits", 0.5f, 0.3f, "ice_pour", 0.5f);
   StartRoutine(
       view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
   co_await RotateLocal(bowl, 0, 0.2f);
@@ -191,8 +177,7 @@ Routine Blender::Movemove4lid_1(NodeRef lid, NodeRef cup) {
   view->VoSound("cap");
   view->TakeFromHand(lid);
   co_await MoveLocal(lid, view->Get("4lid_1")->Position(), 0.2f);
-  lid->SetActive(false);
-  view->Get("4lid_1", true);
+  view->Replace(lid, "4lid_1");
   view->RotateMa(cup, 10);
   view->_canGo = true;
 }

@@ -16,7 +16,6 @@ class Blender : public Step {
   void Finishi4soda_1();
 
  private:
-  Routine OpenLid();
   Routine FillJar();
   Routine CloseLid();
   Routine Blend();

@@ -44,12 +44,9 @@ std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 Routine Blueberries::MakeBlueberry() {
   view->Get("MakeBlueberryp", true);
   BlockLayer::Show();
-  view->ExChangeBG(2);
-  view->Get("1pickingraspberries_1_2", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(2, 0.5f, {"1pickingraspberries_1_2"});
   view->VoSound("67");
-  co_await view->ObsDomoveInAndWait(kBasket);
-  co_await Seconds(0.5f);
+  co_await view->BringIn(kBasket, nullptr, 0.5f);
 
   Carry::Begin(*view, kPicking, blueberryList);
   BlockLayer::Remove();
@@ -106,25 +103,19 @@ Routine Blueberries::ShowBasket() {
 // ---- Washing
 
 Routine Blueberries::MakeWaterBlueberry() {
-  view->ExChangeBG(1);
-  view->Get("1pool_1", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f, {"1pool_1"});
   view->VoSound("68");
   co_await view->BringIn(kPoolBasket, nullptr, 0.1f);
-  Carry::Begin(*view, kIntoPool, waterblueList);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoPool, waterblueList);
 
   view->SetCollider("1pool_1", false);
   co_await Seconds(0.8f);
   co_await view->TapAndWait(BindRoutine(&Blueberries::RunWater), "1pool_4", true, 3.5f);
 
   co_await Wash();
-  view->VoSound("award13");
-  co_await Seconds(0.5f);
 
   co_await view->ObsDomoveInAndWait(kBowl);
-  Carry::Begin(*view, kIntoBowl, waterblue2List);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoBowl, waterblue2List);
   co_await view->EndStep({.voice = "longaward9",
                           .particle = "par1",
                           .at = Vec3(0, -2, 0),
@@ -171,7 +162,7 @@ Routine Blueberries::Wash() {
   view->Get<UGUIDrag>("waterhand")->OnTweenOverAction.Add(Bind([this](Ref<UGUIDrag>) {
     if (view->Get("waterhand2")->IsActive()) view->ShowMoveHand("waterpos1", "waterpos2");
   }));
-  co_await view->CanGo();
+  co_await view->CanGoAndPraise("award13", 0.5f);
 }
 
 void Blueberries::OnwaterhandHover() {

@@ -90,8 +90,7 @@ const Fruit::Cutting& Fruit::Of(Kind kind) {
 }
 
 Routine Fruit::MakeFruit() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await view->SlideIn({"1choppingboard_1", "knife_1"});
   view->VoSound("64");
   for (const Kind kind : {Kiwi, Pineapple, Orange}) co_await Cut(kind);
@@ -118,8 +117,7 @@ Routine Fruit::Cut(Kind kind) {
   // The orange's piece stays on the board to the end.
   if (kind == Orange) co_return;
   co_await Seconds(cutting.trimmedRest);
-  view->ObMoveAway(cutting.piece);
-  co_await Seconds(cutting.clearedRest);
+  co_await view->SendAway(cutting.piece, cutting.clearedRest);
 }
 
 // ---- Slicing

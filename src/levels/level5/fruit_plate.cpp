@@ -76,9 +76,7 @@ constexpr Vec3 kShownOff{0, 0.39f, -1.38f};
 }  // namespace
 
 Routine FruitPlate::MakeFruitPlate() {
-  view->ExChangeBG(1);
-  view->Get("MakeBlendertable", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f, {"MakeBlendertable"});
   co_await FillMould();
   co_await PourWater();
   co_await Freeze();
@@ -92,14 +90,13 @@ Routine FruitPlate::MakeFruitPlate() {
                           .ad = true,
                           .flourish = Bind([this] { view->Shake("icebowl"); }),
                           // The blender step finds the freezer shut.
-                          .andThen = Bind([this] { SwingDoor(false); })});
+                          .andThen = Bind([this] { view->Replace("MakeBlendertabledoor2", kDoor); })});
 }
 
 Routine FruitPlate::FillMould() {
   co_await view->ObsDomoveInAndWait("2mould");
   co_await view->BringIn(kFruit, "69", 0.5f);
-  Carry::Begin(*view, kIntoMould, furitsList);
-  co_await view->CanGoAndPause(0.8f);
+  co_await Carry::BeginAndWait(*view, kIntoMould, furitsList, 0.8f);
 }
 
 Routine FruitPlate::PourWater() {
@@ -115,15 +112,13 @@ Routine FruitPlate::PourWater() {
 }
 
 Routine FruitPlate::Freeze() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFreezer), kDoor, true);
-  co_await Seconds(1.2f);
+  co_await view->TapAndPause(Bind(&FruitPlate::OpenFreezer), kDoor, 1.2f);
   // The table stays a target through the blender step.
   view->SetCollider("MakeBlendertable", true);
   view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
       .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
   co_await view->CanGoAndPause(0.8f);
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::ShutFreezer), kDoor, true);
-  co_await Seconds(1);
+  co_await view->TapAndPause(Bind(&FruitPlate::ShutFreezer), kDoor, 1);
 }
 
 Routine FruitPlate::BreakIce() {
@@ -139,8 +134,7 @@ Routine FruitPlate::BreakIce() {
 }
 
 Routine FruitPlate::TakeOutIce() {
-  co_await view->WaitUITouchToolSet(Bind(&FruitPlate::OpenFrozenPlate), kDoor, true);
-  co_await Seconds(1.3f);
+  co_await view->TapAndPause(Bind(&FruitPlate::OpenFrozenPlate), kDoor, 1.3f);
   co_await view->ObsDomoveInAndWait("icebowl");
   Carry::Offer(*view, kIntoBowl, iceLiset);
   for (NodeRef piece : iceLiset) view->Get<SceneTween>(piece)->Play();
@@ -183,19 +177,18 @@ Routine FruitPlate::Move3bottle_2s(NodeRef bottle, NodeRef mould) {
 // ---- The freezer
 
 void FruitPlate::SwingDoor(bool open) {
+  view->VoSound("freezer_open");
   view->Get(kDoor, !open);
   view->Get("MakeBlendertabledoor2", open);
 }
 
 void FruitPlate::OpenFreezer() {
-  view->VoSound("freezer_open");
   SwingDoor(true);
   view->PlayBigParticle("milpaopao", {0, -2}, true, "vocal/magic_bubble");
 }
 
 void FruitPlate::ShutFreezer() {
   view->VoSound("award3");
-  view->VoSound("freezer_open");
   SwingDoor(false);
   view->PlayBigParticle("par1", {0, -2});
 }
@@ -236,7 +229,6 @@ void FruitPlate::LetIceFall() {
 // ---- The ice pieces
 
 void FruitPlate::OpenFrozenPlate() {
-  view->VoSound("freezer_open");
   SwingDoor(true);
   view->Get<DisplaySpriteFrames>("MakeBlendertablefruitplate")->displayIndex = 1;
   view->Show({"plateice", "MakeBlendertablefruitplates"});

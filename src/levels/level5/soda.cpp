@@ -32,8 +32,7 @@ constexpr float kFillSeconds = 2.5f;
 }  // namespace
 
 Routine Soda::MakeSoda() {
-  view->ExChangeBG(1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f);
   co_await OpenBox();
   co_await LoadCooler();
   co_await PourWater();
@@ -47,11 +46,8 @@ Routine Soda::OpenBox() {
   co_await view->ObsDomoveInAndWait("3sodabox_1");
   view->VoSound("41");
   view->Get("3sodabox_1btn", true);
-  co_await view->CanGo();
-  view->VoSound("award13");
-  co_await Seconds(1);
-  view->ObMoveAway("3sodabox_1");
-  co_await Seconds(0.5f);
+  co_await view->CanGoAndPraise("award13", 1);
+  co_await view->SendAway("3sodabox_1", 0.5f);
 }
 
 void Soda::OnDown3sodabox_1btn() {
@@ -84,16 +80,13 @@ Routine Soda::LoadCooler() {
     view->VoSound("lid_open");
     MoveLocalX(view->Get(kDoor), kDoorOpen, 0.4f);
   });
-  co_await view->WaitUITouchToolSet(open, kDoor, true);
-  co_await Seconds(0.6f);
+  co_await view->TapAndPause(open, kDoor, 0.6f);
 
   co_await view->BringIn("3sodas_2", "5", 0.2f);
-  co_await view->WaitUITouchToolSet(BindRoutine(&Soda::PutCansIn), "3sodas_2", true);
-  co_await Seconds(0.6f);
+  co_await view->TapAndPause(BindRoutine(&Soda::PutCansIn), "3sodas_2", 0.6f);
 
   co_await view->TapAndWait(BindRoutine(&Soda::ShutDoor), kDoor, true, 1.2f);
-  view->ObMoveAway("3sodamachine_1_1");
-  co_await Seconds(0.8f);
+  co_await view->SendAway("3sodamachine_1_1", 0.8f);
 }
 
 Routine Soda::PutCansIn() {
@@ -101,8 +94,7 @@ Routine Soda::PutCansIn() {
   view->VoSound("drop_mould");
   view->Nudge("3sodamachine_1_1", 0.1f, 0.3f);
   view->PlayBigParticle("4play", "3sodas_1");
-  view->Get("3sodas_2", false);
-  view->Get("3sodas_1", true);
+  view->Replace("3sodas_2", "3sodas_1");
 }
 
 Routine Soda::ShutDoor() {
@@ -118,8 +110,7 @@ Routine Soda::PourWater() {
   co_await view->SlideIn({"bottle3", "movewater"});
   view->VoSound("75");
   co_await view->DragAndWait("movewater", "bottle3", BindRoutine(&Soda::Movemovewater), 1.3f);
-  view->ObMoveAway("bottle3");
-  co_await Seconds(0.6f);
+  co_await view->SendAway("bottle3", 0.6f);
 }
 
 Routine Soda::Movemovewater(NodeRef jug, NodeRef bottle) {
@@ -135,21 +126,18 @@ Routine Soda::FillBottle() {
   co_await view->TapAndWait(Bind(&Soda::PlaceBottle), "3sodabottle_2", true, 0.5f);
 
   view->VoSound("37");
-  view->OfferShown("3sodamachine_2_1handp1", "3sodamachine_2_1handp2")
-      .OnHoverEnterEvent.Add(BindRoutine(&Soda::Move3sodamachine_2_1handp1));
-  co_await view->CanGo();
+  co_await view->DragShownAndWait("3sodamachine_2_1handp1", "3sodamachine_2_1handp2",
+                                  BindRoutine(&Soda::Move3sodamachine_2_1handp1));
   StartFilling();
   // The lever can go back up only once the bottle is full.
   co_await Seconds(4);
-  view->OfferShown("3sodamachine_2_1handp3", "3sodamachine_2_1handp4")
-      .OnHoverEnterEvent.Add(BindRoutine(&Soda::Move3sodamachine_2_1handp3));
-  co_await view->CanGo();
+  co_await view->DragShownAndWait("3sodamachine_2_1handp3", "3sodamachine_2_1handp4",
+                                  BindRoutine(&Soda::Move3sodamachine_2_1handp3));
 }
 
 void Soda::PlaceBottle() {
   view->Nudge("3sodamachine_2_2", 0.1f, 0.3f);
-  view->Get("3sodabottle_2", false);
-  view->Get("3sodabottle_1", true);
+  view->Replace("3sodabottle_2", "3sodabottle_1");
   view->PlayBigParticle("3play", "3sodabottle_2");
   view->_canGo = true;
 }

@@ -20,9 +20,7 @@ std::string InBowl(int ball) { return Numbered("waterlemonbowl_", ball); }
 }  // namespace
 
 Routine Watermelon::MakeFruitWaterlemon() {
-  view->ExChangeBG(1);
-  view->Get("MakeBlendertablew", true);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(1, 0.5f, {"MakeBlendertablew"});
   co_await ShowFruit();
   co_await Halve();
   co_await ScoopBalls();
@@ -38,8 +36,7 @@ Routine Watermelon::ShowFruit() {
   view->PlayBigParticle("lovesome1", Vec3(0, -1.6f, 0));
   co_await NextFrame();
   co_await Seconds(1);
-  view->ObMoveAway("waterlemonbowl1");
-  co_await Seconds(1.2f);
+  co_await view->SendAway("waterlemonbowl1", 1.2f);
 }
 
 Routine Watermelon::Halve() {
@@ -93,8 +90,7 @@ Routine Watermelon::OpenHalf() {
   const NodeRef kept = view->Get("1cutwatermelon_1");
   RotateLocal(kept, -96, 0.3f);
   co_await MoveLocal(kept, {0.32f, -0.4f, 0}, 0.3f);
-  view->Get("cutwaterlemon", false);
-  view->Get(kOpenHalf, true);
+  view->Replace("cutwaterlemon", kOpenHalf);
   Answer(*view, kOpenHalf, {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.6f});
   view->PlayBigParticle("TapPart", Vec3(0));
   view->_canGo = true;
@@ -132,12 +128,8 @@ Routine Watermelon::Drop(NodeRef spoon, int ball) {
   co_await RotateLocal(spoon, 30, 0.2f);
   RotateLocal(spoon, 0, 0.2f);
   const std::string place = InBowl(ball);
-  const std::string scooped = Numbered("spoon1_", ball);
-  co_await Jump(view->Get(scooped), view->Get(place)->Position(), 0.5f, 1, 0.2f);
   const float thud = ball == kBalls ? 0.5f : 0.6f;
-  view->VoSound("drop_fruit", thud);
-  view->Get(scooped, false);
-  view->Get(place, true);
+  co_await view->JumpInPlace(Numbered("spoon1_", ball), place, 0.5f, 0.2f, "drop_fruit", thud);
   spoon->Get<SpriteDrag>()->BackPosition();
   if (ball == kBalls) view->ObMoveAway(kOpenHalf);
   co_await Seconds(thud);

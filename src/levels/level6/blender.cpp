@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/pour.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level6 {
@@ -39,9 +40,21 @@ const Mix kMixes[]{
 
 const Finale kFinale{"90", "blenderbowl", Finale::Moves, 1.2f, "millove", Vec3(0, -1.6f, 0), 1.2f};
 
-/// To `by` along local x or y and back, `legs` times in all, in `seconds`.
-Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
-  return MoveLocal(node, Vec2(node->LocalPosition()) + by, seconds / legs).Yoyo(legs);
+/// The spoon tips over the bowl and shakes its sugar in.
+PourRow SugarOf(const Mix& mix) {
+  PourRow row{.offset = {0.85f, 0.6f, -1},
+              .aim = PourRow::Aim::Local,
+              .tilt = 30,
+              .fills = {{.node = mix.mixedIn.front()}},
+              .emptied = 1,
+              .seconds = 1.8f,
+              .sway = {0, 0.4f},
+              .legSeconds = 0.6f,
+              .settles = mix.spoonSettles,
+              .raisesCanGo = true};
+  if (mix.spoonSpeaks) row.sounds = {{"add_sugar"}, {"add_sugar", 0.8f}};
+  if (mix.sparklesOnSugar) row.sparkleOver = mix.mixedIn.front();
+  return row;
 }
 
 }  // namespace
@@ -49,9 +62,8 @@ Tween Joggle(NodeRef node, Vec2 by, int legs, float seconds) {
 Routine Blender::MakeBlender() {
   co_await Seconds(0.5f);
   co_await view->BringIn("blender_4", nullptr, 0.2f);
-  view->OfferShown("2blender_4headp1", "2blender_4headp2")
-      .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp1));
-  co_await view->CanGoAndPause(0.1f);
+  co_await view->DragShownAndWait("2blender_4headp1", "2blender_4headp2",
+                                  Bind(&Blender::Move2blender_4headp1), 0.1f);
   co_await ShutOnBowl();
   co_await SaltBowl();
   view->VoSound("89");
@@ -67,9 +79,8 @@ Routine Blender::MakeBlender() {
 
 Routine Blender::ShutOnBowl() {
   co_await view->BringIn("blenderbowl", nullptr, 0.2f);
-  view->OfferShown("2blender_4headp3", "2blender_4headp4")
-      .OnHoverEnterEvent.Add(Bind(&Blender::Move2blender_4headp12));
-  co_await view->CanGoAndPause(0.6f);
+  co_await view->DragShownAndWait("2blender_4headp3", "2blender_4headp4",
+                                  Bind(&Blender::Move2blender_4headp12), 0.6f);
 }
 
 Routine Blender::SaltBowl() {
@@ -93,8 +104,7 @@ Routine Blender::ShowOff() {
   const NodeRef bowl = view->Get("blenderbowl");
   co_await Move(bowl, Vec3(0, 0, -2), 0.3f);
   bowl->SetParent(view->Get("MakeBlender"));
-  view->ObMoveAway("blender_4");
-  co_await Seconds(0.5f);
+  co_await view->SendAway("blender_4", 0.5f);
   co_await view->ShowOff(kFinale);
 }
 
@@ -124,7 +134,7 @@ Routine Blender::Salt() {
   view->VoSound("add_sugar");
   view->VoSound("add_sugar", 0.7f);
   const NodeRef hand = view->Get("slathand");
-  co_await Joggle(hand, {0.25f, 0}, 3, 1.5f);
+  co_await MoveLocal(hand, Vec2(hand->LocalPosition()) + Vec2(0.25f, 0), 0.5f).Yoyo(3);
   view->PlayRandomSmallParticle("blenderbowlstir_slat");
   co_await Seconds(0.25f);
   view->Get("slathand_p", false);
@@ -160,31 +170,8 @@ Routine Blender::Blend(int blend) {
 
 Routine Blender::PourSugar(int blend, NodeRef spoon, NodeRef bowl) {
   const Mix& mix = kMixes[blend - 1];
-  view->TakeFromHand(spoon);
-  RotateLocal(spoon, 30, 0.2f);
-  co_await MoveLocal(spoon, bowl->Position() + Vec3(0.85f, 0.6f, -1), 0.2f);
-
-  const NodeRef sugar = view->Get(mix.mixedIn.front());
-  Scale(sugar, 1, 1.8f);
-  spoon->Child(0)->SetActive(true);
-  Scale(spoon->Child(1), 0, 1.8f);
-  if (mix.spoonSpeaks) {
-    view->VoSound("add_sugar");
-    view->VoSound("add_sugar", 0.8f);
-  }
-  co_await Joggle(spoon, {0, 0.4f}, 3, 1.8f);
-
-  if (mix.sparklesOnSugar) view->PlayRandomSmallParticle(sugar);
-  view->Shake(bowl);
-  spoon->Child(0)->SetActive(false);
-  co_await RotateLocal(spoon, 0, 0.2f);
-  if (mix.spoonSettles) {
-    view->RotateMa(spoon, 5);
-    view->PlayRandomSmallParticle(spoon);
-    co_await Seconds(0.725f);
-  }
-  view->DoneWith(spoon);
-  if (!mix.spoonSettles) view->PlayRandomSmallParticle(sugar);
+  co_await Pour(*view, spoon, bowl, SugarOf(mix), Bind([this, bowl] { view->Shake(bowl); }));
+  if (!mix.spoonSettles) view->PlayRandomSmallParticle(mix.mixedIn.front());
 }
 
 COMPONENT(Blender, Component) {

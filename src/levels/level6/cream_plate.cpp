@@ -4,6 +4,7 @@
 #include "engine/tween/scene_tween.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/motion.h"
+#include "levels/common/pour.h"
 
 namespace Level6 {
 namespace {
@@ -46,10 +47,19 @@ constexpr std::array<CreamPlate::Bag, 6> kBags{{
     {"pipingbagpurple", "4cream_6", 0.8f, nullptr, nullptr},
 }};
 
-/// Where a bag stands over its drop, a little in front of it, while it pipes; its own offset moves it right.
-constexpr Vec3 kAboveDrop{0, 1.35f, -0.2f};
-constexpr float kDropSize = 0.5f;
-constexpr float kPipingSeconds = 1.5f;
+/// Wherever the bag came onto the tray, it pipes over its own circle, a little in front of it and as far to
+/// the right as its row says, bobbing as it squeezes its drop out.
+PourRow PipingOf(const CreamPlate::Bag& bag) {
+  return {.offset = Vec3(bag.offsetX, 1.35f, -0.2f),
+          .aim = PourRow::Aim::Local,
+          .squeezed = true,
+          .fills = {{.node = bag.drop, .to = 0.5f}},
+          .sounds = {{"squeeze"}, {"squeeze", 0.75f}},
+          .sway = {0, 0.6f},
+          .sparkleOver = bag.drop,
+          .turnsUpright = false,
+          .raisesCanGo = true};
+}
 
 /// The tray squashes and hops twice, as high as the moment deserves.
 constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height, .hopSeconds = 0.6f}; }
@@ -57,8 +67,7 @@ constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height,
 }  // namespace
 
 Routine CreamPlate::MakeCreamPlate() {
-  view->ExChangeBG(0);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await view->BringIn(kTray, nullptr, 0.2f);
   co_await Butter();
   co_await LayPaper();
@@ -71,9 +80,7 @@ Routine CreamPlate::Butter() {
   co_await view->BringIn(kKnife, nullptr, 0.2f);
   view->OfferDrag(kKnife, kTray, kKnife, Patch(1))
       .OnHoverEnterEvent.Add(BindRoutine(&CreamPlate::Movebutterknife));
-  co_await view->CanGo();
-  view->VoSound("award12");
-  co_await Seconds(1.2f);
+  co_await view->CanGoAndPraise("award12", 1.2f);
 }
 
 Routine CreamPlate::LayPaper() {
@@ -122,8 +129,7 @@ Routine CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
   view->VoSound("frosting");
   view->PlayRandomSmallParticle(patch);
   Scale(knife->Child(0), creamscale, 0.2f);
-  view->Get(patch, true);
-  view->Get(PatchMark(stroke), false);
+  view->Replace(PatchMark(stroke), patch);
   view->Shake(patch);
   co_await RotateLocal(knife, kBladeSpread, 0.2f);
 
@@ -155,23 +161,8 @@ void CreamPlate::Finishimovepaper() {
 }
 
 Routine CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {
-  view->TakeFromHand(bag);
   const NodeRef drop = view->Get(row.drop);
-  // Wherever the bag came onto the tray, it pipes over its own circle.
-  co_await MoveLocal(bag, drop->Position() + kAboveDrop + Vec3(row.offsetX, 0, 0), 0.2f);
-
-  view->VoSound("squeeze");
-  view->VoSound("squeeze", 0.75f);
-  view->Get<SceneTween>(bag)->Play();
-  const NodeRef stream = bag->Child(0);
-  stream->SetActive(true);
-  Scale(drop, kDropSize, kPipingSeconds);
-  co_await MoveLocalY(bag, bag->LocalPosition().y + 0.6f, kPipingSeconds / 3).Yoyo(3);
-
-  view->Shake(drop);
-  view->PlayRandomSmallParticle(drop);
-  stream->SetActive(false);
-  view->DoneWith(bag);
+  co_await Pour(*view, bag, drop, PipingOf(row), Bind([this, drop] { view->Shake(drop); }));
 }
 
 COMPONENT(CreamPlate, Component) {

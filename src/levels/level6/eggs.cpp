@@ -49,10 +49,8 @@ Routine Eggs::MakeKnifeEgg() {
 
 Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
-  Carry::Begin(*view, kOntoBoard, egg1List);
-  co_await view->CanGo();
-  view->ObMoveAway("eggbowl1");
-  co_await Seconds(0.65f);
+  co_await Carry::BeginAndWait(*view, kOntoBoard, egg1List);
+  co_await view->SendAway("eggbowl1", 0.65f);
 }
 
 Routine Eggs::CrackEggs() {

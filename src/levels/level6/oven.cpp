@@ -32,8 +32,7 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->BringIn("oven_1", nullptr, 0.2f);
   co_await LoadOven();
   view->VoSound("98");
-  view->OfferShown("4oven_btnp1", "4oven_btnp2").OnHoverEnterEvent.Add(Bind(&Oven::Move4oven_btnp1));
-  co_await view->CanGoAndPause(0.2f);
+  co_await view->DragShownAndWait("4oven_btnp1", "4oven_btnp2", Bind(&Oven::Move4oven_btnp1), 0.2f);
   co_await view->BringIn("timerclock");
   co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
   co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
@@ -67,8 +66,7 @@ void Oven::PutTrayIn() {
   const NodeRef tray = view->Get("4in_12");
   Scale(tray, 0.5f, 0.4f);
   Move(tray, view->Get("4in_1")->Position(), 0.4f).OnComplete(Bind([this, tray] {
-    view->Show({"4in_1"});
-    tray->SetActive(false);
+    view->Replace(tray, "4in_1");
     view->Shake("4in_1", {}, 0.1f);
     view->PlayBigParticle("3play", Vec3(0));
     PunchScale(view->Get("oven_1"), 0.1f, 0.3f, 1, 0.01f);
@@ -120,8 +118,7 @@ Routine Oven::TakeTrayOut() {
   // The tray stays behind as the oven leaves, and comes forward while the showcase hops it.
   const NodeRef tray = view->Get("4in_1");
   tray->SetParent(view->Get("MakeOven"));
-  view->ObMoveAway("oven_1");
-  co_await Seconds(0.4f);
+  co_await view->SendAway("oven_1", 0.4f);
   Scale(tray, 1.25f, 0.2f);
   Move(tray, kTrayOut, 0.2f);
 }

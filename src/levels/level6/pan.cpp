@@ -22,14 +22,12 @@ std::string InPan(int drop) { return Numbered(kIntoPan.slots, drop); }
 }  // namespace
 
 Routine Pan::MakeEnd() {
-  view->ExChangeBG(0, -1);
-  co_await Seconds(0.5f);
+  co_await view->SetScene(0, 0.5f);
   co_await view->BringIn("5_pan", nullptr, 0.2f);
   view->VoSound("100");
   co_await view->BringIn("endmoveplate", nullptr, 0.35f);
 
-  Carry::Begin(*view, kIntoPan, endmoveplateList);
-  co_await view->CanGo();
+  co_await Carry::BeginAndWait(*view, kIntoPan, endmoveplateList);
 
   view->Shake("5_pan");
   co_await view->EndStep({"longaward1", "Ps", Vec3(0), 1.5f, {"5_pan"}, true});

@@ -171,9 +171,7 @@ Routine ScoopCream::FillBags(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(scoop.tool);
 
   view->OfferTool(scoop.tool, scoop.bowl);
-  co_await view->CanGo();
-  view->VoSound(batch.filled);
-  co_await Seconds(0.3f);
+  co_await view->CanGoAndPraise(batch.filled, 0.3f);
 }
 
 int& ScoopCream::CallsOf(const Scoop& scoop) {
@@ -261,8 +259,7 @@ Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
   view->VoSound("drop_bow");
   Answer(*view, bag.name, bag.tied.motion);
   view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
-  clip->SetActive(false);
-  view->Get(shut, true);
+  view->Replace(clip, shut);
 
   Fade(view->Get<Sprite>(Named(bag.name, "_1")), 1, 0.3f);
   for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(Named(bag.name, open)), 0, 0.5f);

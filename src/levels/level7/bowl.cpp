@@ -48,6 +48,25 @@ const StirPhase kSmoothStir{"stir2mix", kSmoothing, "stir2mix_p", false};
 
 const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 
+/// When a stir's voice, "104", is said: as its stirrer comes, or once it is there.
+enum class Said { AsItComes, OnceThere };
+/// Brings in the stirrer of the stir's first phase and offers it over the bowl.
+Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
+  if (said == Said::AsItComes) view.VoSound("104");
+  co_await view.ObsDomoveInAndWait(first.stirrer);
+  HeldStir::Offer(view, first, kBowl, first.stirrer, "1sugar_3");
+  if (said == Said::OnceThere) view.VoSound("104");
+  co_await view.CanGoAndPause(0.5f);
+}
+
+/// The stir ends with its last phase: the bowl shows it is done and the step goes on.
+void StirDone(GameViewController& view, const StirPhase& last) {
+  HeldStir::End(view, last);
+  view.DoneWith(last.stirrer);
+  view.JumpTwo(kBowl, 0.8f, 2, 0.6f);
+  view.PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+}
+
 }  // namespace
 
 Routine Bowl::MakeBowl() {
@@ -55,9 +74,9 @@ Routine Bowl::MakeBowl() {
   co_await view->BringIn(kBowl, nullptr, 0.2f);
   co_await PourAlmondMeal();
   co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
-  co_await Stir(kFirstStir, Said::AsItComes);
+  co_await Stir(*view, kFirstStir, Said::AsItComes);
   co_await PourIn("103", "eggbowl", kBowl, &Bowl::Moveeggbowl);
-  co_await Stir(kEggStir, Said::OnceThere);
+  co_await Stir(*view, kEggStir, Said::OnceThere);
   view->RotateMa(kBowl, 5);
   co_await view->ShowOff(kFinale);
 }
@@ -66,32 +85,18 @@ Routine Bowl::PourAlmondMeal() {
   co_await view->ObsDomoveInAndWait("almondmeal_1");
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
   view->OpenSpriteTouchAndCollider("almondmeal_1door");
-  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(Bind(&Bowl::OnDownalmondmeal_1door));
-  co_await view->CanGo();
-  view->VoSound("101");
-  co_await Seconds(0.5f);
-  view->OfferDrag("almondmeal_1", kBowl).OnHoverEnterEvent.Add(Bind(&Bowl::Movealmondmeal_1));
-  co_await view->CanGoAndPause(0.5f);
+  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(BindRoutine(&Bowl::OnDownalmondmeal_1door));
+  co_await view->CanGoAndPraise("101", 0.5f);
+  co_await view->DragAndWait("almondmeal_1", kBowl, Bind(&Bowl::Movealmondmeal_1), 0.5f);
 }
 
 Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Handler pours) {
   view->VoSound(voice);
   co_await view->ObsDomoveInAndWait(from);
-  view->OfferDrag(from, kBowl, from, hintTo).OnHoverEnterEvent.Add(Bind(pours));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait(from, kBowl, from, hintTo, Bind(pours), 0.5f);
 }
 
-Routine Bowl::Stir(const StirPhase& first, Said said) {
-  if (said == Said::AsItComes) view->VoSound("104");
-  co_await view->ObsDomoveInAndWait(first.stirrer);
-  HeldStir::Offer(*view, first, kBowl, first.stirrer, "1sugar_3");
-  if (said == Said::OnceThere) view->VoSound("104");
-  co_await view->CanGoAndPause(0.5f);
-}
-
-void Bowl::OnDownalmondmeal_1door() { StartRoutine(OpenLid()); }
-
-Routine Bowl::OpenLid() {
+Routine Bowl::OnDownalmondmeal_1door() {
   const NodeRef lid = view->Get("almondmeal_1door");
   view->VoSound("lid_turn");
   view->HideMoveHand();
@@ -110,18 +115,11 @@ void Bowl::Movealmondmeal_1(NodeRef jar, NodeRef bowl) { StartRoutine(Pour(*view
 void Bowl::Movesugart(NodeRef sugar, NodeRef bowl) { StartRoutine(Pour(*view, sugar, bowl, kSugar)); }
 void Bowl::Moveeggbowl(NodeRef eggs, NodeRef bowl) { StartRoutine(Pour(*view, eggs, bowl, kEggWhites)); }
 
-void Bowl::Finishistir1mix() { StirDone(kFirstStir); }
+void Bowl::Finishistir1mix() { StirDone(*view, kFirstStir); }
 
 void Bowl::Finishistir1mix22() { HeldStir::Switch(*view, kEggStir, kSmoothStir); }
 
-void Bowl::Finishistir1mix2() { StirDone(kSmoothStir); }
-
-void Bowl::StirDone(const StirPhase& last) {
-  HeldStir::End(*view, last);
-  view->DoneWith(last.stirrer);
-  view->JumpTwo(kBowl, 0.8f, 2, 0.6f);
-  view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
-}
+void Bowl::Finishistir1mix2() { StirDone(*view, kSmoothStir); }
 
 COMPONENT(Bowl, Component) {
   METHOD(OnDownalmondmeal_1door, Movealmondmeal_1, Movesugart, Moveeggbowl, Finishistir1mix,

@@ -2,8 +2,6 @@
 
 #include "levels/level7/game_view_controller.h"
 
-struct StirPhase;
-
 namespace Level7 {
 
 /// The batter bowl: the child taps the almond-meal jar open and pours it into the bowl, then the sugar;
@@ -13,7 +11,7 @@ class Bowl : public Step {
   Routine MakeBowl();
 
   /// The jar's lid is tapped: it twists off.
-  void OnDownalmondmeal_1door();
+  Routine OnDownalmondmeal_1door();
   // Each pours as soon as it reaches the bowl.
   void Movealmondmeal_1(NodeRef jar, NodeRef bowl);
   void Movesugart(NodeRef sugar, NodeRef bowl);
@@ -29,13 +27,6 @@ class Bowl : public Step {
   using Handler = void (Bowl::*)(NodeRef, NodeRef);
   /// Says `voice` and brings in what pours, hinting the way towards `hintTo`; `pours` takes it at the bowl.
   Routine PourIn(const char* voice, const char* from, const char* hintTo, Handler pours);
-  /// Brings in the stirrer of the stir's first phase and offers it over the bowl, saying "104".
-  enum class Said { AsItComes, OnceThere };
-  Routine Stir(const StirPhase& first, Said said);
-
-  Routine OpenLid();
-  /// The stir ends with its last phase: the bowl shows it is done and the step goes on.
-  void StirDone(const StirPhase& last);
 };
 
 }  // namespace Level7

@@ -104,8 +104,7 @@ void OfferBottles(GameViewController& view, std::span<const Cream> creams) {
 Routine Creams::MakeCreams() {
   co_await view->BeginStep();
   view->VoSound("105");
-  co_await view->ObsDomoveInAndWait("bowls1");
-  co_await view->ObsDomoveInAndWait("bowls2");
+  co_await view->SlideIn({"bowls1", "bowls2"});
   co_await view->BringIn(kBigBowl, nullptr, 0.6f);
   co_await PourBases();
   co_await PourJuices();
@@ -148,9 +147,7 @@ Routine Creams::Whisk() {
   co_await view->CanGoAndPause(0.7f);
 }
 
-void Creams::MoveBowlsList(NodeRef bowl, NodeRef small) { StartRoutine(PourBaseCream(bowl, small)); }
-
-Routine Creams::PourBaseCream(NodeRef bowl, NodeRef small) {
+Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
   const int pour = ++movebowlIndex;
   std::erase(view->bolwsList, small);
   view->creambowl_creamfl -= 0.1f;
@@ -200,10 +197,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
   view->RotateMa(cream.bowl, 8);
   view->PlayRandomSmallParticle(cream.bowl);
 
-  if (&cream == &kCreams.back()) {
-    view->DoneWith(kWhisk);
-    return;
-  }
+  if (&cream == &kCreams.back()) return view->DoneWith(kWhisk);
   view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*view, *next); }));
 }
 

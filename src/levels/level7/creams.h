@@ -14,7 +14,7 @@ class Creams : public Step {
   Routine MakeCreams();
 
   /// The big bowl has reached a small one that still waits for its cream.
-  void MoveBowlsList(NodeRef bowl, NodeRef small);
+  Routine MoveBowlsList(NodeRef bowl, NodeRef small);
   /// A bottle has reached its own bowl.
   void Movejuicesred(NodeRef bottle, NodeRef small);
   /// The whisk has reached its bowl.
@@ -29,8 +29,6 @@ class Creams : public Step {
   Routine PourBases();
   Routine PourJuices();
   Routine Whisk();
-
-  Routine PourBaseCream(NodeRef bowl, NodeRef small);
 };
 
 }  // namespace Level7

@@ -44,15 +44,13 @@ Routine OvenTin::LoadOven() {
                             .openDoor = "ovendoor2",
                             .shuts = Bind(&OvenTin::ShutDoor)});
   co_await Seconds(0.6f);
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::TurnKnob), "ovenbtn", true);
-  co_await Seconds(0.7f);
+  co_await view->TapAndPause(Bind(&OvenTin::TurnKnob), "ovenbtn", 0.7f);
 }
 
 Routine OvenTin::BakeShells() {
   StartRoutine(Bake());
   co_await view->CanGo();
-  co_await view->WaitUITouchToolSet(Bind(&OvenTin::OpenDoor), "ovendoor1", true);
-  co_await Seconds(0.8f);
+  co_await view->TapAndPause(Bind(&OvenTin::OpenDoor), "ovendoor1", 0.8f);
   StartRoutine(TakeTrayOut());
   co_await view->CanGo();
 }
@@ -63,8 +61,7 @@ void OvenTin::OnDownovendoor1() {
 }
 
 void OvenTin::OpenDoor() {
-  view->Get("ovendoor1", false);
-  view->Get("ovendoor2", true);
+  view->Replace("ovendoor1", "ovendoor2");
   view->Shake(kOven);
   view->PlayBigParticle("TapPart1", "ovendoor1");
 }
@@ -82,8 +79,7 @@ void OvenTin::PutTrayIn() {
 }
 
 void OvenTin::ShutDoor() {
-  view->Get("ovendoor2", false);
-  view->Get("ovendoor1", true);
+  view->Replace("ovendoor2", "ovendoor1");
   view->JumpTwo(kOven, 0.5f, 2, 0.6f);
   view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
 }

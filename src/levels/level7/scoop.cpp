@@ -39,16 +39,14 @@ const Finale kFinale{"132", kTray, Finale::Moves, 1.65f, "par184", Vec3(0, -2, 0
 
 Routine Scoop::MakeScoop() {
   co_await view->BeginStep();
-  co_await view->ObsDomoveInAndWait(kTray);
-  co_await view->ObsDomoveInAndWait(kBowls[0].bowl);
+  co_await view->SlideIn({kTray, kBowls[0].bowl});
   co_await view->BringIn(kScoop, "108", 0.35f);
 
   for (const Scoop::Bowl& bowl : kBowls) {
     if (&bowl != &kBowls[0]) {
-      co_await view->ObsDomoveInAndWait(bowl.bowl);
       view->bowlsfl = 1;
       movepinkbowl = 0;
-      co_await Seconds(0.15f);
+      co_await view->BringIn(bowl.bowl, nullptr, 0.15f);
     }
     // The next bowl waits until both dollops of this one lie on the tray.
     view->OfferTool(kScoop, bowl.bowl);
@@ -64,10 +62,7 @@ Routine Scoop::MakeScoop() {
 void Scoop::Movecolorscoop(NodeRef scoop, NodeRef target) {
   view->TakeFromHand(scoop);
   view->SetCollider(target, false);
-  if (target->name == kTray) {
-    StartRoutine(PutDollop(scoop));
-    return;
-  }
+  if (target->name == kTray) StartRoutine(PutDollop(scoop));
   for (const Bowl& row : kBowls) {
     if (target->name == row.bowl) StartRoutine(TakeDollop(scoop, target, row));
   }
@@ -109,8 +104,10 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   co_await RotateLocal(scoop, 18, 0.2f);
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
-  co_await Jump(dollop, place->Position(), 0.8f, 1, 0.2f);
-  Laid(dollop, place);
+  co_await view->JumpInPlace(dollop, place, 0.8f, 0.2f, "add_cream");
+  view->PlayRandomSmallParticle(place);
+  dollop->SetPosition(kDollopParking);
+  view->Shake(place);
   co_await tipped;
 
   view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
@@ -122,15 +119,6 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   }
   if (&row == &kBowls.back()) view->ToolJumpAway(scoop, {}, 0.3f, 0.4f);
   view->_canGo = true;
-}
-
-void Scoop::Laid(NodeRef dollop, NodeRef place) {
-  view->VoSound("add_cream");
-  view->PlayRandomSmallParticle(place);
-  dollop->SetActive(false);
-  dollop->SetPosition(kDollopParking);
-  place->SetActive(true);
-  view->Shake(place);
 }
 
 COMPONENT(Scoop, Component) { METHOD(Movecolorscoop); }

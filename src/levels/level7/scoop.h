@@ -35,8 +35,6 @@ class Scoop : public Step {
  private:
   Routine TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row);
   Routine PutDollop(NodeRef scoop);
-  /// The dollop has landed in its place on the tray.
-  void Laid(NodeRef dollop, NodeRef place);
 };
 
 }  // namespace Level7

@@ -82,13 +82,11 @@ Routine Stove::MakeStove() {
 Routine Stove::Heat() {
   co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
-  view->OfferDrag("2milk_1", kPot, "2milk_1", "stove").OnHoverEnterEvent.Add(Bind(&Stove::Move2milk_1));
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", BindRoutine(&Stove::Move2milk_1), 0.5f);
 
   co_await view->BringIn("2chocolate_2", "110", 0.2f);
-  view->OfferDrag("2chocolate_2", kPot, "2chocolate_2", "stove")
-      .OnHoverEnterEvent.Add(Bind(&Stove::Move2chocolate_2));
-  co_await view->CanGo();
+  co_await view->DragAndWait("2chocolate_2", kPot, "2chocolate_2", "stove",
+                             BindRoutine(&Stove::Move2chocolate_2));
   view->Shake("stove", {}, 0.15f, 1);
   co_await Seconds(0.7f);
 
@@ -96,9 +94,9 @@ Routine Stove::Heat() {
   co_await view->TapAndWait(BindRoutine(&Stove::LightFire), kKnob, true);
 }
 
-void Stove::Move2milk_1(NodeRef milk, NodeRef pot) { StartRoutine(Pour(*view, milk, pot, kMilk)); }
-void Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) {
-  StartRoutine(Pour(*view, chocolate, pot, kChocolate));
+Routine Stove::Move2milk_1(NodeRef milk, NodeRef pot) { return Pour(*view, milk, pot, kMilk); }
+Routine Stove::Move2chocolate_2(NodeRef chocolate, NodeRef pot) {
+  return Pour(*view, chocolate, pot, kChocolate);
 }
 
 Routine Stove::LightFire() {
@@ -127,8 +125,7 @@ Routine Stove::Stir() {
   view->PlayBigParticle("TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
-  co_await view->WaitUITouchToolSet(BindRoutine(&Stove::PutFireOut), kKnob, true);
-  co_await Seconds(1.3f);
+  co_await view->TapAndPause(BindRoutine(&Stove::PutFireOut), kKnob, 1.3f);
 }
 
 void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
@@ -141,19 +138,15 @@ void Stove::Finishi2stir_3() {
 // ---- Off the stove
 
 Routine Stove::TakeOff() {
-  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(Bind(&Stove::Movestovep1));
+  view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(BindRoutine(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
 }
 
-void Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
+Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
   // Once only: the mitt is gone from the hand with its place.
   view->TakeFromHand(mitt);
   view->Get(kPot)->SetParent(view->Get("MakeStove"));
   view->Hide({"stovep1", "stovep2"});
-  StartRoutine(LiftPotOff());
-}
-
-Routine Stove::LiftPotOff() {
   MoveX(view->Get("stove"), 8, 1).OnComplete(Bind([this] {
     view->Get("stove", false);
     view->_canGo = true;
@@ -205,7 +198,7 @@ Routine Stove::Fill() {
   co_await view->BringIn(kBag, nullptr, 0.2f);
   // The bag takes the pour only now that it has arrived, and a tap only once it is full.
   view->SetCollider(kBag, true);
-  view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(Bind(&Stove::Movemovepot));
+  view->OfferDrag("movepot", kBag).OnHoverInEvent.Add(BindRoutine(&Stove::Movemovepot));
   co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
@@ -214,7 +207,7 @@ Routine Stove::Fill() {
   co_await view->CanGoAndPause(1.8f);
 }
 
-void Stove::Movemovepot(NodeRef pot, NodeRef bag) { StartRoutine(Pour(*view, pot, bag, kFilling)); }
+Routine Stove::Movemovepot(NodeRef pot, NodeRef bag) { return Pour(*view, pot, bag, kFilling); }
 
 void Stove::OnDowncreampipingbag() {
   view->HideClickHand();

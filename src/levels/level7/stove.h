@@ -12,17 +12,17 @@ class Stove : public Step {
   Routine MakeStove();
 
   // Each pours as soon as it reaches the pot.
-  void Move2milk_1(NodeRef milk, NodeRef pot);
-  void Move2chocolate_2(NodeRef chocolate, NodeRef pot);
+  Routine Move2milk_1(NodeRef milk, NodeRef pot);
+  Routine Move2chocolate_2(NodeRef chocolate, NodeRef pot);
 
   // The stir tweens have run to their ends: the chocolate has melted into the milk, and then gone smooth.
   void FInishi2stir_2();
   void Finishi2stir_3();
 
   /// The mitt has carried the pot's handle to the table.
-  void Movestovep1(NodeRef mitt, NodeRef place);
+  Routine Movestovep1(NodeRef mitt, NodeRef place);
   /// The pot has reached the piping bag: the filling pours in.
-  void Movemovepot(NodeRef pot, NodeRef bag);
+  Routine Movemovepot(NodeRef pot, NodeRef bag);
   /// The filled bag is tapped: it closes.
   void OnDowncreampipingbag();
 
@@ -37,7 +37,6 @@ class Stove : public Step {
   Routine PutFireOut();
   void BlowFan();
   void StopFan();
-  Routine LiftPotOff();
 };
 
 }  // namespace Level7

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
@@ -61,6 +62,36 @@ constexpr std::array<Tintage::Batch, 2> kBatches{{
 constexpr std::array<const char*, 6> kFillPraise{"award14", "award15", "award16",
                                                  "award4",  "award5",  nullptr};
 
+/// Opens the three shells of each kind, taking turns among the kinds.
+void OfferShells(GameViewController& view, std::initializer_list<const char*> prefixes) {
+  for (int n = 1; n <= kShellsOnAPlate; ++n) {
+    for (const char* prefix : prefixes) {
+      const NodeRef shell = view.Get(Numbered(prefix, n));
+      view.cakeList.push_back(shell);
+      view.OpenSpriteDragAndCollider(shell);
+    }
+  }
+}
+
+/// Shows the way from the first shell still waiting to the board; waits until none is left.
+Wait HintToBoard(GameViewController& view) {
+  // A quick child may have laid them all while the voice spoke.
+  if (!view.cakeList.empty()) view.ShowMoveHand(view.cakeList.front(), kBoard);
+  return view.CanGo();
+}
+
+/// What the board does as a shell of the turn lands on it.
+void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage::ShellTurn& turn) {
+  if (turn.lid) {
+    // The chocolate spreads to the rim under its lid.
+    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    Log(board->name);
+  }
+  view.Shake(bottom, {}, 0.07f, 1);
+  view.PlayRandomSmallParticle(bottom);
+  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
+}
+
 }  // namespace
 
 Routine Tintage::MakeTintage() {
@@ -80,9 +111,9 @@ Routine Tintage::MakeTintage() {
 Routine Tintage::LayBottoms(const Batch& batch) {
   co_await view->ObsDomoveInAndWait(batch.plate);
   view->VoSound(batch.voice);
-  OfferShells({kTurns[batch.turn].prefix});
+  OfferShells(*view, {kTurns[batch.turn].prefix});
   co_await Seconds(0.2f);
-  co_await HintToBoard();
+  co_await HintToBoard(*view);
   if (&batch == &kBatches.front()) movecakeIndex = 0;
   co_await Seconds(0.5f);
 }
@@ -99,61 +130,41 @@ Routine Tintage::FillBottoms(const Batch& batch) {
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
-  OfferShells({kTurns[batch.turn + 1].prefix});
+  OfferShells(*view, {kTurns[batch.turn + 1].prefix});
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
-  co_await HintToBoard();
+  co_await HintToBoard(*view);
   if (batch.cheers) {
     view->VoSound("135");
     view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   }
   co_await Seconds(batch.beforeHops);
   // The three closed macarons bounce on the board.
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    view->VoSound(batch.hop);
-    Answer(*view, Numbered(kTurns[batch.turn].bottom, n), {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f});
-    co_await Seconds(0.4f);
-  }
+  co_await AnswerInTurn(*view, NumberedRow(kTurns[batch.turn].bottom, kShellsOnAPlate),
+                        {.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f}, 0.4f, batch.hop);
+  co_await Seconds(0.4f);
   co_await Seconds(batch.rest);
 }
 
 // Onto the stand, from either batch in turn.
 Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
-  OfferShells({kFirstBatch, kSecondBatch});
+  OfferShells(*view, {kFirstBatch, kSecondBatch});
   view->ShowMoveHand(view->cakeList.front(), kStand);
   co_await view->CanGoAndPause(0.8f);
 }
 
-void Tintage::OfferShells(std::initializer_list<const char*> prefixes) {
-  for (int n = 1; n <= kShellsOnAPlate; ++n) {
-    for (const char* prefix : prefixes) {
-      const NodeRef shell = view->Get(Numbered(prefix, n));
-      view->cakeList.push_back(shell);
-      view->OpenSpriteDragAndCollider(shell);
-    }
-  }
-}
-
-Wait Tintage::HintToBoard() {
-  // A quick child may have laid them all while the voice spoke.
-  if (!view->cakeList.empty()) view->ShowMoveHand(view->cakeList.front(), kBoard);
-  return view->CanGo();
-}
-
-void Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
+Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   // A plate's shell is named after it: "movecolorcakeplate2" is the first plate's second bottom, not one of
   // the second plate's, so the number is read after this turn's own prefix.
   const int n = Carry::Take(*view, {.pieces = turn.prefix, .count = kShellsOnAPlate}, shell, view->cakeList);
-  if (n > 0) StartRoutine(PlaceShell(shell, view->Get(kBoard), turn, n));
-}
-
-Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n) {
+  if (n == 0) co_return;
   movecakeIndex = n;
+  const NodeRef board = view->Get(kBoard);
   const NodeRef bottom = view->Get(Numbered(turn.bottom, n));
   const NodeRef landing = turn.lid ? view->Get(Numbered(turn.lid, n) + "_2") : bottom;
   co_await view->LayInPlace(shell, landing, 0.2f, turn.voice);
-  Land(bottom, board, turn);
+  Land(*view, bottom, board, turn);
 
   co_await Carry::AfterLanding(*view, {.hintTo = kBoard}, view->cakeList, 0.2f);
   if (!view->cakeList.empty()) co_return;
@@ -164,20 +175,7 @@ Routine Tintage::PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn,
   view->PlayBigParticle(turn.last.particle, turn.last.at);
 }
 
-void Tintage::Land(NodeRef bottom, NodeRef board, const ShellTurn& turn) {
-  if (turn.lid) {
-    // The chocolate spreads to the rim under its lid.
-    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
-    Log(board->name);
-  }
-  view->Shake(bottom, {}, 0.07f, 1);
-  view->PlayRandomSmallParticle(bottom);
-  PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
-}
-
-void Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) { StartRoutine(Pipe(bag, shell)); }
-
-Routine Tintage::Pipe(NodeRef bag, NodeRef shell) {
+Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
   std::erase(view->pipingcreamList, shell);
@@ -201,14 +199,10 @@ void Tintage::Praise(NodeRef shell) {
   view->PlayRandomSmallParticle(shell);
 }
 
-void Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
+Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
   // Its place on the stand is named after it.
   const NodeRef place = view->Get(macaron->name + "_");
-  if (!place) return;
-  StartRoutine(PutOnStand(macaron, place));
-}
-
-Routine Tintage::PutOnStand(NodeRef macaron, NodeRef place) {
+  if (!place) co_return;
   BlockLayer::Show();
   std::erase(view->cakeList, macaron);
   co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
@@ -225,7 +219,7 @@ COMPONENT(Tintage, Component) {
   // "MoveCakeList1" and the three others, one for each turn of shells.
   for (const Tintage::ShellTurn& turn : kTurns) {
     wiring.Method(turn.handler, [&turn](Tintage& step, NodeRef shell, NodeRef /*board*/) {
-      step.MoveCakeList(shell, turn);
+      return step.MoveCakeList(shell, turn);
     });
   }
 }

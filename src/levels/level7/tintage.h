@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "levels/level7/game_view_controller.h"
 
 namespace Level7 {
@@ -46,11 +44,11 @@ class Tintage : public Step {
   Routine MakeTintage();
 
   /// A shell from a plate has reached the board. Bound under the names of the turns' `handler`.
-  void MoveCakeList(NodeRef shell, const ShellTurn& turn);
+  Routine MoveCakeList(NodeRef shell, const ShellTurn& turn);
   /// A piping bag has reached a bottom shell of its batch.
-  void Move2pipingbag_3(NodeRef bag, NodeRef shell);
+  Routine Move2pipingbag_3(NodeRef bag, NodeRef shell);
   /// A macaron from the board has reached the stand.
-  void MoveEndCakeList(NodeRef macaron, NodeRef stand);
+  Routine MoveEndCakeList(NodeRef macaron, NodeRef stand);
 
   int movecakeIndex = 0;        ///< The number of the shell that landed last, in this turn.
   int movepipiangbagIndex = 0;  ///< Shells filled so far, over both batches: it picks the praise.
@@ -62,18 +60,8 @@ class Tintage : public Step {
   Routine CloseLids(const Batch& batch);
   Routine FillStand();
 
-  /// Opens the three shells of each kind, taking turns among the kinds.
-  void OfferShells(std::initializer_list<const char*> prefixes);
-  /// Shows the way from the first shell still waiting to the board; waits until none is left.
-  Wait HintToBoard();
-
-  Routine PlaceShell(NodeRef shell, NodeRef board, const ShellTurn& turn, int n);
-  /// What the board does as a shell lands on it.
-  void Land(NodeRef bottom, NodeRef board, const ShellTurn& turn);
-  Routine Pipe(NodeRef bag, NodeRef shell);
   /// The filled shell hops, with its praise.
   void Praise(NodeRef shell);
-  Routine PutOnStand(NodeRef macaron, NodeRef place);
 };
 
 }  // namespace Level7
