@@ -215,7 +215,10 @@ void DecorationPages::IntroducePage() {
 }
 
 void DecorationPages::Leave() {
-  if (options_.ending == Ending::Chooser) Sibling<EndingChooser>()->Foresee();
+  if (options_.ending == Ending::Chooser)
+    Sibling<EndingChooser>()->Foresee();
+  else
+    Sibling<EatAgainEnding>()->Foresee();
   view->ui->HideBottomSecondBar(false);
   view->ui->ShowShareBtn();
   MaskCrossFade::Instance()->CrossFade(Bind(&DecorationPages::StartEnding), {}, 0.5f);

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/foresight.h"
 #include "engine/ui/image.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/common/big_particles.h"
@@ -42,6 +43,16 @@ Routine EatAgainEnding::SetTheTable() {
     for (const NodeRef& picture : {view->eatPic, view->eatPic2, view->eatPic3}) picture->SetActive(true);
   }
   view->eatPicPop->SetActive(false);
+}
+
+void EatAgainEnding::Foresee() {
+  if (options_.showsEatPics) {
+    for (const NodeRef& picture : {view->eatPic, view->eatPic2, view->eatPic3}) ForeseePictures(picture);
+  }
+  // Looked up quietly: a meal need not have them all.
+  for (const char* node : {options_.diner, options_.plate}) {
+    if (node && view->dec) ForeseePictures(view->dec->FindDeep(node));
+  }
 }
 
 void EatAgainEnding::PlayBigParticle() {

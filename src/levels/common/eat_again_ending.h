@@ -35,6 +35,8 @@ class EatAgainEnding : public LevelStep<StepController> {
     /// What the boxes rest on, which leaves to `plateAwayX` (local) as the buttons come.
     const char* plate = nullptr;
     float plateAwayX = 0;
+    /// Where she eats, shown as the meal begins: the girl, with her wall and table, if they are apart.
+    const char* diner = nullptr;
     /// The meal marks `isThreeLevel` as it begins, and each serving's end marks `islv3Agin`.
     bool marksThreeLevel = false;
   };
@@ -64,6 +66,8 @@ class EatAgainEnding : public LevelStep<StepController> {
 
   /// Starts while the cross-fade covers the screen.
   virtual Routine MyEat() = 0;
+  /// For a meal that begins in a few frames: where she eats and what is served are decoded ahead.
+  void Foresee();
 
   /// Spins the buttons in; they take taps once they have grown.
   virtual void OpenEatBtns();

@@ -13,6 +13,7 @@ class Chooser : public EndingChooser {
  private:
   void OnOpen(bool isFirstTime) override;
   Routine PhotographTreat();
+  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };

@@ -10,6 +10,7 @@ class Chooser : public EndingChooser {
   Chooser() : EndingChooser(1) {}
 
  private:
+  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };

@@ -77,6 +77,8 @@ class Eating : public Step {
 
   /// Back to the table, where any set can be opened again.
   void BeforScenes();
+  /// The table as Before brings it back: its dresser, shelves and the sets on them.
+  void ForeseeTable();
 
   // The rows of eating_tables.h.
   struct Item;
@@ -135,6 +137,8 @@ class Eating : public Step {
   // The choose-again loop: eating_again.cpp.
   void Update() override;
   Routine RestartAfterChoice(Set set);
+  /// Its choose-again buttons and Before, as the set is finished.
+  void ForeseeChoosingAgain(Set set);
   void MyRestart(Set set);
   void OpenButtons(Set set);
   void CloseButtons(Set set);

@@ -1,4 +1,5 @@
 #include "engine/tween/tweens.h"
+#include "engine/ui/foresight.h"
 #include "input/sprite_touch.h"
 #include "levels/common/spin_buttons.h"
 #include "levels/level4/eating_tables.h"
@@ -21,11 +22,31 @@ void Eating::Update() {
     lv2eatIndex = 4;
     StartRoutine(RestartAfterChoice(Set::Lipstick));
   }
+  // What Before brings back is kept as if shown for as long as it is offered.
+  if (view->ui->btnbefore->IsActiveSelf()) ForeseeTable();
 }
 
 Routine Eating::RestartAfterChoice(Set set) {
+  ForeseeChoosingAgain(set);
   co_await Seconds(kChoiceDelay);
   MyRestart(set);
+}
+
+void Eating::ForeseeChoosingAgain(Set set) {
+  for (const char* button : NodesOf(set).buttons) {
+    ForeseePictures(view->Get(button));
+    ForeseePictures(view->Get(std::string(button) + "_p"));
+  }
+  ForeseePictures(view->ui->btnbefore);
+}
+
+void Eating::ForeseeTable() {
+  ForeseePictures(view->make->Find("dresser"));
+  for (const Set set : kSets) {
+    const SetNodes& nodes = NodesOf(set);
+    ForeseePictures(view->Get(nodes.shelf));
+    if (view->Get(nodes.main)->IsActiveSelf()) ForeseePictures(view->Get(nodes.main));
+  }
 }
 
 void Eating::ShowBeforNextBtns() {

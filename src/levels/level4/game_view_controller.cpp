@@ -3,6 +3,7 @@
 #include "engine/scene/wiring.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/foresight.h"
 #include "input/sprite_touch.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "level_framework/cross_level_state.h"
@@ -127,6 +128,11 @@ Routine GameViewController::Go() {
   for (const Set set : kSets) placed = placed || Made(set);
   // An empty table has only Home to offer, and says so.
   if (const NodeRef empty = make->Find("emptytable")) empty->SetActive(!placed);
+  // A shelf's tap seats a girl at her table, with the share button: all are decoded while the sets spin in.
+  if (placed) {
+    ForeseePictures(dec);
+    ForeseePictures(ui->btnShare);
+  }
   StartRoutine(OpenShelves());
   if (State::isLv1) PlaceEyeShadow();
   if (State::isLv2) PlaceLipstick();

@@ -27,7 +27,8 @@ const EatAgainEnding::Options Drinking::kMeal{.passSize = 1,
                                               .countAfterPass = 2,
                                               .offerDelay = 2,
                                               .openedButtons = {"gillterbtn"},
-                                              .closedButtons = {"gillterbtn"}};
+                                              .closedButtons = {"gillterbtn"},
+                                              .diner = "lv5eat"};
 
 Drinking::Drinking() : EatAgainEnding(kMeal) {}
 

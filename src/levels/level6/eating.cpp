@@ -59,7 +59,8 @@ const EatAgainEnding::Options Eating::kMeal{.passSize = 7,
                                             .showsEatPics = false,
                                             .offerResetsCount = true,
                                             .plate = "eatplatebox",
-                                            .plateAwayX = -7.2f};
+                                            .plateAwayX = -7.2f,
+                                            .diner = "lv6eat"};
 
 Eating::Eating() : EatAgainEnding(kMeal) {}
 

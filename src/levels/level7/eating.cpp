@@ -44,6 +44,7 @@ const EatAgainEnding::Options Eating::kMeal{.passSize = kBoxes,
                                             .closedButtons = {"colorbtn", "gillterbtn", "brushbtn"},
                                             .plate = "eatstandbox",
                                             .plateAwayX = -6.5f,
+                                            .diner = "lv7eat",
                                             .marksThreeLevel = true};
 
 Eating::Eating() : EatAgainEnding(kMeal) {}
