@@ -59,19 +59,14 @@ Routine Blender::MakeBlender() {
   co_await view->DragShownAndWait("4blender_doorp1", "4blender_doorp2",
                                   BindRoutine(&Blender::Move4blender_doorp1), 0.5f);
   co_await FillJar();
-  co_await CloseLid();
+  co_await view->DragShownAndWait("4blender_door2p1", "4blender_door2p2",
+                                  BindRoutine(&Blender::Move4blender_door2p1), 0.8f);
   co_await Blend();
   co_await Pour();
   co_await view->EndStep({"83", "celebrate2", Vec3(0), 1, {"MakeBlendertable", kCup}, true});
 }
 
 // ---- The lid
-
-Routine Blender::CloseLid() {
-  co_await Seconds(0.8f);
-  co_await view->DragShownAndWait("4blender_door2p1", "4blender_door2p2",
-                                  BindRoutine(&Blender::Move4blender_door2p1), 0.8f);
-}
 
 Routine Blender::SwingLid(NodeRef grip, NodeRef place, Vec3 to, float degrees) {
   view->VoSound("lid_open");
@@ -110,7 +105,7 @@ Routine Blender::FillJar() {
   co_await view->ObsDomoveInAndWait("3bottle_1");
   // The bowl switched the jar off when it arrived.
   view->SetCollider(kJar, true);
-  co_await view->DragAndWait("3bottle_1", kJar, BindRoutine(&Blender::Move3bottle_1));
+  co_await view->DragAndWait("3bottle_1", kJar, BindRoutine(&Blender::Move3bottle_1), 0.8f);
 }
 
 Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {

@@ -17,7 +17,6 @@ class Blender : public Step {
 
  private:
   Routine FillJar();
-  Routine CloseLid();
   Routine Blend();
   Routine Pour();
 

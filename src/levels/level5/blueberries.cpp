@@ -42,9 +42,8 @@ std::string PoolBerry(int n) { return Numbered(kPoolBerries, n); }
 // ---- Picking
 
 Routine Blueberries::MakeBlueberry() {
-  view->Get("MakeBlueberryp", true);
   BlockLayer::Show();
-  co_await view->SetScene(2, 0.5f, {"1pickingraspberries_1_2"});
+  co_await view->SetScene(2, 0.5f, {"MakeBlueberryp", "1pickingraspberries_1_2"});
   view->VoSound("67");
   co_await view->BringIn(kBasket, nullptr, 0.5f);
 

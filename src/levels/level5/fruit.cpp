@@ -98,16 +98,14 @@ Routine Fruit::MakeFruit() {
   co_await view->EndStep({"longaward2", "celebrate", Vec3(0), 1, {"1choppingboard_1"}});
 }
 
-Routine Fruit::BringFruit(Kind kind) {
-  co_await view->BringIn(Of(kind).fruit);
-  view->VoSound(Of(kind).voice);
-  co_await view->ObsDomoveInAndWait(Of(kind).knife);
-}
-
 Routine Fruit::Cut(Kind kind) {
   const Cutting& cutting = Of(kind);
   // The kiwi lies on the board from the start, and its knife comes in with the board.
-  if (kind != Kiwi) co_await BringFruit(kind);
+  if (kind != Kiwi) {
+    co_await view->BringIn(cutting.fruit);
+    view->VoSound(cutting.voice);
+    co_await view->ObsDomoveInAndWait(cutting.knife);
+  }
   co_await view->DragAndWait(cutting.knife, cutting.fruit, BindRoutine(cutting.onFruit), 0.5f);
   co_await view->SlideIn({cutting.piece, cutting.SmallKnife()});
   view->OpenSpriteDragAndCollider(cutting.SmallKnife());

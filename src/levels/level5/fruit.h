@@ -28,10 +28,8 @@ class Fruit : public Step {
   struct Cutting;
   static const Cutting& Of(Kind kind);
 
-  /// Slides the fruit in, says the line, and brings its knife.
-  Routine BringFruit(Kind kind);
-  /// Offers the knife until the fruit is sliced, then brings the piece and the small knife, waits until the
-  /// piece is trimmed, and clears it away.
+  /// Slides the fruit in, says the line, and brings its knife; offers the knife until the fruit is sliced,
+  /// then brings the piece and the small knife, waits until the piece is trimmed, and clears it away.
   Routine Cut(Kind kind);
 
   // A knife has reached its fruit: one slice.

@@ -115,16 +115,14 @@ Routine FruitPlate::Freeze() {
   co_await view->TapAndPause(Bind(&FruitPlate::OpenFreezer), kDoor, 1.2f);
   // The table stays a target through the blender step.
   view->SetCollider("MakeBlendertable", true);
-  view->OfferDrag("2mould", "MakeBlendertable", "2mould", kDoor)
-      .OnHoverEnterEvent.Add(BindRoutine(&FruitPlate::Move2mould));
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->DragAndWait("2mould", "MakeBlendertable", "2mould", kDoor,
+                             BindRoutine(&FruitPlate::Move2mould), 0.8f);
   co_await view->TapAndPause(Bind(&FruitPlate::ShutFreezer), kDoor, 1);
 }
 
 Routine FruitPlate::BreakIce() {
-  view->Get("snow_p", true);
+  view->Show({"snow_p", "ice_growingaudio"});
   view->VoSound("70");
-  view->Get("ice_growingaudio", true);
   for (const char* sheet : kSheets) view->MyDOFade(sheet, 1, 6);
   co_await Seconds(5);
   view->VoSound("71");
@@ -156,8 +154,7 @@ Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   co_await Seconds(0.2f);
   BlockLayer::Remove();
   if (Carry::HintNext(*view, kIntoMould, furitsList)) co_return;
-  view->ObMoveAway(kFruit);
-  co_await Seconds(0.4f);
+  co_await view->SendAway(kFruit, 0.4f);
   Answer(*view, "2mould", {.squash = 0.15f, .hop = 0.8f, .hopSeconds = 0.7f});
   view->_canGo = true;
   view->PlayBigParticle("uptar6", "2mould");
