@@ -44,7 +44,9 @@ Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
   selecteatormakeupIndex = i;
   // The choice is shown through a cross-fade.
   MaskCrossFade::Foresee();
-  ForeseeEnding(i);
+  if (i == kMakeup) {
+    for (const char* node : makeupScene_) ForeseePictures(view->Get(node));
+  }
   for (const char* button : kButtons) view->ClearSpriteTouchAndCollider(button);
   co_await SpinButtons(0, spinOutSeconds_);
   for (const char* button : kButtons) view->Get<SceneTween>(button, false)->Pause();

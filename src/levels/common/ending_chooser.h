@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "level_framework/level_step.h"
 
@@ -26,15 +27,15 @@ class EndingChooser : public LevelStep<> {
     const char* key;
   };
 
-  explicit EndingChooser(float spinOutSeconds) : spinOutSeconds_(spinOutSeconds) {}
+  /// `makeupScene`: what the makeup opens on, decoded ahead once it is chosen.
+  EndingChooser(float spinOutSeconds, std::initializer_list<const char*> makeupScene)
+      : spinOutSeconds_(spinOutSeconds), makeupScene_(makeupScene) {}
 
   /// `isFirstTime` in each visit of the level.
   virtual void OnOpen(bool /*isFirstTime*/) {}
   /// The choice of the makeup; any other is the eating.
   static constexpr int kMakeup = 1;
 
-  /// Once the choice is made, for what its ending will show behind the cross-fade.
-  virtual void ForeseeEnding(int /*choice*/) {}
   /// For the makeup table: the level's cosmetic set is made, as `made` and as 1 under `madeKey`, and so are
   /// its shades.
   static void SaveCosmeticSet(bool& made, const char* madeKey, std::initializer_list<Shade> shades = {});
@@ -49,6 +50,7 @@ class EndingChooser : public LevelStep<> {
   void StartEnding();
 
   float spinOutSeconds_;
+  std::vector<const char*> makeupScene_;
   int MakeSelectEatOrMakeUpIndex = 0;  ///< Entries so far.
   int selecteatormakeupIndex = 0;      ///< The last choice.
 };

@@ -1,7 +1,6 @@
 #include "levels/level1/chooser.h"
 
 #include "engine/scene/wiring.h"
-#include "engine/ui/foresight.h"
 #include "levels/level1/eating.h"
 #include "levels/level1/makeup.h"
 
@@ -13,12 +12,6 @@ void Chooser::OnOpen(bool isFirstTime) {
   const int color = Sibling<GameViewController>()->lv1onchangecolorIndex;
   SaveCosmeticSet(CrossLevelState::isLv1, "bool_isLv1_istrue",
                   {{color, CrossLevelState::Lv1ColorIndex, "Int_Lv1ColorIndex"}});
-}
-
-void Chooser::ForeseeEnding(int choice) {
-  if (choice != kMakeup) return;
-  ForeseePictures(view->Get("makeuptable"));
-  ForeseePictures(view->Get("makeup"));
 }
 
 void Chooser::StartEating() { StartRoutine(Sibling<BiteEating>()->MyEat()); }

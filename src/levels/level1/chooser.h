@@ -7,11 +7,10 @@ namespace Level1 {
 /// Eat the doughnut, or wear it as eye shadow. Getting here earns the first cosmetic set.
 class Chooser : public EndingChooser {
  public:
-  Chooser() : EndingChooser(0.6f) {}
+  Chooser() : EndingChooser(0.6f, {"makeuptable", "makeup"}) {}
 
  private:
   void OnOpen(bool isFirstTime) override;
-  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };

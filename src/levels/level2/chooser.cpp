@@ -1,7 +1,6 @@
 #include "levels/level2/chooser.h"
 
 #include "engine/scene/wiring.h"
-#include "engine/ui/foresight.h"
 #include "levels/level2/game_view_controller.h"
 #include "painting/render_texture_painter.h"
 
@@ -24,11 +23,6 @@ Routine Chooser::PhotographTreat() {
   photo->SetActive(true);
   co_await Until([painter] { return painter->IsInited(); }, "the eat button");
   painter->SetSourceTexture(painter->SourceTexture());
-}
-
-// The makeup opens on the girl.
-void Chooser::ForeseeEnding(int choice) {
-  if (choice == kMakeup) ForeseePictures(view->Get("makeup0"));
 }
 
 void Chooser::StartEating() { Sibling<GameViewController>()->StartEating(); }

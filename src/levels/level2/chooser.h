@@ -8,12 +8,11 @@ namespace Level2 {
 /// photo of the treat as it was decorated.
 class Chooser : public EndingChooser {
  public:
-  Chooser() : EndingChooser(1) {}
+  Chooser() : EndingChooser(1, {"makeup0"}) {}
 
  private:
   void OnOpen(bool isFirstTime) override;
   Routine PhotographTreat();
-  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };

@@ -7,10 +7,9 @@ namespace Level3 {
 /// Eat the candy mascara, or brush her eyelashes with it. It makes no set for the makeup table.
 class Chooser : public EndingChooser {
  public:
-  Chooser() : EndingChooser(1) {}
+  Chooser() : EndingChooser(1, {"makeup"}) {}
 
  private:
-  void ForeseeEnding(int choice) override;
   void StartEating() override;
   void StartMakeup() override;
 };
