@@ -77,3 +77,15 @@ Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Ac
   if (row.raisesCanGo) view._canGo = true;
   if (row.jumpsAway) view.ToolJumpAway(tool);
 }
+
+Routine PourInTurn(StepController& view, NodeRef tool, NodeRef target, std::vector<NodeRef>& waiting,
+                   PourRow row, Action poured, float rest) {
+  std::erase(waiting, target);
+  const bool last = waiting.empty();
+  row.raisesCanGo = row.jumpsAway = last;
+  co_await Pour(view, tool, target, std::move(row), std::move(poured));
+  if (last) co_return;
+  if (rest > 0) co_await Seconds(rest);
+  co_await view.SendHome(tool);
+  view.OfferTool(tool, waiting.front());
+}

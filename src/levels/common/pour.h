@@ -66,3 +66,9 @@ struct PourRow {
 /// ends, before what follows. The routine ends once the tool has turned upright and settled, as it starts to
 /// jump away.
 Routine Pour(StepController& view, NodeRef tool, NodeRef target, PourRow row, Action poured = {});
+
+/// Pours into one of the targets still waiting, which leaves the list. After the last the tool raises the
+/// step flag and jumps away; before it, the tool rests `rest`, goes home and is offered again towards the
+/// next.
+Routine PourInTurn(StepController& view, NodeRef tool, NodeRef target, std::vector<NodeRef>& waiting,
+                   PourRow row, Action poured = {}, float rest = 0);

@@ -130,6 +130,15 @@ Routine StepController::JumpInPlace(NodeOrName piece, NodeOrName place, float po
   Replace(piece, place);
 }
 
+void StepController::JumpOnto(const NodeOrName& piece, const NodeOrName& place, float power, float seconds,
+                              Action landed) {
+  Jump(Get(piece), Get(place)->Position(), power, 1, seconds).OnComplete(Bind([this, piece, place, landed] {
+    Replace(piece, place);
+    landed();
+    Shake(place);
+  }));
+}
+
 void StepController::SendHome(const NodeOrName& tool, Action home) {
   const Ref<SpriteDrag> drag = Get<SpriteDrag>(tool);
   drag->OnTweenBackActionOnce.Add(Bind([home](Ref<SpriteDrag>) { home(); }));

@@ -78,6 +78,10 @@ class StepController : public BaseGameViewController {
   /// is heard `soundDelay` after it lands.
   Routine JumpInPlace(NodeOrName piece, NodeOrName place, float power, float seconds, const char* sound,
                       float soundDelay = 0);
+  /// Without waiting, the piece jumps `power` high onto its place in `seconds`. There it gives way to the
+  /// place, `landed` runs, and the place shakes.
+  void JumpOnto(const NodeOrName& piece, const NodeOrName& place, float power, float seconds,
+                Action landed = {});
 
   /// Sends the tool back by its own drag-back. `home` runs once it is there: offered again only then, it
   /// cannot be snatched on the way and keep that spot as its home.

@@ -79,12 +79,8 @@ Routine Chocolate::Melt() {
 Routine Chocolate::FillMould() {
   co_await Seconds(0.3f);
   co_await view->SendAway("stove_2", 0.3f);
-  Jump(view->Get("boiler_2"), view->Get("boiler_3")->Position(), 0.5f, 1, 0.2f).OnComplete(Bind([this] {
-    view->Get("boiler_3", true);
-    view->Get("boiler_2", false);
-    view->Shake("boiler_3", {}, 0.15f, 1);
-    view->PlayBigParticle("3play", "boiler_3");
-  }));
+  view->JumpOnto("boiler_2", "boiler_3", 0.5f, 0.2f,
+                 Bind([this] { view->PlayBigParticle("3play", "boiler_3"); }));
   co_await Seconds(0.6f);
   co_await view->ObsDomoveInAndWait("mould_1");
   view->VoSound("70");

@@ -162,11 +162,7 @@ Routine BlueWhite::Shape() {
         view->RotateMa("bluedoughs2", 5);
       }));
   co_await Seconds(1.2f);
-  Jump(view->Get("bluedoughs2"), view->Get("bluedoughs3")->Position(), 0.5f, 1, 0.4f).OnComplete(Bind([this] {
-    view->Replace("bluedoughs2", "bluedoughs3");
-    view->Shake("bluedoughs3", {}, 0.15f, 1);
-    view->VoSound("bounce");
-  }));
+  view->JumpOnto("bluedoughs2", "bluedoughs3", 0.5f, 0.4f, Bind([this] { view->VoSound("bounce"); }));
   co_await Seconds(1);
 }
 

@@ -149,13 +149,10 @@ Routine Creams::Whisk() {
 
 Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
   const int pour = ++movebowlIndex;
-  std::erase(view->bolwsList, small);
   view->creambowl_creamfl -= 0.1f;
-  const bool last = view->bolwsList.empty();
   PourRow row = kBaseCream;
   row.fills.front().to = view->creambowl_creamfl;
-  row.raisesCanGo = row.jumpsAway = last;
-  co_await Pour(*view, bowl, small, std::move(row), Bind([this, small, pour] {
+  return PourInTurn(*view, bowl, small, view->bolwsList, std::move(row), Bind([this, small, pour] {
     if (pour == 3) view->VoSound("award16");
     if (pour == 5) view->VoSound("award17");
     view->PlayRandomSmallParticle(small->name);
@@ -163,10 +160,6 @@ Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
     Answer(*view, small, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
     view->SetCollider(small, false);
   }));
-  if (last) co_return;
-
-  co_await view->SendHome(bowl);
-  view->OfferTool(bowl, view->bolwsList.front());
 }
 
 void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {

@@ -70,12 +70,7 @@ void OvenTin::PutTrayIn() {
   view->VoSound("award5");
   const NodeRef tray = view->Get("moveovenplate");
   Scale(tray, 0.85f, 0.3f);
-  Jump(tray, view->Get(kTray)->Position(), 0.6f, 1, 0.3f).OnComplete(Bind([this, tray] {
-    tray->SetActive(false);
-    view->PlayBigParticle("Tool_Small", kTray);
-    view->Get(kTray, true);
-    view->Shake(kTray);
-  }));
+  view->JumpOnto(tray, kTray, 0.6f, 0.3f, Bind([this] { view->PlayBigParticle("Tool_Small", kTray); }));
 }
 
 void OvenTin::ShutDoor() {

@@ -189,11 +189,7 @@ void Stove::StopFan() {
 // ---- Into the piping bag
 
 Routine Stove::Fill() {
-  Jump(view->Get(kPot), view->Get("movepot")->Position(), 0.5f, 1, 0.3f).OnComplete(Bind([this] {
-    view->Get("movepot", true);
-    view->Shake("movepot", {}, 0.15f, 1);
-    view->Get(kPot, false);
-  }));
+  view->JumpOnto(kPot, "movepot", 0.5f, 0.3f);
   co_await Seconds(0.6f);
   co_await view->BringIn(kBag, nullptr, 0.2f);
   // The bag takes the pour only now that it has arrived, and a tap only once it is full.

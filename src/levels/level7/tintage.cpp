@@ -38,8 +38,7 @@ const PourRow kPiping{.offset = {0.6f, 1.7f, -0.5f},
                       .fills = {{.targetChild = 0}},
                       .sounds = {{"frosting"}, {"frosting", 0.6f}, {"frosting", 1.2f}},
                       .sway = {0.65f, 0},
-                      .turnsUpright = false,
-                      .jumpsAway = false};
+                      .turnsUpright = false};
 
 const Finale kFinale{"133", kStand, Finale::Moves, 1.05f, "millove", Vec3(0, -1.8f, 0), 1, Ad::Requested};
 
@@ -178,16 +177,8 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
 Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
-  std::erase(view->pipingcreamList, shell);
-  const bool last = view->pipingcreamList.empty();
-  PourRow row = kPiping;
-  row.raisesCanGo = row.jumpsAway = last;
-  co_await Pour(*view, bag, shell, std::move(row), Bind([this, shell] { Praise(shell); }));
-  if (last) co_return;
-
-  co_await Seconds(0.2f);
-  co_await view->SendHome(bag);
-  view->OfferTool(bag, view->pipingcreamList.front());
+  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, Bind([this, shell] { Praise(shell); }),
+                    0.2f);
 }
 
 void Tintage::Praise(NodeRef shell) {
