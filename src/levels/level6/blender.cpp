@@ -91,8 +91,7 @@ Routine Blender::SaltBowl() {
 }
 
 Routine Blender::PressButton(int blend, float pause) {
-  co_await view->TapAndWait(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn", true);
-  co_await Seconds(pause);
+  co_await view->TapAndWait(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn", true, pause);
 }
 
 Routine Blender::SpoonInSugar() {

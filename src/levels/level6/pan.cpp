@@ -17,8 +17,6 @@ constexpr CarryRow kIntoPan{
 constexpr Motion kHop{.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.6f};
 constexpr Motion kWobble{.wobble = 8};
 
-std::string InPan(int drop) { return Numbered(kIntoPan.slots, drop); }
-
 }  // namespace
 
 Routine Pan::MakeEnd() {
@@ -40,7 +38,7 @@ Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
   if (moveendplayeIndexi == 3) view->VoSound("award15", 0.2f);
   if (moveendplayeIndexi == kDrops) view->VoSound("award16", 0.2f);
   moveendplayeIndex = number;
-  const NodeRef cup = view->Get(InPan(number));
+  const NodeRef cup = view->Get(Numbered(kIntoPan.slots, number));
   co_await view->LayInPlace(drop, cup);
   Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
@@ -55,12 +53,9 @@ Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
 Routine Pan::Rise() {
   co_await Seconds(0.8f);
   co_await MoveLocalY(view->Get("5_pan"), 1, 0.4f);
-  for (int n = 1; n <= kDrops; ++n) {
-    if (n > 1) co_await Seconds(0.3f);
-    const NodeRef cup = view->Get(InPan(n));
-    Answer(*view, cup, {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.5f});
-    if (n == 1) view->VoSound("bounce1", 0.25f);
-  }
+  view->VoSound("bounce1", 0.25f);
+  co_await AnswerInTurn(*view, NumberedRow(kIntoPan.slots, kDrops),
+                        {.squash = 0.15f, .hop = 0.3f, .hopSeconds = 0.5f}, 0.3f);
   view->_canGo = true;
 }
 

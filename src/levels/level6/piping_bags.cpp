@@ -125,8 +125,7 @@ Routine PipingBags::SwapSets() {
 Routine PipingBags::StandOnTips() {
   view->VoSound("award8");
   co_await Seconds(0.6f);
-  for (const char* bag : {"bagpurples", "baggreens", "bagblues"})
-    RotateLocal(view->Get(bag), -180, 0.6f).Relative();
+  for (const char* bag : kSets[1].bags) RotateLocal(view->Get(bag), -180, 0.6f).Relative();
   co_await Seconds(0.6f);
   for (const char* bag : kSets[1].bags) view->Shake(bag);
   view->_canGo = false;
