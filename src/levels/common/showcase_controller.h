@@ -77,11 +77,12 @@ class ShowcaseController : public StepController {
     Ad ad = Ad::None;
   };
   Routine ShowOff(Lineup lineup);
+  /// For a showcase that comes in a few seconds, when its first foresight may have been let go since.
+  void ForeseeShowcase();
 
  private:
   /// The dimmed kitchen ends every step: it is decoded ahead for the first, and again for each next.
   void OnStart() override { ForeseeShowcase(); }
-  void ForeseeShowcase();
   NodeRef BeginShowcase(const NodeOrName& name);
   void DimKitchen();
   /// Its code's tweens and the scene's, which the kill alone would spare.

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/scene_tween.h"
+#include "engine/ui/foresight.h"
 #include "levels/common/hold_work.h"
 #include "painting/display_sprite_frames.h"
 
@@ -58,6 +59,9 @@ Routine Cream::Pipe() {
   view->VoSound("19");
   co_await Seconds(0.35f);
   OfferBag();
+  // The horns' sunburst and the dimmed kitchen come as soon as the piping is done.
+  ForeseePictures(view->Get("colorhornsbg"));
+  view->ForeseeShowcase();
   co_await view->CanGoAndPraise("20", 1.5f);
 }
 
