@@ -45,6 +45,18 @@ Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, N
   co_await BringIn(right, nullptr, 0.2f);
 }
 
+Routine GameViewController::BringGroupIn(const char* group) {
+  MoveLocalX(Get(group, true), 0, 0.8f);
+  co_await Seconds(1);
+}
+
+Routine GameViewController::SlideOff(std::vector<NodeOrName> nodes, float x, float seconds) {
+  Tween gone;
+  for (const NodeOrName& node : nodes) gone = MoveLocalX(Get(node), x, seconds);
+  co_await gone;
+  for (const NodeOrName& node : nodes) Get(node)->SetActive(false);
+}
+
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) {}

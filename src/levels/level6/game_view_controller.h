@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "level_framework/level_step.h"
 #include "levels/common/level_page.h"
 #include "levels/common/showcase_controller.h"
@@ -19,6 +21,10 @@ class GameViewController : public ShowcaseController {
   /// Brings three things in: the middle one first, with `voice` if there is one, then the two on either side
   /// together, and pauses a moment.
   Routine BringInThree(NodeOrName middle, const char* voice, NodeOrName left, NodeOrName right);
+  /// Shows the group that waits beside the table, slides it to the middle and lets it settle.
+  Routine BringGroupIn(const char* group);
+  /// The nodes slide off together to local x `x` in `seconds`, and are hidden there.
+  Routine SlideOff(std::vector<NodeOrName> nodes, float x, float seconds);
 
  private:
   void InitReference() override;
