@@ -209,7 +209,7 @@ Routine ScoopCream::Land(const Batch& batch, int glass, NodeRef portion) {
   const Bag& bag = BagOf(batch, glass);
   co_await Jump(portion, view->Get(bag.name)->Position(), 0.8f, 1, 0.2f);
   if (batch.landingSpeaks && glass == 1) view->VoSound("drop_batter");
-  PunchScale(view->Get(bag.glass), 0.1f, 0.3f, 1, 0.01f);
+  view->Nudge(bag.glass, 0.1f, 0.3f);
   portion->SetActive(false);
   const std::string cream = bag.name + "_cream";
   co_await Scale(view->Get(cream), 1, batch.creamGrowth[glass]);
@@ -232,14 +232,10 @@ Routine ScoopCream::TieBags(const Batch& batch) {
 }
 
 Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
-  view->TakeFromHand(clip);
-  const std::string shut = bag.name + "_2";
-  co_await Move(clip, view->Get(shut)->Position(), 0.2f);
-  view->VoSound("bow");
+  co_await view->LayInPlace(clip, bag.name + "_2", 0.2f, "bow");
   view->VoSound("drop_bow");
   Answer(*view, bag.name, bag.tied.motion);
   view->PlayBigParticle(bag.tied.particle, bag.name + "_cream");
-  view->Replace(clip, shut);
 
   Fade(view->Get<Sprite>(bag.name + "_1"), 1, 0.3f);
   for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(bag.name + open), 0, 0.5f);
