@@ -143,13 +143,13 @@ void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   for (const char* name : kSets[set].bags) {
     if (tab->name != Tab(name, Fold(fold), 1)) continue;
     const NodeRef bag = view->Get(name);
+    bagpname = name;
+    MoveLocalY(bag, fold == kUnfold ? kOpenY : kClosedY, 0.3f).Delay(0.6f);
     StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));
   }
 }
 
 Routine PipingBags::Open(NodeRef bag) {
-  bagpname = bag->name;
-  MoveLocalY(bag, kOpenY, 0.3f).Delay(0.6f);
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
   view->PlayBigParticle(Puff(), bag);
@@ -158,8 +158,6 @@ Routine PipingBags::Open(NodeRef bag) {
 }
 
 Routine PipingBags::Close(NodeRef bag) {
-  bagpname = bag->name;
-  MoveLocalY(bag, kClosedY, 0.3f).Delay(0.6f);
   Fade(ClosedBag(bag)->Child(0), 1, 0.3f);
   Fade(ClosedBag(bag), 1, 0.3f);
   Fade(OpenBag(bag)->Child(0), 0, 0.6f);

@@ -135,8 +135,7 @@ void ScoopCream::PressedIn(const Bag& bag) {
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
   Hold::Release(*view, kSinking, node);
-  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
-  // clip.
+  // Down in its glass, it is done with the finger; its collider stays for the scoop and the clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
   Answer(*view, bag.glass, bag.pressedIn.motion);
   view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
