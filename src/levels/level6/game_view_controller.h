@@ -29,7 +29,6 @@ class GameViewController : public ShowcaseController {
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
 using Finale = ShowcaseController::Finale;
-using Ending = StepController::Ending;
 
 using GameUIController = LevelUI<6>;
 using LevelPageManager = LevelPageManagerOf<6, GameViewController>;
