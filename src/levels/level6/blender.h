@@ -23,11 +23,8 @@ class Blender : public Step {
   void Movesugarspoon(NodeRef spoon, NodeRef bowl) { StartRoutine(PourSugar(1, spoon, bowl)); }
 
  private:
-  Routine ShutOnBowl();
-  Routine SaltBowl();
   /// Offers the button for the blend, and waits for it to end and a pause after.
   Routine PressButton(int blend, float pause);
-  Routine SpoonInSugar();
   Routine ShowOff();
   /// The handle goes home, hidden with its mark, the lid sounds, and the head tilts open or shuts with a
   /// shake.
