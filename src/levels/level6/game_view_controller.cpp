@@ -36,6 +36,11 @@ Routine GameViewController::Go() {
   co_await Seconds(0.3f);
 }
 
+Routine GameViewController::BringInFirst(NodeOrName first) {
+  co_await Seconds(0.5f);
+  co_await BringIn(first, nullptr, 0.2f);
+}
+
 Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, NodeOrName left,
                                          NodeOrName right) {
   co_await ObsDomoveInAndWait(middle);

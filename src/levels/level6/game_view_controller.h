@@ -18,6 +18,8 @@ class GameViewController : public ShowcaseController {
   /// A tap-to-eat picture has been eaten up: it goes, with its cup.
   void Eating(Ref<RenderTexturePainter> completeName) override;
 
+  /// How a step opens on the table that the last one left: half a second's pause, and then `first` comes in.
+  Routine BringInFirst(NodeOrName first);
   /// Brings three things in: the middle one first, with `voice` if there is one, then the two on either side
   /// together, and pauses a moment.
   Routine BringInThree(NodeOrName middle, const char* voice, NodeOrName left, NodeOrName right);
@@ -35,7 +37,6 @@ class GameViewController : public ShowcaseController {
 using Step = LevelStep<GameViewController>;
 using Ad = ShowcaseController::Ad;
 using Finale = ShowcaseController::Finale;
-using Ending = StepController::Ending;
 
 using GameUIController = LevelUI<6>;
 using LevelPageManager = LevelPageManagerOf<6, GameViewController>;
