@@ -70,8 +70,7 @@ void StirDone(GameViewController& view, const StirPhase& last) {
 }  // namespace
 
 Routine Bowl::MakeBowl() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kBowl, nullptr, 0.2f);
+  co_await view->BeginStep(kBowl);
   co_await PourAlmondMeal();
   co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
   co_await Stir(*view, kFirstStir, Said::AsItComes);

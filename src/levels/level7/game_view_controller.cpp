@@ -38,6 +38,11 @@ Routine GameViewController::BeginStep() {
   co_await Seconds(0.5f);
 }
 
+Routine GameViewController::BeginStep(NodeOrName first, const char* voice) {
+  co_await BeginStep();
+  co_await BringIn(std::move(first), voice, 0.2f);
+}
+
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
 COMPONENT(GameViewController, ShowcaseController) { FIELD(AllGo); }

@@ -29,6 +29,8 @@ class GameViewController : public ShowcaseController {
   void StartGame();
   /// How every step begins: the plain kitchen, and half a second's pause.
   Routine BeginStep();
+  /// The same, and then the step's first prop comes in, with its voice, if any.
+  Routine BeginStep(NodeOrName first, const char* voice = nullptr);
   void StartDec() override;
   /// No Level 7 meal is bitten by taps, so nothing calls it.
   void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}

@@ -22,8 +22,7 @@ const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.
 }  // namespace
 
 Routine OvenTin::MakeOvenTin() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kOven, "60", 0.2f);
+  co_await view->BeginStep(kOven, "60");
   co_await LoadOven();
   co_await BakeShells();
   co_await view->ShowOff(kFinale);

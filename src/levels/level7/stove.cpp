@@ -68,7 +68,7 @@ const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -
 }  // namespace
 
 Routine Stove::MakeStove() {
-  co_await view->BeginStep();
+  co_await view->BeginStep("stove");
   co_await Heat();
   co_await Stir();
   co_await TakeOff();
@@ -80,7 +80,6 @@ Routine Stove::MakeStove() {
 // ---- Milk and chocolate, and the fire
 
 Routine Stove::Heat() {
-  co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
   co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", BindRoutine(&Stove::Move2milk_1), 0.5f);
 

@@ -94,8 +94,7 @@ void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage
 }  // namespace
 
 Routine Tintage::MakeTintage() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kBoard, nullptr, 0.2f);
+  co_await view->BeginStep(kBoard);
   for (const Batch& batch : kBatches) {
     co_await LayBottoms(batch);
     co_await FillBottoms(batch);
