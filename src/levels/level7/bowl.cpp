@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/scene/wiring.h"
-#include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/pour.h"
 
@@ -83,8 +82,7 @@ Routine Bowl::MakeBowl() {
 Routine Bowl::PourAlmondMeal() {
   co_await view->ObsDomoveInAndWait("almondmeal_1");
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
-  view->OpenSpriteTouchAndCollider("almondmeal_1door");
-  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(BindRoutine(&Bowl::OnDownalmondmeal_1door));
+  view->OfferTouchDown("almondmeal_1door", BindRoutine(&Bowl::OnDownalmondmeal_1door));
   co_await view->CanGoAndPraise("101", 0.5f);
   co_await view->DragAndWait("almondmeal_1", kBowl, Bind(&Bowl::Movealmondmeal_1), 0.5f);
 }

@@ -1,6 +1,7 @@
 #include "levels/level7/game_view_controller.h"
 
 #include "engine/scene/wiring.h"
+#include "input/sprite_touch.h"
 #include "level_framework/base_game_ui_controller.h"
 #include "levels/level7/bowl.h"
 #include "levels/level7/creams.h"
@@ -41,6 +42,11 @@ Routine GameViewController::BeginStep() {
 Routine GameViewController::BeginStep(NodeOrName first, const char* voice) {
   co_await BeginStep();
   co_await BringIn(std::move(first), voice, 0.2f);
+}
+
+void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
+  OpenSpriteTouchAndCollider(node);
+  Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }

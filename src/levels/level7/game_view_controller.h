@@ -31,6 +31,8 @@ class GameViewController : public ShowcaseController {
   Routine BeginStep();
   /// The same, and then the step's first prop comes in, with its voice, if any.
   Routine BeginStep(NodeOrName first, const char* voice = nullptr);
+  /// Lets the node be touched: `onDown` runs at its touch.
+  void OfferTouchDown(const NodeOrName& node, Action onDown);
   void StartDec() override;
   /// No Level 7 meal is bitten by taps, so nothing calls it.
   void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}

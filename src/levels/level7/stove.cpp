@@ -4,7 +4,6 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/motion.h"
@@ -197,8 +196,7 @@ Routine Stove::Fill() {
   co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
-  view->OpenSpriteTouchAndCollider(kBag);
-  view->Get<SpriteTouch>(kBag)->onDown.Add(Bind(&Stove::OnDowncreampipingbag));
+  view->OfferTouchDown(kBag, Bind(&Stove::OnDowncreampipingbag));
   co_await view->CanGoAndPause(1.8f);
 }
 
