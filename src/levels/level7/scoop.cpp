@@ -21,12 +21,12 @@ constexpr Motion kShakenHops{.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f};
 // The bowls in the order they come. The pink bowl's cream makes the red shells.
 // clang-format off
 constexpr std::array<Scoop::Bowl, 6> kBowls{{
-    {"pinkbowl",   "scoop_pink",   "colorplatered",    "award5", {.rest = 0.35f}},
-    {"orangebowl", "scoop_orange", "colorplateorange", "award6", {{.wobble = 8}, "uptar4", 0.9f}},
-    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", {{.wobble = 10}, "uptar5", 0.9f}},
-    {"greenbowl",  "scoop_green",  "colorplategreen",  nullptr,  {kHops, "uptar6", 0.35f}},
-    {"bluebowl",   "scoop_blue",   "colorplateblue",   "award8", {kHops, "uptar5", 0.35f}},
-    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", {kShakenHops, "uptar6", 0.7f}},
+    {"pinkbowl",   "scoop_pink",   "colorplatered",    "award5", {},            nullptr,  0.35f},
+    {"orangebowl", "scoop_orange", "colorplateorange", "award6", {.wobble = 8},  "uptar4", 0.9f},
+    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", {.wobble = 10}, "uptar5", 0.9f},
+    {"greenbowl",  "scoop_green",  "colorplategreen",  nullptr,  kHops,         "uptar6", 0.35f},
+    {"bluebowl",   "scoop_blue",   "colorplateblue",   "award8", kHops,         "uptar5", 0.35f},
+    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", kShakenHops,   "uptar6", 0.7f},
 }};
 // clang-format on
 
@@ -51,9 +51,9 @@ Routine Scoop::MakeScoop() {
     // The next bowl waits until both dollops of this one lie on the tray.
     view->OfferTool(kScoop, bowl.bowl);
     co_await view->CanGo();
-    Answer(*view, kTray, bowl.cheer.motion);
-    if (bowl.cheer.particle) view->PlayBigParticle(bowl.cheer.particle, kTray);
-    co_await Seconds(bowl.cheer.rest);
+    Answer(*view, kTray, bowl.cheer);
+    if (bowl.particle) view->PlayBigParticle(bowl.particle, kTray);
+    co_await Seconds(bowl.rest);
   }
 
   co_await view->ShowOff(kFinale);
