@@ -161,20 +161,18 @@ Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
 Routine Stove::Cool() {
   view->VoSound("113");
   co_await view->BringIn("2fan_2", nullptr, 0.5f);
-  co_await view->TapAndWait(Bind(&Stove::BlowFan), "fanbtn", true, 2);
+  co_await view->TapAndWait(BindRoutine(&Stove::BlowFan), "fanbtn", true, 2);
 }
 
-void Stove::BlowFan() {
+Routine Stove::BlowFan() {
   for (const float at : {0.0f, 1.0f, 2.0f}) view->VoSound("fan", at);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 1;
   view->PlayBigParticle("baokaibig", "fanbtn");
   // The pot steams while the fan blows.
   view->Get("2pot_p", true)->Get<Particles>()->Play();
   Hold::Press(*view, kFan);
-  StartRoutine(view->DelayCallBack(3, Bind(&Stove::StopFan)));
-}
+  co_await Seconds(3);
 
-void Stove::StopFan() {
   Hold::End(*view, kFan);
   view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
   view->ObMoveAway("2fan_2", 0.2f);

@@ -35,8 +35,8 @@ class Stove : public Step {
 
   Routine LightFire();
   Routine PutFireOut();
-  void BlowFan();
-  void StopFan();
+  /// The fan blows over the pot for a while, and stops.
+  Routine BlowFan();
 };
 
 }  // namespace Level7
