@@ -1,12 +1,10 @@
 #include "levels/level7/tintage.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/carry.h"
 #include "levels/common/motion.h"
