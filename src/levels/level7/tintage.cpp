@@ -174,17 +174,15 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
 Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
-  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, Bind([this, shell] { Praise(shell); }),
-                    0.2f);
-}
-
-void Tintage::Praise(NodeRef shell) {
-  const int fill = movepipiangbagIndex;
-  if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
-    view->VoSound(kFillPraise[fill - 1]);
-  }
-  Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
-  view->PlayRandomSmallParticle(shell);
+  // The filled shell hops, with its praise.
+  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, Bind([this, shell] {
+    const int fill = movepipiangbagIndex;
+    if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
+      view->VoSound(kFillPraise[fill - 1]);
+    }
+    Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
+    view->PlayRandomSmallParticle(shell);
+  }), 0.2f);
 }
 
 Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
