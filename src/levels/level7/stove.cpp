@@ -70,7 +70,6 @@ Routine Stove::MakeStove() {
   co_await view->BeginStep("stove");
   co_await Heat();
   co_await Stir();
-  co_await TakeOff();
   co_await Cool();
   co_await Fill();
   co_await view->ShowOff(kFinale);
@@ -133,11 +132,15 @@ void Stove::Finishi2stir_3() {
   view->DoneWith("shovemix");
 }
 
-// ---- Off the stove
+// ---- Off the stove, to cool under the fan
 
-Routine Stove::TakeOff() {
+Routine Stove::Cool() {
   view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(BindRoutine(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
+
+  view->VoSound("113");
+  co_await view->BringIn("2fan_2", nullptr, 0.5f);
+  co_await view->TapAndWait(BindRoutine(&Stove::BlowFan), "fanbtn", true, 2);
 }
 
 Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
@@ -154,14 +157,6 @@ Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
   co_await Jump(view->Get(kPot), kTable, 0.5f, 1, 0.3f);
   view->VoSound("award22");
   view->PlayBigParticle("upStar_1", Vec3(0, -1.5f, 0));
-}
-
-// ---- The fan
-
-Routine Stove::Cool() {
-  view->VoSound("113");
-  co_await view->BringIn("2fan_2", nullptr, 0.5f);
-  co_await view->TapAndWait(BindRoutine(&Stove::BlowFan), "fanbtn", true, 2);
 }
 
 Routine Stove::BlowFan() {
@@ -194,23 +189,22 @@ Routine Stove::Fill() {
   co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
-  view->OfferTouchDown(kBag, Bind(&Stove::OnDowncreampipingbag));
+  view->OfferTouchDown(kBag, BindRoutine(&Stove::OnDowncreampipingbag));
   co_await view->CanGoAndPause(1.8f);
 }
 
 Routine Stove::Movemovepot(NodeRef pot, NodeRef bag) { return Pour(*view, pot, bag, kFilling); }
 
-void Stove::OnDowncreampipingbag() {
+Routine Stove::OnDowncreampipingbag() {
   view->HideClickHand();
   view->Get("creampipingbag_p", true);
   view->VoSound("magic7");
-  Fade(view->Get(kBag), 0, 1.6f);
-  Fade(view->Get("creampipingbag1"), 0, 1.6f).OnComplete(Bind([this] {
-    view->Get("creampipingbag_p", false);
-  }));
-  Fade(view->Get("creampipingbag2"), 1, 1.2f);
   view->ClearSpriteTouchAndCollider(kBag);
   view->_canGo = true;
+  Fade(view->Get(kBag), 0, 1.6f);
+  Fade(view->Get("creampipingbag2"), 1, 1.2f);
+  co_await Fade(view->Get("creampipingbag1"), 0, 1.6f);
+  view->Get("creampipingbag_p", false);
 }
 
 COMPONENT(Stove, Component) {

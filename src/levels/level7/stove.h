@@ -24,12 +24,11 @@ class Stove : public Step {
   /// The pot has reached the piping bag: the filling pours in.
   Routine Movemovepot(NodeRef pot, NodeRef bag);
   /// The filled bag is tapped: it closes.
-  void OnDowncreampipingbag();
+  Routine OnDowncreampipingbag();
 
  private:
   Routine Heat();
   Routine Stir();
-  Routine TakeOff();
   Routine Cool();
   Routine Fill();
 
