@@ -10,6 +10,7 @@
 #include "levels/level7/scoop.h"
 #include "levels/level7/stove.h"
 #include "levels/level7/tintage.h"
+#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -47,6 +48,10 @@ Routine GameViewController::BeginStep(NodeOrName first, const char* voice) {
 void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
   OpenSpriteTouchAndCollider(node);
   Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));
+}
+
+void GameViewController::ShowFrame(const NodeOrName& node, int frame) {
+  Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }

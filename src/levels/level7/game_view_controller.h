@@ -33,6 +33,8 @@ class GameViewController : public ShowcaseController {
   Routine BeginStep(NodeOrName first, const char* voice = nullptr);
   /// Lets the node be touched: `onDown` runs at its touch.
   void OfferTouchDown(const NodeOrName& node, Action onDown);
+  /// Shows the picture of that number among the node's sprite frames.
+  void ShowFrame(const NodeOrName& node, int frame);
   void StartDec() override;
   /// No Level 7 meal is bitten by taps, so nothing calls it.
   void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}

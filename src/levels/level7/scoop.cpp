@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/numbered.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -80,7 +79,7 @@ Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
   view->Get(Numbered(row.dollop, n), true);
   co_await RotateLocal(scoop, -10, 0.2f);
 
-  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  view->ShowFrame(scoop, 0);
   co_await view->SendHome(scoop);
   if (n == 2) {
     if (row.praise) view->VoSound(row.praise);
@@ -110,7 +109,7 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->Shake(place);
   co_await tipped;
 
-  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  view->ShowFrame(scoop, 0);
   co_await view->SendHome(scoop);
   if (n != 2) {
     view->OfferTool(scoop, row.bowl);

@@ -8,7 +8,6 @@
 #include "levels/common/hold_work.h"
 #include "levels/common/motion.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -161,7 +160,7 @@ Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
 
 Routine Stove::BlowFan() {
   for (const float at : {0.0f, 1.0f, 2.0f}) view->VoSound("fan", at);
-  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 1;
+  view->ShowFrame("fanbtn", 1);
   view->PlayBigParticle("baokaibig", "fanbtn");
   // The pot steams while the fan blows.
   view->Get("2pot_p", true)->Get<Particles>()->Play();
@@ -169,7 +168,7 @@ Routine Stove::BlowFan() {
   co_await Seconds(3);
 
   Hold::End(*view, kFan);
-  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
+  view->ShowFrame("fanbtn", 0);
   view->ObMoveAway("2fan_2", 0.2f);
   Answer(*view, kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->Get("2pot_p", false);

@@ -10,7 +10,6 @@
 #include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
 namespace Level7 {
@@ -81,7 +80,7 @@ Wait HintToBoard(GameViewController& view) {
 void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage::ShellTurn& turn) {
   if (turn.lid) {
     // The chocolate spreads to the rim under its lid.
-    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    view.ShowFrame(bottom->Child(0), 1);
     Log(board->name);
   }
   view.Shake(bottom, {}, 0.07f, 1);
