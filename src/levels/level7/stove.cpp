@@ -126,10 +126,7 @@ Routine Stove::Stir() {
 
 void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
 
-void Stove::Finishi2stir_3() {
-  HeldStir::End(*view, kSmoothing);
-  view->DoneWith("shovemix");
-}
+void Stove::Finishi2stir_3() { HeldStir::Finish(*view, kSmoothing); }
 
 // ---- Off the stove, to cool under the fan
 
