@@ -22,8 +22,6 @@ constexpr int kShellsOnAPlate = 3;
 
 constexpr const char* kFirstPlate = "movecolorcakeplate";
 constexpr const char* kSecondPlate = "movecolorcakeplate1_2";
-constexpr const char* kFirstBag = "2pipingbag_3";
-constexpr const char* kSecondBag = "2pipingbag_31";
 // The bottom shells on the board, of either batch.
 constexpr const char* kFirstBatch = "2cookei_1_";
 constexpr const char* kSecondBatch = "2cookei_2_";
@@ -50,8 +48,8 @@ constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
 // clang-format on
 
 constexpr std::array<Tintage::Batch, 2> kBatches{{
-    {kFirstPlate, "114", 0, kFirstBag, 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
-    {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
+    {kFirstPlate, "114", 0, "2pipingbag_3", 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
+    {kSecondPlate, "11_1", 2, "2pipingbag_31", 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
 
 /// Praise for each shell filled, over both batches; the last has none.
@@ -174,14 +172,15 @@ Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
   // The filled shell hops, with its praise.
-  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, Bind([this, shell] {
+  Action praise = Bind([this, shell] {
     const int fill = movepipiangbagIndex;
     if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
       view->VoSound(kFillPraise[fill - 1]);
     }
     Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
     view->PlayRandomSmallParticle(shell);
-  }), 0.2f);
+  });
+  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, std::move(praise), 0.2f);
 }
 
 Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
