@@ -51,8 +51,7 @@ const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 enum class Said { AsItComes, OnceThere };
 /// Brings in the stirrer of the stir's first phase and offers it over the bowl.
 Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
-  if (said == Said::AsItComes) view.VoSound("104");
-  co_await view.ObsDomoveInAndWait(first.stirrer);
+  co_await view.CallIn(said == Said::AsItComes ? "104" : nullptr, first.stirrer);
   HeldStir::Offer(view, first, kBowl, first.stirrer, "1sugar_3");
   if (said == Said::OnceThere) view.VoSound("104");
   co_await view.CanGoAndPause(0.5f);
@@ -87,8 +86,7 @@ Routine Bowl::PourAlmondMeal() {
 }
 
 Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Handler pours) {
-  view->VoSound(voice);
-  co_await view->ObsDomoveInAndWait(from);
+  co_await view->CallIn(voice, from);
   co_await view->DragAndWait(from, kBowl, from, hintTo, Bind(pours), 0.5f);
 }
 

@@ -141,8 +141,7 @@ Routine Creams::PourJuices() {
 }
 
 Routine Creams::Whisk() {
-  view->VoSound("107");
-  co_await view->BringIn(kWhisk, nullptr, kBounce);
+  co_await view->CallIn("107", kWhisk, kBounce);
   OfferWhisk(*view, kCreams.front());
   co_await view->CanGoAndPause(0.7f);
 }

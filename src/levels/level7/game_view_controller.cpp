@@ -45,6 +45,12 @@ Routine GameViewController::BeginStep(NodeOrName first, const char* voice) {
   co_await BringIn(std::move(first), voice, 0.2f);
 }
 
+Routine GameViewController::CallIn(const char* voice, NodeOrName node, float pause) {
+  if (voice) VoSound(voice);
+  co_await ObsDomoveInAndWait(std::move(node));
+  if (pause > 0) co_await Seconds(pause);
+}
+
 void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
   OpenSpriteTouchAndCollider(node);
   Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));

@@ -31,6 +31,8 @@ class GameViewController : public ShowcaseController {
   Routine BeginStep();
   /// The same, and then the step's first prop comes in, with its voice, if any.
   Routine BeginStep(NodeOrName first, const char* voice = nullptr);
+  /// Says `voice`, if any, as it calls the node in; once it has come, pauses for `pause`, if any.
+  Routine CallIn(const char* voice, NodeOrName node, float pause = 0);
   /// Lets the node be touched: `onDown` runs at its touch.
   void OfferTouchDown(const NodeOrName& node, Action onDown);
   /// Shows the picture of that number among the node's sprite frames.

@@ -134,8 +134,7 @@ Routine Stove::Cool() {
   view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(BindRoutine(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
 
-  view->VoSound("113");
-  co_await view->BringIn("2fan_2", nullptr, 0.5f);
+  co_await view->CallIn("113", "2fan_2", 0.5f);
   co_await view->TapAndWait(BindRoutine(&Stove::BlowFan), "fanbtn", true, 2);
 }
 

@@ -112,8 +112,7 @@ Routine Tintage::LayBottoms(const Batch& batch) {
 }
 
 Routine Tintage::FillBottoms(const Batch& batch) {
-  view->VoSound("115");
-  co_await view->BringIn(batch.bag, nullptr, 0.2f);
+  co_await view->CallIn("115", batch.bag, 0.2f);
   for (int n = 1; n <= kShellsOnAPlate; ++n) {
     view->pipingcreamList.push_back(view->Get(Numbered(kTurns[batch.turn].bottom, n)));
   }
