@@ -114,8 +114,7 @@ Routine Creams::MakeCreams() {
 
 Routine Creams::PourBases() {
   for (const Cream& cream : kCreams) view->bolwsList.push_back(view->Get(cream.bowl));
-  view->OfferTool(kBigBowl, view->bolwsList.front());
-  co_await view->CanGo();
+  co_await view->OfferToolAndWait(kBigBowl, view->bolwsList.front());
 
   view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   for (const Cream& cream : kCreams) {
@@ -131,8 +130,7 @@ Routine Creams::PourJuices() {
   for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
   co_await Seconds(kBounce);
   OfferBottles(*view, kFirstBottles);
-  view->ShowMoveHand(kFirstBottles.front().bottle, kFirstBottles.front().bowl);
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->HintAndWait(kFirstBottles.front().bottle, kFirstBottles.front().bowl, 0.5f);
 
   // The second group has no hint hand: the bottles glow.
   co_await view->BringIn("juices2", nullptr, kBounce);

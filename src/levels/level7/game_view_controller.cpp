@@ -51,6 +51,18 @@ Routine GameViewController::CallIn(const char* voice, NodeOrName node, float pau
   if (pause > 0) co_await Seconds(pause);
 }
 
+Routine GameViewController::HintAndWait(Place start, Place end, float pause) {
+  ShowMoveHand(start, end);
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
+Routine GameViewController::OfferToolAndWait(NodeOrName tool, Place next, float pause) {
+  OfferTool(tool, next);
+  co_await CanGo();
+  if (pause > 0) co_await Seconds(pause);
+}
+
 void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
   OpenSpriteTouchAndCollider(node);
   Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));

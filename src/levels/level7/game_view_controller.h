@@ -33,6 +33,10 @@ class GameViewController : public ShowcaseController {
   Routine BeginStep(NodeOrName first, const char* voice = nullptr);
   /// Says `voice`, if any, as it calls the node in; once it has come, pauses for `pause`, if any.
   Routine CallIn(const char* voice, NodeOrName node, float pause = 0);
+  /// Shows the way from `start` to `end`, and waits for the step flag and then for `pause`, if any.
+  Routine HintAndWait(Place start, Place end, float pause = 0);
+  /// Offers the tool, hinting towards `next`, and waits for the step flag and then for `pause`, if any.
+  Routine OfferToolAndWait(NodeOrName tool, Place next, float pause = 0);
   /// Lets the node be touched: `onDown` runs at its touch.
   void OfferTouchDown(const NodeOrName& node, Action onDown);
   /// Shows the picture of that number among the node's sprite frames.

@@ -48,8 +48,7 @@ Routine Scoop::MakeScoop() {
       co_await view->BringIn(bowl.bowl, nullptr, 0.15f);
     }
     // The next bowl waits until both dollops of this one lie on the tray.
-    view->OfferTool(kScoop, bowl.bowl);
-    co_await view->CanGo();
+    co_await view->OfferToolAndWait(kScoop, bowl.bowl);
     Answer(*view, kTray, bowl.cheer);
     if (bowl.particle) view->PlayBigParticle(bowl.particle, kTray);
     co_await Seconds(bowl.rest);

@@ -117,8 +117,7 @@ Routine Tintage::FillBottoms(const Batch& batch) {
     view->pipingcreamList.push_back(view->Get(Numbered(kTurns[batch.turn].bottom, n)));
   }
   // Locked until it stands still: a bag caught while it slides in would make that spot its home.
-  view->OfferTool(batch.bag, view->pipingcreamList.front());
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->OfferToolAndWait(batch.bag, view->pipingcreamList.front(), 0.5f);
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
@@ -142,8 +141,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
 Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
   OfferShells(*view, {kFirstBatch, kSecondBatch});
-  view->ShowMoveHand(view->cakeList.front(), kStand);
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->HintAndWait(view->cakeList.front(), kStand, 0.8f);
 }
 
 Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
