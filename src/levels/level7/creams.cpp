@@ -125,10 +125,8 @@ Routine Creams::PourBases() {
 }
 
 Routine Creams::PourJuices() {
-  co_await view->ObsDomoveInAndWait("juices1");
-  view->VoSound("106");
+  co_await view->BringIn("juices1", "106", kBounce);
   for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
-  co_await Seconds(kBounce);
   OfferBottles(*view, kFirstBottles);
   co_await view->HintAndWait(kFirstBottles.front().bottle, kFirstBottles.front().bowl, 0.5f);
 
