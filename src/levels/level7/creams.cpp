@@ -150,9 +150,8 @@ Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
   return PourInTurn(*view, bowl, small, view->bolwsList, std::move(row), Bind([this, small, pour] {
     if (pour == 3) view->VoSound("award16");
     if (pour == 5) view->VoSound("award17");
-    view->PlayRandomSmallParticle(small->name);
     // The odd pours end with a wobble of the bowl, the even ones with a hop.
-    Answer(*view, small, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
+    view->Sparkle(small->name, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
     view->SetCollider(small, false);
   }));
 }
@@ -164,8 +163,7 @@ void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
   if (const NodeRef glow = bottle->Find("glow")) glow->SetActive(false);
   StartRoutine(Pour(*view, bottle, small, std::move(row), Bind([this, small] {
     std::erase(view->juicesList, small);
-    Answer(*view, small, kSmallHop);
-    view->PlayRandomSmallParticle(small->name);
+    view->Sparkle(small->name, kSmallHop);
     if (view->juicesList.empty()) view->_canGo = true;
   })));
 }
@@ -182,8 +180,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
   if (cream.praise) view->VoSound(cream.praise);
   HeldStir::End(*view, Whisking(cream, 1));
   view->SetCollider(cream.bowl, false);
-  view->RotateMa(cream.bowl, 8);
-  view->PlayRandomSmallParticle(cream.bowl);
+  view->Sparkle(cream.bowl, {.wobble = 8});
 
   if (&cream == &kCreams.back()) return view->DoneWith(kWhisk);
   view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*view, *next); }));

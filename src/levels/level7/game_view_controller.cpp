@@ -68,6 +68,11 @@ void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
   Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));
 }
 
+void GameViewController::Sparkle(const NodeOrName& node, const Motion& motion) {
+  Answer(*this, node, motion);
+  PlayRandomSmallParticle(node);
+}
+
 void GameViewController::ShowFrame(const NodeOrName& node, int frame) {
   Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }

@@ -4,6 +4,7 @@
 
 #include "level_framework/level_step.h"
 #include "levels/common/level_page.h"
+#include "levels/common/motion.h"
 #include "levels/common/showcase_controller.h"
 
 namespace Level7 {
@@ -39,6 +40,8 @@ class GameViewController : public ShowcaseController {
   Routine OfferToolAndWait(NodeOrName tool, Place next, float pause = 0);
   /// Lets the node be touched: `onDown` runs at its touch.
   void OfferTouchDown(const NodeOrName& node, Action onDown);
+  /// The node answers with `motion` under a small sparkle, which chimes.
+  void Sparkle(const NodeOrName& node, const Motion& motion);
   /// Shows the picture of that number among the node's sprite frames.
   void ShowFrame(const NodeOrName& node, int frame);
   void StartDec() override;

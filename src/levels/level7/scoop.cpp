@@ -103,9 +103,8 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
   co_await view->JumpInPlace(dollop, place, 0.8f, 0.2f, "add_cream");
-  view->PlayRandomSmallParticle(place);
   dollop->SetPosition(kDollopParking);
-  view->Shake(place);
+  view->ShakeAndParticle(place);
   co_await tipped;
 
   view->ShowFrame(scoop, 0);

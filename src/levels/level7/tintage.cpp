@@ -81,8 +81,7 @@ void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage
     view.ShowFrame(bottom->Child(0), 1);
     Log(board->name);
   }
-  view.Shake(bottom, {}, 0.07f, 1);
-  view.PlayRandomSmallParticle(bottom);
+  view.Sparkle(bottom, {.squash = 0.07f});
   PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
 
@@ -174,8 +173,7 @@ Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
     if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
       view->VoSound(kFillPraise[fill - 1]);
     }
-    Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
-    view->PlayRandomSmallParticle(shell);
+    view->Sparkle(shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
   });
   return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, std::move(praise), 0.2f);
 }
@@ -188,8 +186,7 @@ Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
   std::erase(view->cakeList, macaron);
   co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
   BlockLayer::Remove();
-  view->Shake(place);
-  view->PlayRandomSmallParticle(place->Position());
+  view->ShakeAndParticle(place);
   if (Carry::HintNext(*view, {.hintTo = kStand}, view->cakeList)) co_return;
   view->ObMoveAway(kBoard, 0.2f);
   view->_canGo = true;
