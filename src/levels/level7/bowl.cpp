@@ -60,8 +60,7 @@ Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
 /// The stir ends with its last phase: the bowl shows it is done and the step goes on.
 void StirDone(GameViewController& view, const StirPhase& last) {
   HeldStir::Finish(view, last);
-  view.JumpTwo(kBowl, 0.8f, 2, 0.6f);
-  view.PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+  view.Cheer(kBowl, {.hop = 0.8f, .hopSeconds = 0.6f}, "upStar_1", Vec3(0, -1, 0));
 }
 
 }  // namespace

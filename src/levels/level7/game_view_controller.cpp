@@ -73,6 +73,12 @@ void GameViewController::Sparkle(const NodeOrName& node, const Motion& motion) {
   PlayRandomSmallParticle(node);
 }
 
+void GameViewController::Cheer(const NodeOrName& node, const Motion& motion, const char* particle,
+                               const Place& at) {
+  Answer(*this, node, motion);
+  if (particle) PlayBigParticle(particle, at);
+}
+
 void GameViewController::ShowFrame(const NodeOrName& node, int frame) {
   Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }

@@ -42,6 +42,8 @@ class GameViewController : public ShowcaseController {
   void OfferTouchDown(const NodeOrName& node, Action onDown);
   /// The node answers with `motion` under a small sparkle, which chimes.
   void Sparkle(const NodeOrName& node, const Motion& motion);
+  /// The node answers with `motion` as the big particle, if one is named, bursts at `at`.
+  void Cheer(const NodeOrName& node, const Motion& motion, const char* particle, const Place& at);
   /// Shows the picture of that number among the node's sprite frames.
   void ShowFrame(const NodeOrName& node, int frame);
   void StartDec() override;

@@ -49,8 +49,7 @@ Routine Scoop::MakeScoop() {
     }
     // The next bowl waits until both dollops of this one lie on the tray.
     co_await view->OfferToolAndWait(kScoop, bowl.bowl);
-    Answer(*view, kTray, bowl.cheer);
-    if (bowl.particle) view->PlayBigParticle(bowl.particle, kTray);
+    view->Cheer(kTray, bowl.cheer, bowl.particle, kTray);
     co_await Seconds(bowl.rest);
   }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/wiring.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/hold_work.h"
-#include "levels/common/motion.h"
 #include "levels/common/pour.h"
 
 namespace Level7 {
@@ -166,10 +165,9 @@ Routine Stove::BlowFan() {
   Hold::End(*view, kFan);
   view->ShowFrame("fanbtn", 0);
   view->ObMoveAway("2fan_2", 0.2f);
-  Answer(*view, kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->Get("2pot_p", false);
   view->VoSound("award12");
-  view->PlayBigParticle("uptar5", kPot);
+  view->Cheer(kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar5", kPot);
 }
 
 // ---- Into the piping bag

@@ -160,8 +160,7 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   if (turn.last.boardFull) view->SetCollider(board, false);
   if (turn.last.plateAway) view->ObMoveAway(turn.last.plateAway, 0.2f);
   view->_canGo = true;
-  view->RotateMa(board, 8);
-  view->PlayBigParticle(turn.last.particle, turn.last.at);
+  view->Cheer(board, {.wobble = 8}, turn.last.particle, turn.last.at);
 }
 
 Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
