@@ -79,6 +79,11 @@ void GameViewController::Cheer(const NodeOrName& node, const Motion& motion, con
   if (particle) PlayBigParticle(particle, at);
 }
 
+void GameViewController::PraiseWithStars(const char* voice, const char* particle, const Place& at) {
+  VoSound(voice);
+  PlayBigParticle(particle, at);
+}
+
 void GameViewController::ShowFrame(const NodeOrName& node, int frame) {
   Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }

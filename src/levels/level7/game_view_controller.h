@@ -44,6 +44,8 @@ class GameViewController : public ShowcaseController {
   void Sparkle(const NodeOrName& node, const Motion& motion);
   /// The node answers with `motion` as the big particle, if one is named, bursts at `at`.
   void Cheer(const NodeOrName& node, const Motion& motion, const char* particle, const Place& at);
+  /// Says the word of praise as the big particle bursts at `at`.
+  void PraiseWithStars(const char* voice, const char* particle, const Place& at);
   /// Shows the picture of that number among the node's sprite frames.
   void ShowFrame(const NodeOrName& node, int frame);
   void StartDec() override;

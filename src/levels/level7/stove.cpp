@@ -116,8 +116,7 @@ Routine Stove::Stir() {
   HeldStir::Offer(*view, kMelting, kPot, "shovemix", "stove");
   co_await view->CanGo();
 
-  view->VoSound("award11");
-  view->PlayBigParticle("TapPart", Vec3(0));
+  view->PraiseWithStars("award11", "TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
   co_await view->TapAndPause(BindRoutine(&Stove::PutFireOut), kKnob, 1.3f);
@@ -149,8 +148,7 @@ Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
   co_await Seconds(0.42f);
   view->Shake(kPot, {}, 0.15f, 1);
   co_await Jump(view->Get(kPot), kTable, 0.5f, 1, 0.3f);
-  view->VoSound("award22");
-  view->PlayBigParticle("upStar_1", Vec3(0, -1.5f, 0));
+  view->PraiseWithStars("award22", "upStar_1", Vec3(0, -1.5f, 0));
 }
 
 Routine Stove::BlowFan() {

@@ -124,10 +124,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
   co_await HintToBoard(*view);
-  if (batch.cheers) {
-    view->VoSound("135");
-    view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
-  }
+  if (batch.cheers) view->PraiseWithStars("135", "11", Vec3(0, -1.8f, 0));
   co_await Seconds(batch.beforeHops);
   // The three closed macarons bounce on the board.
   co_await AnswerInTurn(*view, NumberedRow(kTurns[batch.turn].bottom, kShellsOnAPlate),
