@@ -28,6 +28,11 @@ class GameViewController : public ShowcaseController {
   NodeRef progress;  ///< The UI's progress bar, kept for the level's own use.
 
   void StartGame();
+  void StartDec() override;
+  /// No Level 7 meal is bitten by taps, so nothing calls it.
+  void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}
+
+  // The moves that several steps make.
   /// How every step begins: the plain kitchen, and half a second's pause.
   Routine BeginStep();
   /// The same, and then the step's first prop comes in, with its voice, if any.
@@ -48,9 +53,6 @@ class GameViewController : public ShowcaseController {
   void PraiseWithStars(const char* voice, const char* particle, const Place& at);
   /// Shows the picture of that number among the node's sprite frames.
   void ShowFrame(const NodeOrName& node, int frame);
-  void StartDec() override;
-  /// No Level 7 meal is bitten by taps, so nothing calls it.
-  void Eating(Ref<RenderTexturePainter> /*completeName*/) override {}
 
  private:
   void InitReference() override;
