@@ -146,8 +146,7 @@ Routine FruitPlate::TakeOutIce() {
 
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   const int count = ++movebowlfruitsiIndex;
-  bowlfruitsiIndex = Carry::Take(*view, kIntoMould, fruit, furitsList);
-  co_await Carry::Land(*view, kIntoMould, fruit, bowlfruitsiIndex);
+  co_await view->CarryIn(kIntoMould, fruit, furitsList, bowlfruitsiIndex);
   if (count == 3) view->VoSound("award9");
   if (count == 5) view->VoSound("award10");
   view->Nudge("2mould", 0.1f, 0.3f);
@@ -242,8 +241,7 @@ void FruitPlate::OpenFrozenPlate() {
 
 Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
   const int count = ++MoveMakeBlendertablefruitplateIndex;
-  blendertablefruitplateIndex = Carry::Take(*view, kIntoBowl, piece, iceLiset);
-  co_await Carry::Land(*view, kIntoBowl, piece, blendertablefruitplateIndex);
+  co_await view->CarryIn(kIntoBowl, piece, iceLiset, blendertablefruitplateIndex);
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->Nudge("icebowl", 0.1f, 0.3f);
