@@ -158,11 +158,8 @@ Routine Blender::Pour() {
   co_await Seconds(0.2f);
   co_await view->ObsDomoveInAndWait(kCup);
   view->VoSound("82");
-  co_await view->ObsDomoveInAndWait("move4blender_5");
-  co_await view->DragAndWait("move4blender_5", kCup, BindRoutine(&Blender::Movemove4blender_5), 0.2f);
-
-  co_await view->ObsDomoveInAndWait("move4lid_1");
-  co_await view->DragAndWait("move4lid_1", kCup, BindRoutine(&Blender::Movemove4lid_1));
+  co_await view->SlideInAndDrag("move4blender_5", kCup, BindRoutine(&Blender::Movemove4blender_5), 0.2f);
+  co_await view->SlideInAndDrag("move4lid_1", kCup, BindRoutine(&Blender::Movemove4lid_1));
 }
 
 Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) { return ::Pour(*view, jug, cup, kSlush); }

@@ -172,9 +172,8 @@ void Fruit::HoldKnife(Kind kind, bool held) {
 void Fruit::FinishTrim(Kind kind) {
   const Cutting& cutting = Of(kind);
   if (cutting.praise) view->VoSound(cutting.praise);
-  view->Get("cutaudio", false);
+  HoldKnife(kind, false);
   const NodeRef knife = view->Get(cutting.PathKnife());
-  knife->Get<PathTween>()->Pause();
   view->Hide({cutting.Highlight(), cutting.Line()});
   StartRoutine(DropStrip(kind));
   view->ClearSpriteTouchAndCollider(knife);

@@ -100,8 +100,7 @@ Routine FruitPlate::FillMould() {
 }
 
 Routine FruitPlate::PourWater() {
-  co_await view->ObsDomoveInAndWait("3bottle_2s");
-  co_await view->DragAndWait("3bottle_2s", "2mould", BindRoutine(&FruitPlate::Move3bottle_2s), 0.5f);
+  co_await view->SlideInAndDrag("3bottle_2s", "2mould", BindRoutine(&FruitPlate::Move3bottle_2s), 0.5f);
   const NodeRef mould = view->Get("2mould");
   Scale(mould, 0.8f, 0.2f);
   JumpLocal(mould, kOnFreezer, 0.5f, 1, 0.3f).OnComplete(Bind([this] {

@@ -27,6 +27,12 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
+Routine GameViewController::SlideInAndDrag(NodeOrName tool, NodeOrName target,
+                                           Callback<NodeRef, NodeRef> onArrival, float pause) {
+  co_await ObsDomoveInAndWait(tool);
+  co_await DragAndWait(tool, target, std::move(onArrival), pause);
+}
+
 Routine GameViewController::TakeTo(NodeRef tool, Vec3 at) {
   TakeFromHand(tool);
   co_await MoveLocal(tool, at, 0.2f);

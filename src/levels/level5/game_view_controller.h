@@ -16,6 +16,9 @@ class GameViewController : public StepController {
   void StartGame();
   void StartDec() override;
 
+  /// Slides the tool in, then offers its drag to the target and waits, as `DragAndWait` does.
+  Routine SlideInAndDrag(NodeOrName tool, NodeOrName target, Callback<NodeRef, NodeRef> onArrival,
+                         float pause = 0);
   /// Takes the tool from the hand and moves it to `at`, in its parent.
   Routine TakeTo(NodeRef tool, Vec3 at);
   /// A knife stroke: taken from the hand, the knife goes to `at` and cuts down to the local y `bottom`; the
