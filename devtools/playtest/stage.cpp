@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
     std::chrono::duration<double>(Clock::kStep));
 
+// Seconds since 1970, to set a dropped frame beside what else the machine was doing then.
+double WallClockSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int FramesIn(float seconds) { return std::lround(seconds / Clock::kStep); }
@@ -126,8 +131,10 @@ void Stage::RunTimedFrame() {
   TextureStream::Get().AwaitDecodingAhead(due);
   if (!counts) return;
   stats_.AddWork(work);
-  if (frameMs > Stats::kDroppedFrameMs)
-    fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
+  if (frameMs > Stats::kDroppedFrameMs) {
+    fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}, wall clock {:.3f}\n", frameMs, Seconds(),
+               CurrentScene(), WallClockSeconds());
+  }
   if (work.bytesReadBack >= Stats::kHeavyReadBack || work.pixelsFilled >= Stats::kHeavyFill) {
     fmt::print(stderr, "heavy frame: {:.2f} MB read back, {:.1f} screenfuls filled at {:.2f} s in {}\n",
                work.bytesReadBack / 1e6, work.pixelsFilled / (kScreenWidth * kScreenHeight), Seconds(),
