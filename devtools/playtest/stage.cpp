@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/start_up.h"
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
@@ -46,7 +47,9 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   watch_.emplace(options_.watch, options_.application.dataFolder / "preferences.txt");
   // The timings and the memory are to be those of the game as it is shipped.
   if (!options_.stats && !watch_->IsWatchingMemory()) KeepFreedBlocks();
-  // The game opens its window at launch, so that the driver's share is in every figure from the first.
+  // The game opens its window at launch, so that the driver's share is in every figure from the first; timed,
+  // as the game opens it, before the first scene is asked for.
+  if (options_.stats) OpenWindowWhileIndexing([]() -> Window& { return Window::Current(); });
   if (watch_->IsWatchingMemory()) Gpu::Get();
 }
 
