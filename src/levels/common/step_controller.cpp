@@ -116,6 +116,11 @@ void StepController::TakeFromHand(const NodeOrName& tool) {
   ClearSpriteDragAndCollider(tool);
 }
 
+void StepController::TakeFromHand(const NodeOrName& tool, const NodeOrName& target) {
+  TakeFromHand(tool);
+  SetCollider(target, false);
+}
+
 Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float seconds, const char* sound) {
   TakeFromHand(piece);
   const NodeRef shown = Get(place);

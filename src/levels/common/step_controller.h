@@ -73,6 +73,8 @@ class StepController : public BaseGameViewController {
   void OfferTouch(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
+  /// The same, and the target it has reached is closed to drags.
+  void TakeFromHand(const NodeOrName& tool, const NodeOrName& target);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
   /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");

@@ -66,8 +66,7 @@ Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
 
 Routine Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
   if (moveeggknifeIndex >= kEggs) co_return;
-  view->SetCollider(egg, false);
-  view->TakeFromHand(knife);
+  view->TakeFromHand(knife, egg);
   const int cut = ++moveeggknifeIndex;
   eggknifeam = kCuts[cut - 1].knifeAt;
   eggwhitefl = kCuts[cut - 1].white.y;

@@ -174,8 +174,7 @@ void PipingBags::OfferPlate(int set) {
 Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   const BagSet& bags = kSets[set];
   Pen& state = pens_[set];
-  view->TakeFromHand(pen);
-  view->SetCollider(target, false);
+  view->TakeFromHand(pen, target);
   const int dip = ++state.arrivals;
   if (target->name != bags.plate || dip > 3) co_return;
   ++state.dips;

@@ -155,10 +155,9 @@ Routine ScoopCream::FillBags(const Batch& batch) {
 }
 
 void ScoopCream::Scooped(const Batch& batch, NodeRef tool, NodeRef target) {
-  view->TakeFromHand(tool);
+  view->TakeFromHand(tool, target);
   int& calls = &batch == &kBatches[0] ? movecreamscoopIndex : movecreamscoop2Index;
   const int call = ++calls;
-  view->SetCollider(target, false);
   if (target->name == batch.bowl) StartRoutine(Dip(batch, tool, target, call));
   for (int glass = 0; glass < 3; ++glass) {
     if (target->name == BagOf(batch, glass).name) StartRoutine(Pour(batch, tool, glass));
