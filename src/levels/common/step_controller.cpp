@@ -9,6 +9,8 @@
 #include "input/ranges.h"
 #include "input/sprite_drag.h"
 #include "level_framework/base_game_ui_controller.h"
+#include "levels/common/motion.h"
+#include "painting/display_sprite_frames.h"
 
 Routine StepController::RunStep(std::string props, Routine step) {
   _canGo = false;
@@ -114,6 +116,11 @@ void StepController::TakeFromHand(const NodeOrName& tool) {
   ClearSpriteDragAndCollider(tool);
 }
 
+void StepController::TakeFromHand(const NodeOrName& tool, const NodeOrName& target) {
+  TakeFromHand(tool);
+  SetCollider(target, false);
+}
+
 Routine StepController::LayInPlace(NodeRef piece, NodeOrName place, float seconds, const char* sound) {
   TakeFromHand(piece);
   const NodeRef shown = Get(place);
@@ -175,6 +182,27 @@ Routine StepController::BringIn(NodeOrName node, const char* voice, float pause)
 Routine StepController::SendAway(NodeOrName node, float rest) {
   ObMoveAway(node);
   co_await Seconds(rest);
+}
+
+Routine StepController::CallIn(const char* voice, NodeOrName node, float pause) {
+  if (voice) VoSound(voice);
+  co_await ObsDomoveInAndWait(std::move(node));
+  if (pause > 0) co_await Seconds(pause);
+}
+
+void StepController::Sparkle(const NodeOrName& node, const Motion& motion) {
+  Answer(*this, node, motion);
+  PlayRandomSmallParticle(node);
+}
+
+void StepController::Cheer(const NodeOrName& node, const Motion& motion, const char* particle,
+                           const Place& at) {
+  Answer(*this, node, motion);
+  if (particle) PlayBigParticle(particle, at);
+}
+
+void StepController::ShowFrame(const NodeOrName& node, int frame) {
+  Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }
 
 void StepController::DoneWith(const NodeOrName& tool) {

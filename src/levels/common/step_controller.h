@@ -9,6 +9,8 @@
 #include "input/sprite_drag_hover_listener.h"
 #include "level_framework/base_game_view_controller.h"
 
+struct Motion;
+
 /// A level controller with the moves that every making step is written in.
 class StepController : public BaseGameViewController {
  public:
@@ -71,6 +73,8 @@ class StepController : public BaseGameViewController {
   void OfferTouch(const std::string& node);
   /// The tool has arrived: hides the hint, and locks the tool so that code can move it.
   void TakeFromHand(const NodeOrName& tool);
+  /// The same, and the target it has reached is closed to drags.
+  void TakeFromHand(const NodeOrName& tool, const NodeOrName& target);
   /// A piece has reached where it goes: taken from the hand, it flies onto `place` in `seconds`, lands with
   /// `sound`, if any, and gives way to the place, which shows.
   Routine LayInPlace(NodeRef piece, NodeOrName place, float seconds = 0.2f, const char* sound = "drop_fruit");
@@ -100,6 +104,15 @@ class StepController : public BaseGameViewController {
   Routine BringIn(NodeOrName node, const char* voice = nullptr, float pause = 0.3f);
   /// Sends the node off the table, and rests a moment before the next move.
   Routine SendAway(NodeOrName node, float rest);
+  /// Says `voice`, if any, as it calls the node in; once it has come, pauses for `pause`, if any.
+  Routine CallIn(const char* voice, NodeOrName node, float pause = 0);
+
+  /// The node answers with `motion` under a small sparkle, which chimes.
+  void Sparkle(const NodeOrName& node, const Motion& motion);
+  /// The node answers with `motion` as the big particle, if one is named, bursts at `at`.
+  void Cheer(const NodeOrName& node, const Motion& motion, const char* particle, const Place& at);
+  /// Shows the picture of that number among the node's sprite frames.
+  void ShowFrame(const NodeOrName& node, int frame);
 
   /// The tool has done its work: it jumps away, and the step goes on.
   void DoneWith(const NodeOrName& tool);

@@ -5,8 +5,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "input/sprite_drag.h"
+#include "levels/common/motion.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level6 {
 namespace {
@@ -107,10 +107,7 @@ Routine Blender::TurnHead(NodeRef handle, NodeRef mark, float angle) {
   handle->Get<SpriteDrag>()->BackPosition();
   view->Hide({handle, mark});
   co_await RotateLocal(view->Get("2blender_4head"), angle, 0.3f);
-  if (angle == 0) {
-    view->Shake("blender_4");
-    view->PlayBigParticle("upStar_3", Vec3(0, -1, 0));
-  }
+  if (angle == 0) view->Cheer("blender_4", {.squash = 0.15f}, "upStar_3", Vec3(0, -1, 0));
   view->_canGo = true;
 }
 
@@ -124,8 +121,7 @@ Routine Blender::Salt() {
   view->PlayRandomSmallParticle("blenderbowlstir_slat");
   co_await Seconds(0.25f);
   view->Get("slathand_p", false);
-  co_await MoveLocalX(hand, 8, 1.2f);
-  hand->SetActive(false);
+  co_await view->SlideOff({hand}, 8, 1.2f);
   view->_canGo = true;
 }
 
@@ -135,14 +131,13 @@ Routine Blender::Blend(int blend) {
   const NodeRef blender = view->Get("blender_4");
   view->Show({"stir_whiskauido", "blender_4rotatep"});
   view->PlayTweens(kBlending);
-  view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 1;
+  view->ShowFrame("blender_4btn", 1);
   view->PlayBigParticle("baokaibig", "blender_4btn");
   for (const char* mixedIn : mix.mixedIn) Fade(view->Get<Sprite>(mixedIn), 0, kBlendSeconds);
   co_await Fade(view->Get<Sprite>(mix.batter), 1, kBlendSeconds);
 
   view->Hide({"stir_whiskauido", "blender_4rotatep"});
-  view->PlayBigParticle(mix.particle, bowl);
-  view->RotateMa(bowl, 10);
+  view->Cheer(bowl, {.wobble = 10}, mix.particle, bowl);
   Move(bowl, kBowlHome, 0.2f);
   Scale(bowl, 1, 0.2f);
   view->PauseTweens(kBlending);
@@ -150,7 +145,7 @@ Routine Blender::Blend(int blend) {
   Scale(blender, 1, 0.2f);
   view->Get<Sprite>("2blender_5_4")->picture = view->Get<Sprite>("2blender_5_41")->picture;
   if (mix.praise) view->VoSound(mix.praise);
-  if (!mix.buttonStaysDown) view->Get<DisplaySpriteFrames>("blender_4btn")->displayIndex = 0;
+  if (!mix.buttonStaysDown) view->ShowFrame("blender_4btn", 0);
   view->_canGo = true;
 }
 

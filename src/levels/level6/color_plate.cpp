@@ -46,8 +46,7 @@ Routine ColorPlate::MakeColorPlate() {
   for (const Colour& colour : kColours) colorList.push_back(view->Get(colour.bottle));
   co_await Seconds(0.5f);
   co_await view->ObsDomoveInAndWait("coloplate");
-  view->VoSound("91");
-  co_await view->BringIn("colors1", nullptr, 0.2f);
+  co_await view->CallIn("91", "colors1", 0.2f);
   co_await PourGroup(3);
 
   co_await Seconds(1.2f);

@@ -66,10 +66,8 @@ constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height,
 }  // namespace
 
 Routine CreamPlate::MakeCreamPlate() {
-  co_await view->SetScene(0, 0.5f);
-  co_await view->BringIn(kTray, nullptr, 0.2f);
-  view->VoSound("96");
-  co_await view->BringIn(kKnife, nullptr, 0.2f);
+  co_await view->BringInFirst(kTray, 0);
+  co_await view->CallIn("96", kKnife, 0.2f);
   view->OfferDrag(kKnife, kTray, kKnife, Patch(1))
       .OnHoverEnterEvent.Add(BindRoutine(&CreamPlate::Movebutterknife));
   co_await view->CanGoAndPraise("award12", 1.2f);
@@ -77,8 +75,7 @@ Routine CreamPlate::MakeCreamPlate() {
   co_await view->CanGoAndPause(1.2f);
   co_await PipeDrops();
 
-  Answer(*view, kTray, TrayHop(1));
-  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+  view->Cheer(kTray, TrayHop(1), "star3", Vec3(0, 5.5f, 0));
   co_await view->EndStep({"129", "par184", Vec3(0, -2, 0), 1.5f, {kTray}});
 }
 
@@ -88,15 +85,11 @@ Routine CreamPlate::PipeDrops() {
     const Bag& bag = kBags[i];
     co_await view->ObsDomoveInAndWait(bag.name);
     if (i == 0) view->VoSound("97");
-    view->OfferDrag(bag.name, kTray, bag.name, bag.drop)
-        .OnHoverEnterEvent.Add(Bind(
-            [this, &bag](NodeRef dragged, NodeRef /*tray*/) { StartRoutine(Movepipingbag(dragged, bag)); }));
-    co_await view->CanGo();
+    co_await view->DragAndWait(
+        bag.name, kTray, bag.name, bag.drop,
+        Bind([this, &bag](NodeRef dragged, NodeRef /*tray*/) { StartRoutine(Movepipingbag(dragged, bag)); }));
 
-    if (bag.hearts) {
-      view->RotateMa(kTray, 8);
-      view->PlayBigParticle(bag.hearts, Vec3(0));
-    }
+    if (bag.hearts) view->Cheer(kTray, {.wobble = 8}, bag.hearts, Vec3(0));
     if (bag.praise) view->VoSound(bag.praise);
     if (i + 1 < kBags.size()) co_await Seconds(1.2f);
   }
@@ -128,8 +121,7 @@ Routine CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {
   }
   view->ToolJumpAway(knife);
   co_await Seconds(0.4f);
-  Answer(*view, tray, TrayHop(0.8f));
-  view->PlayBigParticle("11", Vec3(0, -1.5f, 0));
+  view->Cheer(tray, TrayHop(0.8f), "11", Vec3(0, -1.5f, 0));
   view->_canGo = true;
 }
 
@@ -144,8 +136,7 @@ void CreamPlate::Finishimovepaper() {
   view->VoSound("paper_open");
   view->Get("movepaperclickp", false);
   Hold::End(*view, kPaperWork);
-  Answer(*view, kTray, TrayHop(0.6f));
-  view->PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+  view->Cheer(kTray, TrayHop(0.6f), "upStar_1", Vec3(0, -1, 0));
 }
 
 Routine CreamPlate::Movepipingbag(NodeRef bag, const Bag& row) {

@@ -5,6 +5,7 @@
 #include "engine/tween/scene_tween.h"
 #include "input/sprite_drag.h"
 #include "levels/common/carry.h"
+#include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 
 namespace Level6 {
@@ -65,8 +66,7 @@ Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
 
 Routine Eggs::Moveeggknife(NodeRef knife, NodeRef egg) {
   if (moveeggknifeIndex >= kEggs) co_return;
-  view->SetCollider(egg, false);
-  view->TakeFromHand(knife);
+  view->TakeFromHand(knife, egg);
   const int cut = ++moveeggknifeIndex;
   eggknifeam = kCuts[cut - 1].knifeAt;
   eggwhitefl = kCuts[cut - 1].white.y;
@@ -90,14 +90,12 @@ Routine Eggs::RunOut(NodeRef egg) {
   const auto white = egg->Child(2)->Get<Sprite>();
   Fade(white, 1, 2);
   Fade(white, 0.8f, 1.5f).OnComplete(Bind([this, egg] {
-    view->JumpTwo(egg, 0.2f, 2, 0.6f);
-    view->PlayRandomSmallParticle(egg);
+    view->Sparkle(egg, {.hop = 0.2f, .hopSeconds = 0.6f});
   }));
   co_await Fade(egg->Child(0)->Get<Sprite>(), 1, 1);
   egg->Child(1)->SetActive(true);
   view->VoSound("egg_yolk_in");
-  view->PlayRandomSmallParticle(egg);
-  view->RotateMa(egg, 2);
+  view->Sparkle(egg, {.wobble = 2});
 }
 
 Routine Eggs::GrowWhite(int cut) {

@@ -41,6 +41,11 @@ Routine GameViewController::BringInFirst(NodeOrName first) {
   co_await BringIn(first, nullptr, 0.2f);
 }
 
+Routine GameViewController::BringInFirst(NodeOrName first, int background) {
+  ExChangeBG(background);
+  co_await BringInFirst(std::move(first));
+}
+
 Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, NodeOrName left,
                                          NodeOrName right) {
   co_await ObsDomoveInAndWait(middle);
@@ -50,9 +55,15 @@ Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, N
   co_await BringIn(right, nullptr, 0.2f);
 }
 
-Routine GameViewController::BringGroupIn(const char* group) {
+Routine GameViewController::BringGroupIn(const char* group, float wait) {
+  co_await Seconds(wait);
   MoveLocalX(Get(group, true), 0, 0.8f);
   co_await Seconds(1);
+}
+
+void GameViewController::HideGrip(const NodeOrName& grip, const NodeOrName& mark) {
+  HideMoveHand();
+  Hide({grip, mark});
 }
 
 Routine GameViewController::SlideOff(std::vector<NodeOrName> nodes, float x, float seconds) {

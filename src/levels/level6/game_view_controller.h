@@ -20,11 +20,15 @@ class GameViewController : public ShowcaseController {
 
   /// How a step opens on the table that the last one left: half a second's pause, and then `first` comes in.
   Routine BringInFirst(NodeOrName first);
+  /// The same on the background of that number.
+  Routine BringInFirst(NodeOrName first, int background);
   /// Brings three things in: the middle one first, with `voice` if there is one, then the two on either side
   /// together, and pauses a moment.
   Routine BringInThree(NodeOrName middle, const char* voice, NodeOrName left, NodeOrName right);
-  /// Shows the group that waits beside the table, slides it to the middle and lets it settle.
-  Routine BringGroupIn(const char* group);
+  /// After `wait`, shows the group that waits beside the table, slides it to the middle and lets it settle.
+  Routine BringGroupIn(const char* group, float wait);
+  /// A grip has reached its mark: the hint goes, and both are hidden.
+  void HideGrip(const NodeOrName& grip, const NodeOrName& mark);
   /// The nodes slide off together to local x `x` in `seconds`, and are hidden there.
   Routine SlideOff(std::vector<NodeOrName> nodes, float x, float seconds);
 

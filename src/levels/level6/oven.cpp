@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
 #include "engine/ui/text.h"
+#include "levels/common/motion.h"
 #include "levels/common/oven_loading.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level6 {
 namespace {
@@ -49,12 +49,11 @@ Routine Oven::MakeOvenCreamPlate() {
   co_await view->ShowOff(kFinale);
 }
 
-void Oven::SwingDoor(bool open, std::string_view burst) {
+void Oven::SwingDoor(bool open, const char* burst) {
   view->VoSound("oven_door");
   view->Get("4oven_door", !open);
   view->Get("4oven_door2", open);
-  view->Shake("oven_1", {}, 0.1f);
-  view->PlayBigParticle(burst, Vec3(0));
+  view->Cheer("oven_1", {.squash = 0.1f}, burst, Vec3(0));
 }
 
 void Oven::PutTrayIn() {
@@ -64,15 +63,13 @@ void Oven::PutTrayIn() {
   Scale(tray, 0.5f, 0.4f);
   Move(tray, view->Get("4in_1")->Position(), 0.4f).OnComplete(Bind([this, tray] {
     view->Replace(tray, "4in_1");
-    view->Shake("4in_1", {}, 0.1f);
-    view->PlayBigParticle("3play", Vec3(0));
-    PunchScale(view->Get("oven_1"), 0.1f, 0.3f, 1, 0.01f);
+    view->Cheer("4in_1", {.squash = 0.1f}, "3play", Vec3(0));
+    view->Nudge("oven_1", 0.1f, 0.3f);
   }));
 }
 
 void Oven::Move4oven_btnp1(NodeRef grip, NodeRef mark) {
-  view->HideMoveHand();
-  view->Hide({grip, mark});
+  view->HideGrip(grip, mark);
   view->VoSound("button_turn");
   view->Get<Particles>("4oven_btn_p")->Play();
   RotateLocal(view->Get("4oven_btn"), -90, 0.6f).Relative().OnComplete(Bind([this] { view->_canGo = true; }));
@@ -81,7 +78,7 @@ void Oven::Move4oven_btnp1(NodeRef grip, NodeRef mark) {
 Routine Oven::Bake() {
   view->VoSound("button_on");
   view->PlayBigParticle("baokaibig", "timerclockbtn");
-  view->Get<DisplaySpriteFrames>("timerclockbtn")->displayIndex = 1;
+  view->ShowFrame("timerclockbtn", 1);
   view->Show({"oven_workaudio"});
   istimerclock = true;
   JiShuan->GetNode()->SetActive(true);
@@ -97,8 +94,7 @@ Routine Oven::Bake() {
   const NodeRef oven = view->Get("oven_1");
   Scale(oven, kOvenCloseScale, 0.2f);
   MoveLocal(oven, kOvenClose, 0.2f);
-  view->Shake("timerclock");
-  view->PlayRandomSmallParticle("timerclock");
+  view->Sparkle("timerclock", {.squash = 0.15f});
   co_await Seconds(1);
   view->_canGo = true;
   view->ObMoveAway("timerclock");

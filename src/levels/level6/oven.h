@@ -25,7 +25,7 @@ class Oven : public Step {
 
  private:
   /// The door swings open or shut, and the oven shakes with a burst of `burst`.
-  void SwingDoor(bool open, std::string_view burst);
+  void SwingDoor(bool open, const char* burst);
   void PutTrayIn();
   Routine TakeTrayOut();
   /// Counts the clock down, a tick at a time, while it runs.

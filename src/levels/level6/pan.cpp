@@ -20,10 +20,8 @@ constexpr Motion kWobble{.wobble = 8};
 }  // namespace
 
 Routine Pan::MakeEnd() {
-  co_await view->SetScene(0, 0.5f);
-  co_await view->BringIn("5_pan", nullptr, 0.2f);
-  view->VoSound("100");
-  co_await view->BringIn("endmoveplate", nullptr, 0.35f);
+  co_await view->BringInFirst("5_pan", 0);
+  co_await view->CallIn("100", "endmoveplate", 0.35f);
 
   co_await Carry::BeginAndWait(*view, kIntoPan, endmoveplateList);
 
@@ -40,8 +38,7 @@ Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
   moveendplayeIndex = number;
   const NodeRef cup = view->Get(Numbered(kIntoPan.slots, number));
   co_await view->LayInPlace(drop, cup);
-  Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
-  view->PlayRandomSmallParticle(cup);
+  view->Sparkle(cup, number % 2 == 1 ? kHop : kWobble);
   if (endmoveplateList.empty()) StartRoutine(Rise());
   co_await Carry::AfterLanding(*view, kIntoPan, endmoveplateList, 0.2f);
 }

@@ -9,7 +9,6 @@
 #include "level_framework/base_view.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/motion.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level6 {
 namespace {
@@ -104,8 +103,7 @@ Routine PipingBags::FoldEach(int set, int fold, float pause, float lastPause) {
 Routine PipingBags::StripeAll(int set) {
   const BagSet& bags = kSets[set];
   co_await view->ObsDomoveInAndWait(bags.plate);
-  if (bags.penArrives) view->VoSound(bags.penArrives);
-  co_await view->BringIn(bags.pen, nullptr, 0.2f);
+  co_await view->CallIn(bags.penArrives, bags.pen, 0.2f);
   OfferPlate(set);
   // Dips and stripes follow one another in the handlers, until the third bag is striped.
   co_await view->CanGoAndPause(0.2f);
@@ -115,8 +113,7 @@ Routine PipingBags::SwapSets() {
   view->VoSound("award7");
   co_await Seconds(1.6f);
   co_await view->SlideOff({"bagyellows", "bagpinks", "bagoranges"}, 8, 0.8f);
-  co_await Seconds(0.4f);
-  co_await view->BringGroupIn("bagss2");
+  co_await view->BringGroupIn("bagss2", 0.4f);
 }
 
 Routine PipingBags::StandOnTips() {
@@ -136,8 +133,7 @@ void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
     if (movebagpinksIndex == 1) view->VoSound("award11");
     if (movebagpinksIndex == 3) view->VoSound("award12");
   }
-  view->HideMoveHand();
-  view->Hide({tab, mark});
+  view->HideGrip(tab, mark);
   if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
   // The bag of the set whose tab for that fold this is.
   for (const char* name : kSets[set].bags) {
@@ -152,8 +148,7 @@ void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
 Routine PipingBags::Open(NodeRef bag) {
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
-  view->PlayBigParticle(Puff(), bag);
-  Answer(*view, bag, {.squash = 0.15f, .wobble = 1});
+  view->Cheer(bag, {.squash = 0.15f, .wobble = 1}, Puff(), bag);
   view->_canGo = true;
 }
 
@@ -179,8 +174,7 @@ void PipingBags::OfferPlate(int set) {
 Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   const BagSet& bags = kSets[set];
   Pen& state = pens_[set];
-  view->TakeFromHand(pen);
-  view->SetCollider(target, false);
+  view->TakeFromHand(pen, target);
   const int dip = ++state.arrivals;
   if (target->name != bags.plate || dip > 3) co_return;
   ++state.dips;
@@ -188,14 +182,10 @@ Routine PipingBags::Dip(int set, NodeRef pen, NodeRef target) {
   co_await MoveLocal(pen, state.dipAt, 0.2f);
   co_await TakePaint(pen, state.dips - 1, bags.spots[dip - 1]);
 
-  if (bags.plateWobbles) {
-    view->RotateMa(target, 10);
-    view->PlayRandomSmallParticle(target);
-  }
+  if (bags.plateWobbles) view->Sparkle(target, {.wobble = 10});
   pen->Get<SpriteDrag>()->BackPosition();
   pen->Get<SpriteDragHoverListener>()->callBack.OnHoverEnterEvent.RemoveAllListeners();
   co_await Seconds(0.2f);
-  view->OpenSpriteDragAndCollider(pen);
   if (dip == 3) view->ObMoveAway(target, 0.2f);
   OfferBag(set, bags.bags[dip - 1]);
 }
@@ -211,7 +201,7 @@ void PipingBags::OfferBag(int set, const char* bag) {
 
 Routine PipingBags::TakePaint(NodeRef pen, int display, const char* spot) {
   const NodeRef paint = pen->Child(0);
-  paint->Get<DisplaySpriteFrames>()->displayIndex = display;
+  view->ShowFrame(paint, display);
   Fade(paint, 1, 1.2f);
   Fade(view->Get(spot), 0, 1.2f);
   for (float delay : {0.0f, 0.4f, 0.8f}) view->VoSound("brush_drop", delay);
@@ -243,9 +233,8 @@ void PipingBags::EndStripes(int set, const std::string& bag) {
   // The next bag's stripes have not begun: this leaves the pen's paint where it is.
   StopRubbing(set);
   view->ClearSpriteDragAndCollider(bags.pen);
-  view->Shake(bag);
   view->SetCollider(bag, false);
-  view->PlayRandomSmallParticle(bag);
+  view->Sparkle(bag, {.squash = 0.15f});
   if (striped >= 3) return view->DoneWith(bags.pen);
   view->Get<SpriteDrag>(bags.pen)->BackPosition();
   StartRoutine(BaseView::DelayCallBack(0.2f, Bind([this, set] { OfferPlate(set); })));

@@ -96,8 +96,7 @@ std::array<NodeRef, 3> BagsOf(const StepController& view, const ScoopCream::Batc
 }  // namespace
 
 Routine ScoopCream::MakeScoopCream() {
-  co_await Seconds(0.5f);
-  co_await view->BringGroupIn("cups1");
+  co_await view->BringGroupIn("cups1", 0.5f);
 
   for (const Batch& batch : kBatches) {
     co_await PressBagsIn(batch);
@@ -137,8 +136,7 @@ void ScoopCream::PressedIn(const Bag& bag) {
   Hold::Release(*view, kSinking, node);
   // Down in its glass, it is done with the finger; its collider stays for the scoop and the clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
-  Answer(*view, bag.glass, bag.pressedIn.motion);
-  view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
+  view->Cheer(bag.glass, bag.pressedIn.motion, bag.pressedIn.particle, bag.glass);
 }
 
 // ---- The scoop
@@ -157,10 +155,9 @@ Routine ScoopCream::FillBags(const Batch& batch) {
 }
 
 void ScoopCream::Scooped(const Batch& batch, NodeRef tool, NodeRef target) {
-  view->TakeFromHand(tool);
+  view->TakeFromHand(tool, target);
   int& calls = &batch == &kBatches[0] ? movecreamscoopIndex : movecreamscoop2Index;
   const int call = ++calls;
-  view->SetCollider(target, false);
   if (target->name == batch.bowl) StartRoutine(Dip(batch, tool, target, call));
   for (int glass = 0; glass < 3; ++glass) {
     if (target->name == BagOf(batch, glass).name) StartRoutine(Pour(batch, tool, glass));
@@ -233,8 +230,7 @@ Routine ScoopCream::TieBags(const Batch& batch) {
 Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
   co_await view->LayInPlace(clip, bag.name + "_2", 0.2f, "bow");
   view->VoSound("drop_bow");
-  Answer(*view, bag.name, bag.tied.motion);
-  view->PlayBigParticle(bag.tied.particle, bag.name + "_cream");
+  view->Cheer(bag.name, bag.tied.motion, bag.tied.particle, bag.name + "_cream");
 
   Fade(view->Get<Sprite>(bag.name + "_1"), 1, 0.3f);
   for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(bag.name + open), 0, 0.5f);

@@ -10,7 +10,6 @@
 #include "levels/level7/scoop.h"
 #include "levels/level7/stove.h"
 #include "levels/level7/tintage.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -45,12 +44,6 @@ Routine GameViewController::BeginStep(NodeOrName first, const char* voice) {
   co_await BringIn(std::move(first), voice, 0.2f);
 }
 
-Routine GameViewController::CallIn(const char* voice, NodeOrName node, float pause) {
-  if (voice) VoSound(voice);
-  co_await ObsDomoveInAndWait(std::move(node));
-  if (pause > 0) co_await Seconds(pause);
-}
-
 Routine GameViewController::HintAndWait(Place start, Place end, float pause) {
   ShowMoveHand(start, end);
   co_await CanGo();
@@ -68,24 +61,9 @@ void GameViewController::OfferTouchDown(const NodeOrName& node, Action onDown) {
   Get<SpriteTouch>(node)->onDown.Add(std::move(onDown));
 }
 
-void GameViewController::Sparkle(const NodeOrName& node, const Motion& motion) {
-  Answer(*this, node, motion);
-  PlayRandomSmallParticle(node);
-}
-
-void GameViewController::Cheer(const NodeOrName& node, const Motion& motion, const char* particle,
-                               const Place& at) {
-  Answer(*this, node, motion);
-  if (particle) PlayBigParticle(particle, at);
-}
-
 void GameViewController::PraiseWithStars(const char* voice, const char* particle, const Place& at) {
   VoSound(voice);
   PlayBigParticle(particle, at);
-}
-
-void GameViewController::ShowFrame(const NodeOrName& node, int frame) {
-  Get<DisplaySpriteFrames>(node)->displayIndex = frame;
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
