@@ -23,6 +23,7 @@ class RenderTexturePainter;
 class ScribbleTool;
 class SpriteDragHoverListener;
 class SpriteTouch;
+class StoredPictures;
 class TipCircleController;
 class UITouchScale;
 
@@ -166,7 +167,9 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   static std::optional<Bytes> LoadBytes(std::string_view saveName);
   /// Stores what the node's sprite shows, or empty text, under the key `savebyName`.
   void SavePng(const NodeOrName& saveName, std::string_view savebyName);
-  static TexturePtr ReadPng(std::string_view saveName);
+  /// Encodes what the node's sprite shows now beside the frames, for a `SavePng` to come.
+  void ForeseeSavePng(const NodeOrName& saveName);
+  TexturePtr ReadPng(std::string_view saveName) const;
 
  private:
   /// A node, then its components of the registered kinds.
@@ -207,7 +210,10 @@ class BaseGameViewController : public BaseView, public CrossLevelState {
   void FlyFromAbove(IconFlight flight, float seconds);
   Action Landing(IconFlight flight);
 
+  StoredPictures& Stored() const;
+
   std::unordered_map<std::string, Entry> CD;  ///< The registry.
+  mutable std::shared_ptr<StoredPictures> storedPictures_;
   std::vector<RunningShake> shakes_;
   std::vector<RunningHop> hops_;
   int voIndexer = 0;     ///< The next word of praise.

@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/storage/base64.h"
 #include "engine/storage/preferences.h"
 #include "level_framework/controller_fixture.h"
 
@@ -37,6 +38,38 @@ TEST_F(SavedPicturesTest, StoresJustTheSpritesRectangleAndNothingForAnEmptySprit
 
   view->SavePng("middle", "key");
   EXPECT_FALSE(view->ReadPng("key"));
+}
+
+TEST_F(SavedPicturesTest, WhatWasTakenAheadGivesWayToWhatTheSpriteShowsAndTheKeyHolds) {
+  const auto sprite = view->Get<Sprite>("left");
+  const auto plain = [](Rgba colour) {
+    return Picture::Of(Texture::FromPixels(Pixels(2, 2, colour)), Vec2(0));
+  };
+  const Rgba blue{40, 60, 220, 255}, green{30, 200, 90, 255};
+  sprite->picture = plain(blue);
+  view->ForeseeSavePng("left");
+  sprite->picture = plain(green);
+  view->SavePng("left", "key");
+  EXPECT_EQ(view->ReadPng("key")->ReadPixels().At(1, 1), green);
+
+  const std::string greenText = Preferences::GetString("key");
+  sprite->picture = plain(blue);
+  view->SavePng("left", "other");
+  Preferences::SetString("key", Preferences::GetString("other"));
+  EXPECT_EQ(view->ReadPng("key")->ReadPixels().At(1, 1), blue);
+  Preferences::SetString("key", greenText);
+  EXPECT_EQ(view->ReadPng("key")->ReadPixels().At(1, 1), green);
+}
+
+TEST_F(SavedPicturesTest, ABakedPictureTakenAheadIsStoredAsItWouldBeOnTheFrame) {
+  const Picture flag = Picture::Load("fixtures/render/shapes/flag");
+  const Rect part{Vec2(1), flag.texture->Size() - Vec2(2)};
+  view->Get<Sprite>("left")->picture = Picture::Of(flag.texture, part, Vec2(0));
+  view->ForeseeSavePng("left");
+  view->SavePng("left", "key");
+  const Pixels expected = flag.texture->ReadPixels().Crop(part);
+  EXPECT_EQ(Preferences::GetString("key"), EncodeBase64(expected.EncodePng()));
+  EXPECT_EQ(view->ReadPng("key")->ReadPixels().data, expected.data);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/storage/base64.h"
 #include "engine/storage/preferences.h"
 #include "level_framework/base_game_view_controller.h"
+#include "level_framework/stored_pictures.h"
 
 void BaseGameViewController::SaveBytes(std::string_view saveName, std::span<const std::uint8_t> data,
                                        bool save) {
@@ -18,10 +19,23 @@ void BaseGameViewController::SavePng(const NodeOrName& saveName, std::string_vie
   const auto sprite = Get<Sprite>(saveName);
   if (!sprite) return;
   const Picture& picture = sprite->picture;
-  SaveBytes(savebyName, picture ? picture.texture->ReadPixels().Crop(picture.rect).EncodePng() : Bytes());
+  Preferences::SetString(savebyName, picture ? Stored().Take(picture).text : "");
+  Preferences::Save();
 }
 
-TexturePtr BaseGameViewController::ReadPng(std::string_view saveName) {
+void BaseGameViewController::ForeseeSavePng(const NodeOrName& saveName) {
+  if (const auto sprite = Get<Sprite>(saveName)) Stored().Foresee(sprite->picture);
+}
+
+TexturePtr BaseGameViewController::ReadPng(std::string_view saveName) const {
+  // What was stored a moment ago is known as pixels already: decoded, it would give the same.
+  if (const Pixels* pixels = Stored().PixelsOf(Preferences::GetString(saveName)))
+    return Texture::FromPixels(*pixels);
   const auto png = LoadBytes(saveName);
   return png ? Texture::Decode(*png) : nullptr;
+}
+
+StoredPictures& BaseGameViewController::Stored() const {
+  if (!storedPictures_) storedPictures_ = std::make_shared<StoredPictures>();
+  return *storedPictures_;
 }

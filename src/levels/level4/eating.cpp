@@ -85,8 +85,18 @@ void Eating::GrowItems(const SetNodes& nodes) {
 }
 
 void Eating::LayPictures(const Opening& opening) {
-  // What the table shows is what she eats.
-  for (const Picture& picture : opening.pictures) view->SavePng(picture.part, picture.key);
+  // Until its picture comes, a canvas would show what was bitten of it before.
+  for (const Picture& picture : opening.pictures) view->Get(picture.canvas, false);
+  StartRoutine(StorePictures(opening));
+}
+
+Routine Eating::StorePictures(const Opening& opening) {
+  // What the table shows is what she eats. Each picture stored is written to disk at once, which can take
+  // most of a frame on a busy machine: one a frame, while the items grow in.
+  for (const Picture& picture : opening.pictures) {
+    if (&picture != &opening.pictures.front()) co_await NextFrame();
+    view->SavePng(picture.part, picture.key);
+  }
   for (const Picture& picture : opening.pictures) {
     const auto painter = view->Get(picture.canvas, true)->Get<RenderTexturePainter>();
     painter->SetSourceTexture(view->ReadPng(picture.key));

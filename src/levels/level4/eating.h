@@ -79,6 +79,8 @@ class Eating : public Step {
   void BeforScenes();
   /// The table as Before brings it back: its dresser, shelves and the sets on them.
   void ForeseeTable();
+  /// What a shelf's tap stores of its set, encoded while the shelf waits for it.
+  void ForeseeOpenings();
 
   // The rows of eating_tables.h.
   struct Item;
@@ -94,6 +96,8 @@ class Eating : public Step {
   void GrowItems(const SetNodes& nodes);
   /// Each canvas is given the part of the table that it shows.
   void LayPictures(const Opening& opening);
+  /// Stores those parts, a frame apart, and gives the canvases what was stored.
+  Routine StorePictures(const Opening& opening);
   /// The hint from the eye-shadow brush to her mouth, and the set's voice.
   Routine PointToMouth(const char* voice);
   /// Puts the eye shadow's palette and its picture where the chosen shape needs them.

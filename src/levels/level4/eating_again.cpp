@@ -24,6 +24,7 @@ void Eating::Update() {
   }
   // What Before brings back is kept as if shown for as long as it is offered.
   if (view->ui->btnbefore->IsActiveSelf()) ForeseeTable();
+  if (view->make->IsActiveSelf()) ForeseeOpenings();
 }
 
 Routine Eating::RestartAfterChoice(Set set) {
@@ -46,6 +47,14 @@ void Eating::ForeseeTable() {
     const SetNodes& nodes = NodesOf(set);
     ForeseePictures(view->Get(nodes.shelf));
     if (view->Get(nodes.main)->IsActiveSelf()) ForeseePictures(view->Get(nodes.main));
+  }
+}
+
+void Eating::ForeseeOpenings() {
+  for (const Set set : kSets) {
+    if (!view->Get<SpriteTouch>(NodesOf(set).shelf)->IsEnabled()) continue;
+    for (const Picture& picture : kOpenings[static_cast<int>(set)].pictures)
+      view->ForeseeSavePng(picture.part);
   }
 }
 
