@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/start_up.h"
 #include "engine/audio/sound_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/heap.h"
@@ -24,6 +25,11 @@ namespace fs = std::filesystem;
 constexpr auto kFrameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
     std::chrono::duration<double>(Clock::kStep));
 
+// Seconds since 1970, to set a dropped frame beside what else the machine was doing then.
+double WallClockSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int FramesIn(float seconds) { return std::lround(seconds / Clock::kStep); }
@@ -41,7 +47,9 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   watch_.emplace(options_.watch, options_.application.dataFolder / "preferences.txt");
   // The timings and the memory are to be those of the game as it is shipped.
   if (!options_.stats && !watch_->IsWatchingMemory()) KeepFreedBlocks();
-  // The game opens its window at launch, so that the driver's share is in every figure from the first.
+  // The game opens its window at launch, so that the driver's share is in every figure from the first; timed,
+  // as the game opens it, before the first scene is asked for.
+  if (options_.stats) OpenWindowWhileIndexing([]() -> Window& { return Window::Current(); });
   if (watch_->IsWatchingMemory()) Gpu::Get();
 }
 
@@ -126,8 +134,10 @@ void Stage::RunTimedFrame() {
   TextureStream::Get().AwaitDecodingAhead(due);
   if (!counts) return;
   stats_.AddWork(work);
-  if (frameMs > Stats::kDroppedFrameMs)
-    fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}\n", frameMs, Seconds(), CurrentScene());
+  if (frameMs > Stats::kDroppedFrameMs) {
+    fmt::print(stderr, "dropped frame: {:.1f} ms at {:.2f} s in {}, wall clock {:.3f}\n", frameMs, Seconds(),
+               CurrentScene(), WallClockSeconds());
+  }
   if (work.bytesReadBack >= Stats::kHeavyReadBack || work.pixelsFilled >= Stats::kHeavyFill) {
     fmt::print(stderr, "heavy frame: {:.2f} MB read back, {:.1f} screenfuls filled at {:.2f} s in {}\n",
                work.bytesReadBack / 1e6, work.pixelsFilled / (kScreenWidth * kScreenHeight), Seconds(),

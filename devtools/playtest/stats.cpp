@@ -36,8 +36,8 @@ double PeakMemoryMb() {
 double ElapsedMs() { return Milliseconds(std::chrono::steady_clock::now() - kProcessStart).count(); }
 
 bool Stats::AddFrame(double frameMs, double drawMs) {
-  // The very first frame opens the window, inside the software driver's first draw, and loads the first scene
-  // at its end: it is part of the start, and a figure of its own.
+  // The very first frame is the software driver's first draw, and loads the first scene at its end: it is part
+  // of the start, and a figure of its own.
   if (++frames_ == 1) {
     windowFrameMs_ = frameMs;
     return false;

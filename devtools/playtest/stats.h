@@ -21,7 +21,7 @@ class Stats {
   static constexpr double kHeavyFill = 6.0 * kScreenWidth * kScreenHeight;
 
   /// The time a change of scene held the frame up is not counted here: it is a scene load's. Tells whether
-  /// the frame is one of those timed: the first, which opens the window, is a figure of its own.
+  /// the frame is one of those timed: the first, the driver's first draw, is a figure of its own.
   bool AddFrame(double frameMs, double drawMs);
   /// What the driver did in the frame just added.
   void AddWork(const GpuWork& work);

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/data_folder_option.h"
 #include "app/main_loop.h"
+#include "app/start_up.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) try {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) try {
   AddAdIdsOption(command, options.adIds);
   CLI11_PARSE(command, argc, argv);
 
-  Window& window = OpenGameWindow(fullscreen);
+  Window& window = OpenWindowWhileIndexing([&]() -> Window& { return OpenGameWindow(fullscreen); });
   Application application(options);
   application.Start(scene);
   RunMainLoop(application, window);

@@ -101,7 +101,7 @@ TEST_F(Level6BlenderTest, EachDragOfTheHeadTurnsItOnceWithOneClunk) {
   // The last opening keeps the handler that the first was given, and adds none.
   Drag("2blender_4headp1", "2blender_4headp2");
   EXPECT_EQ(lidIrons, 3) << "opened again";
-  EXPECT_EQ(view->Sibling<Level6::Blender>()->HeadOpenings(), 2);
+  EXPECT_EQ(view->Sibling<Level6::Blender>()->move2blender_4headp1Index, 2);
   for (int frame = 0; frame < 600 && !view->ui->btnNext->IsActive(); ++frame) Step();
   EXPECT_TRUE(view->ui->btnNext->IsActive()) << "the batter is shown off";
   EXPECT_EQ(lidIrons, 3);

@@ -59,4 +59,9 @@ void End(StepController& view, const StirPhase& phase) {
   view.ClearSpriteDragAndCollider(phase.stirrer);
 }
 
+void Finish(StepController& view, const StirPhase& last) {
+  End(view, last);
+  view.DoneWith(last.stirrer);
+}
+
 }  // namespace HeldStir

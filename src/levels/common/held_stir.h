@@ -39,5 +39,7 @@ void Work(StepController& view, const StirPhase& phase);
 void Rest(StepController& view, const StirPhase& phase);
 /// The phase's work is done: it rests, its highlight goes, and the stirrer is locked where it is.
 void End(StepController& view, const StirPhase& phase);
+/// The stir is over with this phase: it ends, and the stirrer jumps away as the step goes on.
+void Finish(StepController& view, const StirPhase& last);
 
 }  // namespace HeldStir

@@ -110,9 +110,8 @@ Routine Blender::FillJar() {
 
 Routine Blender::Move2bowl_1(NodeRef bowl, NodeRef jar) {
   view->SetCollider(jar, false);
-  view->TakeFromHand(bowl);
   RotateLocal(bowl, 45, 0.2f);
-  co_await MoveLocal(bowl, jar->Position() + Vec3(1.5f, 2.6f, -0.5f), 0.2f);
+  co_await view->TakeTo(bowl, jar->Position() + Vec3(1.5f, 2.6f, -0.5f));
   co_await view->JumpInPlace("2bowl_1s", "4blender_5fruits", 0.5f, 0.3f, "ice_pour", 0.5f);
   StartRoutine(
       view->DelayCallBack(0.5f, Bind([this] { view->PlayBigParticle("upStar_1", Vec3(0, -0.6f, 0)); })));
@@ -159,19 +158,15 @@ Routine Blender::Pour() {
   co_await Seconds(0.2f);
   co_await view->ObsDomoveInAndWait(kCup);
   view->VoSound("82");
-  co_await view->ObsDomoveInAndWait("move4blender_5");
-  co_await view->DragAndWait("move4blender_5", kCup, BindRoutine(&Blender::Movemove4blender_5), 0.2f);
-
-  co_await view->ObsDomoveInAndWait("move4lid_1");
-  co_await view->DragAndWait("move4lid_1", kCup, BindRoutine(&Blender::Movemove4lid_1));
+  co_await view->SlideInAndDrag("move4blender_5", kCup, BindRoutine(&Blender::Movemove4blender_5), 0.2f);
+  co_await view->SlideInAndDrag("move4lid_1", kCup, BindRoutine(&Blender::Movemove4lid_1));
 }
 
 Routine Blender::Movemove4blender_5(NodeRef jug, NodeRef cup) { return ::Pour(*view, jug, cup, kSlush); }
 
 Routine Blender::Movemove4lid_1(NodeRef lid, NodeRef cup) {
   view->VoSound("cap");
-  view->TakeFromHand(lid);
-  co_await MoveLocal(lid, view->Get("4lid_1")->Position(), 0.2f);
+  co_await view->TakeTo(lid, view->Get("4lid_1")->Position());
   view->Replace(lid, "4lid_1");
   view->RotateMa(cup, 10);
   view->_canGo = true;

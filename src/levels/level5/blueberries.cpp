@@ -115,18 +115,11 @@ Routine Blueberries::MakeWaterBlueberry() {
 
   co_await view->ObsDomoveInAndWait(kBowl);
   co_await Carry::BeginAndWait(*view, kIntoBowl, waterblue2List);
-  co_await view->EndStep({.voice = "longaward9",
-                          .particle = "par1",
-                          .at = Vec3(0, -2, 0),
-                          .seconds = 1,
-                          .props = {kBowl, "1pool_1"},
-                          .pause = 0.3f,
-                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
+  co_await view->ShowOffBowl("longaward9", kBowl, "1pool_1", false);
 }
 
 Routine Blueberries::Movewaterblues(NodeRef berry, NodeRef /*pool*/) {
-  waterblueIndex = Carry::Take(*view, kIntoPool, berry, waterblueList);
-  co_await Carry::Land(*view, kIntoPool, berry, waterblueIndex);
+  co_await view->CarryIn(kIntoPool, berry, waterblueList, waterblueIndex);
   BlockLayer::Remove();
   view->Shake(PoolBerry(waterblueIndex));
   if (Carry::HintNext(*view, kIntoPool, waterblueList)) co_return;
@@ -194,8 +187,7 @@ void Blueberries::FinishiWaterBlueberry() {
 }
 
 Routine Blueberries::Movewaterblue2s(NodeRef berry, NodeRef /*bowl*/) {
-  ovewaterblue2sIndex = Carry::Take(*view, kIntoBowl, berry, waterblue2List);
-  co_await Carry::Land(*view, kIntoBowl, berry, ovewaterblue2sIndex);
+  co_await view->CarryIn(kIntoBowl, berry, waterblue2List, ovewaterblue2sIndex);
   BlockLayer::Remove();
   view->Nudge(kBowl, 0.1f, 0.3f);
   if (Carry::HintNext(*view, kIntoBowl, waterblue2List)) co_return;

@@ -124,12 +124,9 @@ Routine Fruit::CutSlice(Kind kind, NodeRef knife, NodeRef fruit) {
   const Cutting& cutting = Of(kind);
   const int number = ++(this->*cutting.slices);
   const Slice& slice = cutting.strokes[number - 1];
-  view->TakeFromHand(knife);
   if (slice.said == Said::AtTouch) view->VoSound(slice.voice, slice.voiceDelay);
   this->*cutting.knifePos = slice.knifeAt;
-  co_await MoveLocal(knife, slice.knifeAt, 0.2f);
-  view->VoSound("cut", 0.2f);
-  co_await MoveLocalY(knife, kStrokeEnd, 0.8f);
+  co_await view->CutDown(knife, slice.knifeAt, 0.2f, kStrokeEnd);
   if (slice.said == Said::KnifeDown) view->VoSound(slice.voice);
   view->PlayBigParticle(slice.particle, fruit);
   knife->Get<SpriteDrag>()->BackPosition();
@@ -157,9 +154,8 @@ void Fruit::React(const Slice& slice) {
 // ---- Trimming
 
 Routine Fruit::LayOnLine(Kind kind, NodeRef knife) {
-  view->TakeFromHand(knife);
   RotateLocal(knife, 0, 0.2f);
-  co_await MoveLocal(knife, kLineStart, 0.2f);
+  co_await view->TakeTo(knife, kLineStart);
   view->VoSound("drop_fruit");
   knife->SetActive(false);
   view->Get(Of(kind).PathKnife(), true);
@@ -176,9 +172,8 @@ void Fruit::HoldKnife(Kind kind, bool held) {
 void Fruit::FinishTrim(Kind kind) {
   const Cutting& cutting = Of(kind);
   if (cutting.praise) view->VoSound(cutting.praise);
-  view->Get("cutaudio", false);
+  HoldKnife(kind, false);
   const NodeRef knife = view->Get(cutting.PathKnife());
-  knife->Get<PathTween>()->Pause();
   view->Hide({cutting.Highlight(), cutting.Line()});
   StartRoutine(DropStrip(kind));
   view->ClearSpriteTouchAndCollider(knife);

@@ -100,8 +100,7 @@ Routine FruitPlate::FillMould() {
 }
 
 Routine FruitPlate::PourWater() {
-  co_await view->ObsDomoveInAndWait("3bottle_2s");
-  co_await view->DragAndWait("3bottle_2s", "2mould", BindRoutine(&FruitPlate::Move3bottle_2s), 0.5f);
+  co_await view->SlideInAndDrag("3bottle_2s", "2mould", BindRoutine(&FruitPlate::Move3bottle_2s), 0.5f);
   const NodeRef mould = view->Get("2mould");
   Scale(mould, 0.8f, 0.2f);
   JumpLocal(mould, kOnFreezer, 0.5f, 1, 0.3f).OnComplete(Bind([this] {
@@ -146,8 +145,7 @@ Routine FruitPlate::TakeOutIce() {
 
 Routine FruitPlate::Movebowlfruitsi(NodeRef fruit, NodeRef /*mould*/) {
   const int count = ++movebowlfruitsiIndex;
-  bowlfruitsiIndex = Carry::Take(*view, kIntoMould, fruit, furitsList);
-  co_await Carry::Land(*view, kIntoMould, fruit, bowlfruitsiIndex);
+  co_await view->CarryIn(kIntoMould, fruit, furitsList, bowlfruitsiIndex);
   if (count == 3) view->VoSound("award9");
   if (count == 5) view->VoSound("award10");
   view->Nudge("2mould", 0.1f, 0.3f);
@@ -242,8 +240,7 @@ void FruitPlate::OpenFrozenPlate() {
 
 Routine FruitPlate::MoveMakeBlendertablefruitplate(NodeRef piece, NodeRef /*bowl*/) {
   const int count = ++MoveMakeBlendertablefruitplateIndex;
-  blendertablefruitplateIndex = Carry::Take(*view, kIntoBowl, piece, iceLiset);
-  co_await Carry::Land(*view, kIntoBowl, piece, blendertablefruitplateIndex);
+  co_await view->CarryIn(kIntoBowl, piece, iceLiset, blendertablefruitplateIndex);
   if (count == 3) view->VoSound("award11");
   if (count == 5) view->VoSound("award13");
   view->Nudge("icebowl", 0.1f, 0.3f);

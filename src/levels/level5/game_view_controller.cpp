@@ -27,6 +27,40 @@ Routine GameViewController::Go() {
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }
 
+Routine GameViewController::SlideInAndDrag(NodeOrName tool, NodeOrName target,
+                                           Callback<NodeRef, NodeRef> onArrival, float pause) {
+  co_await ObsDomoveInAndWait(tool);
+  co_await DragAndWait(tool, target, std::move(onArrival), pause);
+}
+
+Routine GameViewController::TakeTo(NodeRef tool, Vec3 at) {
+  TakeFromHand(tool);
+  co_await MoveLocal(tool, at, 0.2f);
+}
+
+Routine GameViewController::CutDown(NodeRef knife, Vec3 at, float chopDelay, float bottom) {
+  co_await TakeTo(knife, at);
+  VoSound("cut", chopDelay);
+  co_await MoveLocalY(knife, bottom, 0.8f);
+}
+
+Routine GameViewController::CarryIn(const CarryRow& row, NodeRef piece, std::vector<NodeRef>& left,
+                                    int& number) {
+  number = Carry::Take(*this, row, piece, left);
+  co_await Carry::Land(*this, row, piece, number);
+}
+
+Routine GameViewController::ShowOffBowl(const char* voice, const char* bowl, const char* stand, bool ad) {
+  co_await EndStep({.voice = voice,
+                    .particle = "par1",
+                    .at = Vec3(0, -2, 0),
+                    .seconds = 1,
+                    .props = {bowl, stand},
+                    .ad = ad,
+                    .pause = 0.3f,
+                    .flourish = Bind([this, bowl] { JumpTwo(bowl, 0.6f, 2, 0.6f); })});
+}
+
 COMPONENT(GameViewController, StepController) {}
 
 }  // namespace Level5

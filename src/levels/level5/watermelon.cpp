@@ -57,23 +57,13 @@ Routine Watermelon::ShowOff() {
   const NodeRef bowl = view->Get(kBowl);
   Scale(bowl, 1, 0.3f);
   JumpLocal(bowl, {0, -0.45f, -1}, 0.3f, 1, 0.3f).OnComplete(Bind([this] { view->Shake(kBowl); }));
-  co_await view->EndStep({.voice = "longaward3",
-                          .particle = "par1",
-                          .at = Vec3(0, -2, 0),
-                          .seconds = 1,
-                          .props = {kBowl, "MakeBlendertablew"},
-                          .ad = true,
-                          .pause = 0.3f,
-                          .flourish = Bind([this] { view->JumpTwo(kBowl, 0.6f, 2, 0.6f); })});
+  co_await view->ShowOffBowl("longaward3", kBowl, "MakeBlendertablew", true);
 }
 
 // ---- The cut
 
 Routine Watermelon::Moveknife_4(NodeRef knife, NodeRef /*melon*/) {
-  view->TakeFromHand(knife);
-  co_await MoveLocal(knife, {0.53f, 0.3f, -1.13f}, 0.2f);
-  view->VoSound("cut", 0.4f);
-  co_await MoveLocalY(knife, -1.69f, 0.8f);
+  co_await view->CutDown(knife, {0.53f, 0.3f, -1.13f}, 0.4f, -1.69f);
   view->PlayBigParticle("heartLinePar", Vec3(0, 0.16f, 0));
   view->ToolJumpAway(knife);
   MoveLocalX(view->Get("1cutwatermelon_1"), 0.93f, 0.2f);

@@ -60,16 +60,21 @@ PourRow SugarOf(const Mix& mix) {
 }  // namespace
 
 Routine Blender::MakeBlender() {
-  co_await Seconds(0.5f);
-  co_await view->BringIn("blender_4", nullptr, 0.2f);
+  co_await view->BringInFirst("blender_4");
   co_await view->DragShownAndWait("2blender_4headp1", "2blender_4headp2",
                                   Bind(&Blender::Move2blender_4headp1), 0.1f);
-  co_await ShutOnBowl();
-  co_await SaltBowl();
+  co_await view->BringIn("blenderbowl", nullptr, 0.2f);
+  co_await view->DragShownAndWait("2blender_4headp3", "2blender_4headp4",
+                                  Bind(&Blender::Move2blender_4headp12), 0.6f);
+  MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
+  view->VoSound("88");
+  co_await Seconds(1);
+  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true, 0.7f);
   view->VoSound("89");
   co_await PressButton(1, 0.7f);
   co_await PressButton(2, 0.8f);
-  co_await SpoonInSugar();
+  co_await view->BringIn("sugarspoon3", "52", 0.2f);
+  co_await view->DragAndWait("sugarspoon3", "blenderbowl", Bind(&Blender::Movesugarspoon3), 0.7f);
   co_await PressButton(3, 0.2f);
   // The handle keeps the opening handler it was given at first.
   view->OfferShown("2blender_4headp1", "2blender_4headp2");
@@ -77,26 +82,8 @@ Routine Blender::MakeBlender() {
   co_await ShowOff();
 }
 
-Routine Blender::ShutOnBowl() {
-  co_await view->BringIn("blenderbowl", nullptr, 0.2f);
-  co_await view->DragShownAndWait("2blender_4headp3", "2blender_4headp4",
-                                  Bind(&Blender::Move2blender_4headp12), 0.6f);
-}
-
-Routine Blender::SaltBowl() {
-  MoveLocalX(view->Get("slathand", true), 2.16f, 0.8f);
-  view->VoSound("88");
-  co_await Seconds(1);
-  co_await view->TapAndWait(BindRoutine(&Blender::Salt), "slathandpos", true, 0.7f);
-}
-
 Routine Blender::PressButton(int blend, float pause) {
   co_await view->TapAndWait(Bind([this, blend] { StartRoutine(Blend(blend)); }), "blender_4btn", true, pause);
-}
-
-Routine Blender::SpoonInSugar() {
-  co_await view->BringIn("sugarspoon3", "52", 0.2f);
-  co_await view->DragAndWait("sugarspoon3", "blenderbowl", Bind(&Blender::Movesugarspoon3), 0.7f);
 }
 
 Routine Blender::ShowOff() {

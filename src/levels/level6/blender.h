@@ -13,8 +13,6 @@ class Blender : public Step {
 
   /// The head's handle has reached the mark above it: the head tilts open.
   void Move2blender_4headp1(NodeRef handle, NodeRef mark);
-  /// Times the head was opened.
-  int HeadOpenings() const { return move2blender_4headp1Index; }
   /// The open head's handle has reached the mark below it: the head shuts on the bowl.
   void Move2blender_4headp12(NodeRef handle, NodeRef mark);
   // A sugar spoon has reached the bowl. Each pours the sugar of its own blend.
@@ -22,12 +20,11 @@ class Blender : public Step {
   void Movesugarspoon2(NodeRef spoon, NodeRef bowl) { StartRoutine(PourSugar(2, spoon, bowl)); }
   void Movesugarspoon(NodeRef spoon, NodeRef bowl) { StartRoutine(PourSugar(1, spoon, bowl)); }
 
+  int move2blender_4headp1Index = 0;  ///< Times the head was opened.
+
  private:
-  Routine ShutOnBowl();
-  Routine SaltBowl();
   /// Offers the button for the blend, and waits for it to end and a pause after.
   Routine PressButton(int blend, float pause);
-  Routine SpoonInSugar();
   Routine ShowOff();
   /// The handle goes home, hidden with its mark, the lid sounds, and the head tilts open or shuts with a
   /// shake.
@@ -35,8 +32,6 @@ class Blender : public Step {
   Routine Salt();
   Routine Blend(int blend);
   Routine PourSugar(int blend, NodeRef spoon, NodeRef bowl);
-
-  int move2blender_4headp1Index = 0;
 };
 
 }  // namespace Level6

@@ -26,10 +26,8 @@ class ColorPlate : public Step {
   };
 
  private:
-  Routine PourWarmColours();
-  Routine ShowOff();
-  /// Lets the child take the bottles still on the table, hinting at the first.
-  void OfferBottles();
+  /// Offers the group of the next bottle, hinting at it, until `left` bottles are still to pour.
+  Routine PourGroup(std::size_t left);
   void PourFrom(std::span<const Colour> colours, NodeRef bottle, NodeRef plate);
 
   std::vector<NodeRef> colorList;  ///< The bottles not yet poured, in the order they are offered.

@@ -1,7 +1,6 @@
 #include "levels/level6/cream_plate.h"
 
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "levels/common/hold_work.h"
 #include "levels/common/motion.h"
 #include "levels/common/pour.h"
@@ -69,23 +68,18 @@ constexpr Motion TrayHop(float height) { return {.squash = 0.15f, .hop = height,
 Routine CreamPlate::MakeCreamPlate() {
   co_await view->SetScene(0, 0.5f);
   co_await view->BringIn(kTray, nullptr, 0.2f);
-  co_await Butter();
-  co_await LayPaper();
-  co_await PipeDrops();
-  co_await ShowOff();
-}
-
-Routine CreamPlate::Butter() {
   view->VoSound("96");
   co_await view->BringIn(kKnife, nullptr, 0.2f);
   view->OfferDrag(kKnife, kTray, kKnife, Patch(1))
       .OnHoverEnterEvent.Add(BindRoutine(&CreamPlate::Movebutterknife));
   co_await view->CanGoAndPraise("award12", 1.2f);
-}
-
-Routine CreamPlate::LayPaper() {
   co_await view->ObsDomoveInAndWait(kPaper);
   co_await view->CanGoAndPause(1.2f);
+  co_await PipeDrops();
+
+  Answer(*view, kTray, TrayHop(1));
+  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+  co_await view->EndStep({"129", "par184", Vec3(0, -2, 0), 1.5f, {kTray}});
 }
 
 Routine CreamPlate::PipeDrops() {
@@ -107,12 +101,6 @@ Routine CreamPlate::PipeDrops() {
     if (i + 1 < kBags.size()) co_await Seconds(1.2f);
   }
   view->ObMoveAway(kGlass);
-}
-
-Routine CreamPlate::ShowOff() {
-  Answer(*view, kTray, TrayHop(1));
-  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
-  co_await view->EndStep({"129", "par184", Vec3(0, -2, 0), 1.5f, {kTray}});
 }
 
 Routine CreamPlate::Movebutterknife(NodeRef knife, NodeRef tray) {

@@ -30,10 +30,7 @@ class CreamPlate : public Step {
   Routine Movepipingbag(NodeRef bag, const Bag& row);
 
  private:
-  Routine Butter();
-  Routine LayPaper();
   Routine PipeDrops();
-  Routine ShowOff();
 
   int movebutterknifeIndex = 0;  ///< Strokes of butter on the tray.
   Vec3 knifepos{0};              ///< Where the knife stands, locally, for the latest stroke.

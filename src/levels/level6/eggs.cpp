@@ -27,8 +27,6 @@ constexpr Cut kCuts[kEggs]{
     {{2.5f, 1.44f, -0.57f}, {1, 1}, 0.6f},
 };
 
-const Ending kEnding{"87", "par184", Vec3(0, -1.9f, 0), 1, {"planks", "bowl_3"}, false, 0.3f};
-
 std::string OnBoard(int egg) { return Numbered(kOntoBoard.slots, egg); }
 
 }  // namespace
@@ -40,23 +38,17 @@ Routine Eggs::MakeKnifeEgg() {
   view->VoSound("drop_shelf", 0.4f);
   co_await Seconds(0.8f);
   view->Get("planks_p", false);
-  co_await LayEggs();
-  co_await CrackEggs();
-  co_await Seconds(1);
-  view->Shake("bowl_3");
-  co_await view->EndStep(kEnding);
-}
 
-Routine Eggs::LayEggs() {
   co_await view->BringIn("eggbowl1");
   co_await Carry::BeginAndWait(*view, kOntoBoard, egg1List);
   co_await view->SendAway("eggbowl1", 0.65f);
-}
 
-Routine Eggs::CrackEggs() {
   co_await view->SlideIn({"bowl_3", "eggknife"});
   view->VoSound("85");
   co_await view->DragAndWait("eggknife", OnBoard(1), BindRoutine(&Eggs::Moveeggknife));
+  co_await Seconds(1);
+  view->Shake("bowl_3");
+  co_await view->EndStep({"87", "par184", Vec3(0, -1.9f, 0), 1, {"planks", "bowl_3"}, false, 0.3f});
 }
 
 Routine Eggs::MoveEggs(NodeRef egg, NodeRef /*board*/) {
@@ -111,9 +103,7 @@ Routine Eggs::RunOut(NodeRef egg) {
 Routine Eggs::GrowWhite(int cut) {
   co_await Seconds(1.8f);
   if (cut == 1) view->VoSound("award3");
-  const NodeRef white = view->Get("1eggwhite_1");
-  ScaleX(white, kCuts[cut - 1].white.x, 1.5f);
-  ScaleY(white, eggwhitefl, 1.5f);
+  Scale(view->Get("1eggwhite_1"), Vec2(kCuts[cut - 1].white.x, eggwhitefl), 1.5f);
 }
 
 COMPONENT(Eggs, Component) { METHOD(MoveEggs, Moveeggknife); }

@@ -18,8 +18,6 @@ class Eggs : public Step {
   Routine Moveeggknife(NodeRef knife, NodeRef egg);
 
  private:
-  Routine LayEggs();
-  Routine CrackEggs();
   /// The egg opens: its white runs out, and then its yolk.
   Routine RunOut(NodeRef egg);
   Routine GrowWhite(int cut);

@@ -36,6 +36,11 @@ Routine GameViewController::Go() {
   co_await Seconds(0.3f);
 }
 
+Routine GameViewController::BringInFirst(NodeOrName first) {
+  co_await Seconds(0.5f);
+  co_await BringIn(first, nullptr, 0.2f);
+}
+
 Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, NodeOrName left,
                                          NodeOrName right) {
   co_await ObsDomoveInAndWait(middle);
@@ -43,6 +48,18 @@ Routine GameViewController::BringInThree(NodeOrName middle, const char* voice, N
   ObsDomoveInAndWait(left);
   co_await NextFrame();
   co_await BringIn(right, nullptr, 0.2f);
+}
+
+Routine GameViewController::BringGroupIn(const char* group) {
+  MoveLocalX(Get(group, true), 0, 0.8f);
+  co_await Seconds(1);
+}
+
+Routine GameViewController::SlideOff(std::vector<NodeOrName> nodes, float x, float seconds) {
+  Tween gone;
+  for (const NodeOrName& node : nodes) gone = MoveLocalX(Get(node), x, seconds);
+  co_await gone;
+  for (const NodeOrName& node : nodes) Get(node)->SetActive(false);
 }
 
 void GameViewController::StartDec() { Sibling<Decorating>()->StartDec(); }

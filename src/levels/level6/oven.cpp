@@ -6,7 +6,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
-#include "engine/tween/scene_tween.h"
 #include "engine/ui/text.h"
 #include "levels/common/oven_loading.h"
 #include "painting/display_sprite_frames.h"
@@ -28,18 +27,7 @@ const Finale kFinale{"99", "4in_1", Finale::Hops, 1.4f, "Hit_tex1", Vec3(0, 3, 0
 }  // namespace
 
 Routine Oven::MakeOvenCreamPlate() {
-  co_await Seconds(0.5f);
-  co_await view->BringIn("oven_1", nullptr, 0.2f);
-  co_await LoadOven();
-  view->VoSound("98");
-  co_await view->DragShownAndWait("4oven_btnp1", "4oven_btnp2", Bind(&Oven::Move4oven_btnp1), 0.2f);
-  co_await view->BringIn("timerclock");
-  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
-  co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
-  co_await view->ShowOff(kFinale);
-}
-
-Routine Oven::LoadOven() {
+  co_await view->BringInFirst("oven_1");
   co_await LoadTray(*view, {.door = "4oven_door",
                             .opens = Bind([this] { SwingDoor(true, "TapPart"); }),
                             .opening = 0.6f,
@@ -48,8 +36,17 @@ Routine Oven::LoadOven() {
                             .putsIn = Bind(&Oven::PutTrayIn),
                             .goingIn = 0.8f,
                             .openDoor = "4oven_door2",
-                            .shuts = Bind(&Oven::ShutDoor)});
+                            .shuts = Bind([this] {
+                              SwingDoor(false, "TapPart1");
+                              view->_canGo = true;
+                            })});
   co_await view->CanGoAndPause(1);
+  view->VoSound("98");
+  co_await view->DragShownAndWait("4oven_btnp1", "4oven_btnp2", Bind(&Oven::Move4oven_btnp1), 0.2f);
+  co_await view->BringIn("timerclock");
+  co_await view->TapAndWait(BindRoutine(&Oven::Bake), "timerclockbtn", true, 0.8f);
+  co_await view->TapAndWait(BindRoutine(&Oven::TakeTrayOut), "4oven_door", true);
+  co_await view->ShowOff(kFinale);
 }
 
 void Oven::SwingDoor(bool open, std::string_view burst) {
@@ -71,11 +68,6 @@ void Oven::PutTrayIn() {
     view->PlayBigParticle("3play", Vec3(0));
     PunchScale(view->Get("oven_1"), 0.1f, 0.3f, 1, 0.01f);
   }));
-}
-
-void Oven::ShutDoor() {
-  SwingDoor(false, "TapPart1");
-  view->_canGo = true;
 }
 
 void Oven::Move4oven_btnp1(NodeRef grip, NodeRef mark) {

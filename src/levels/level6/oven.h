@@ -24,12 +24,9 @@ class Oven : public Step {
   int timer2 = 60;    ///< The clock's count of seconds.
 
  private:
-  /// The door opens, the tray goes in and the door shuts.
-  Routine LoadOven();
   /// The door swings open or shut, and the oven shakes with a burst of `burst`.
   void SwingDoor(bool open, std::string_view burst);
   void PutTrayIn();
-  void ShutDoor();
   Routine TakeTrayOut();
   /// Counts the clock down, a tick at a time, while it runs.
   void Update() override;

@@ -42,15 +42,13 @@ Routine Pan::MoveendmoveplateList(NodeRef drop, NodeRef /*pan*/) {
   co_await view->LayInPlace(drop, cup);
   Answer(*view, cup, number % 2 == 1 ? kHop : kWobble);
   view->PlayRandomSmallParticle(cup);
-  if (endmoveplateList.empty()) {
-    view->ObMoveAway("endmoveplate");
-    view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
-    StartRoutine(Rise());
-  }
+  if (endmoveplateList.empty()) StartRoutine(Rise());
   co_await Carry::AfterLanding(*view, kIntoPan, endmoveplateList, 0.2f);
 }
 
 Routine Pan::Rise() {
+  view->ObMoveAway("endmoveplate");
+  view->PlayBigParticle("par190", Vec3(0, -1.5f, 0));
   co_await Seconds(0.8f);
   co_await MoveLocalY(view->Get("5_pan"), 1, 0.4f);
   view->VoSound("bounce1", 0.25f);

@@ -17,6 +17,7 @@ class Pan : public Step {
   Routine MoveendmoveplateList(NodeRef drop, NodeRef pan);
 
  private:
+  /// The tray leaves, and the full pan rises with its drops hopping in turn.
   Routine Rise();
 
   std::vector<NodeRef> endmoveplateList;  ///< The drops still on the tray.

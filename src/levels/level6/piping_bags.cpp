@@ -114,12 +114,9 @@ Routine PipingBags::StripeAll(int set) {
 Routine PipingBags::SwapSets() {
   view->VoSound("award7");
   co_await Seconds(1.6f);
-  for (const char* bag : {"bagyellows", "bagpinks", "bagoranges"}) MoveLocalX(view->Get(bag), 8, 0.8f);
-  co_await Seconds(0.8f);
-  view->Hide({"bagyellows", "bagpinks", "bagoranges"});
+  co_await view->SlideOff({"bagyellows", "bagpinks", "bagoranges"}, 8, 0.8f);
   co_await Seconds(0.4f);
-  MoveLocalX(view->Get("bagss2", true), 0, 0.8f);
-  co_await Seconds(1);
+  co_await view->BringGroupIn("bagss2");
 }
 
 Routine PipingBags::StandOnTips() {
@@ -133,13 +130,6 @@ Routine PipingBags::StandOnTips() {
 
 // ---- Unfolding and folding shut
 
-NodeRef PipingBags::BagOfTab(int set, NodeRef tab, int fold) const {
-  for (const char* bag : kSets[set].bags) {
-    if (tab->name == Tab(bag, Fold(fold), 1)) return view->Get(bag);
-  }
-  return {};
-}
-
 void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   if (fold == kUnfold && kSets[set].praisesUnfolding) {
     ++movebagpinksIndex;
@@ -149,13 +139,17 @@ void PipingBags::Refold(int set, int fold, NodeRef tab, NodeRef mark) {
   view->HideMoveHand();
   view->Hide({tab, mark});
   if (fold == kUnfold || kSets[set].saysFoldShut) view->VoSound("fold");
-  const NodeRef bag = BagOfTab(set, tab, fold);
-  if (bag) StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));
+  // The bag of the set whose tab for that fold this is.
+  for (const char* name : kSets[set].bags) {
+    if (tab->name != Tab(name, Fold(fold), 1)) continue;
+    const NodeRef bag = view->Get(name);
+    bagpname = name;
+    MoveLocalY(bag, fold == kUnfold ? kOpenY : kClosedY, 0.3f).Delay(0.6f);
+    StartRoutine(fold == kUnfold ? Open(bag) : Close(bag));
+  }
 }
 
 Routine PipingBags::Open(NodeRef bag) {
-  bagpname = bag->name;
-  MoveLocalY(bag, kOpenY, 0.3f).Delay(0.6f);
   Fade(OpenBag(bag), 1, 0.3f);
   co_await Fade(ClosedBag(bag), 0, 0.6f);
   view->PlayBigParticle(Puff(), bag);
@@ -164,8 +158,6 @@ Routine PipingBags::Open(NodeRef bag) {
 }
 
 Routine PipingBags::Close(NodeRef bag) {
-  bagpname = bag->name;
-  MoveLocalY(bag, kClosedY, 0.3f).Delay(0.6f);
   Fade(ClosedBag(bag)->Child(0), 1, 0.3f);
   Fade(ClosedBag(bag), 1, 0.3f);
   Fade(OpenBag(bag)->Child(0), 0, 0.6f);

@@ -56,8 +56,6 @@ class PipingBags : public Step {
   void Refold(int set, int fold, NodeRef tab, NodeRef mark);
   Routine Open(NodeRef bag);
   Routine Close(NodeRef bag);
-  /// The bag of the set whose tab for that fold this is.
-  NodeRef BagOfTab(int set, NodeRef tab, int fold) const;
 
   Routine Dip(int set, NodeRef pen, NodeRef target);
   /// The pen's tip takes the paint of its display, which goes from the plate's spot.

@@ -22,40 +22,32 @@ struct ScoopCream::Reaction {
 /// One bag. Its parts are named after it: "1" and "2" the open bag's front and nozzle, "_cream" the cream in
 /// it, "_1" the shut bag, "_2" the clip on it, and "move…_2" the clip that the child brings.
 struct ScoopCream::Bag {
-  const char* name;
+  std::string name;
   const char* glass;
   Reaction pressedIn;  ///< Its tween has taken it to the bottom of the glass, which answers.
   Reaction tied;       ///< Its clip has reached it, and the bag answers.
 };
 
-/// A scoop that carries three portions from its bowl, one into each bag of its batch.
-struct ScoopCream::Scoop {
-  const char* handler;
-  const char* tool;
-  const char* bowl;
-  int firstBag;                      ///< Its bags are this one of the table and the next two, in glass order.
-  std::array<float, 3> creamGrowth;  ///< How long the cream in each bag takes to rise.
-  bool landingSpeaks;                ///< The second portion says "drop_batter" as it lands, not as it tips.
-  bool bowlSlidesOut;                ///< After the third dip; otherwise it is carried off to the left.
-};
-
-/// Three bags, pressed in, filled and tied together.
+/// Three bags, pressed in, filled and tied together. Their scoop carries three portions from its bowl, one
+/// into each bag; the portions are named after it, "creamscoop1cream1" to "creamscoop1cream3".
 struct ScoopCream::Batch {
-  const Scoop& scoop;
-  const char* arrival;        ///< As the bags come in.
+  int firstBag;         ///< Its bags are this one of the table and the next two, in glass order.
+  const char* arrival;  ///< As the bags come in.
+  const char* handler;  ///< The scoop's, which the scene binds.
+  const char* scoop;
+  const char* bowl;
   const char* beforeFilling;  ///< As the bowl is called for, if anything.
   float pauseBeforeScoopVoice;
   const char* scoopVoice;
   float pauseAfterScoopVoice;
+  std::array<float, 3> creamGrowth;  ///< How long the cream in each bag takes to rise.
+  bool landingSpeaks;                ///< The second portion says "drop_batter" as it lands, not as it tips.
+  bool bowlSlidesOut;                ///< After the third dip; otherwise it is carried off to the left.
   const char* filled;
   float pauseBetweenClips;
 };
 
 namespace {
-
-std::string Named(std::string_view node, std::string_view suffix) {
-  return fmt::format("{}{}", node, suffix);
-}
 
 constexpr std::array kSinkingParts{Hold::kItself};
 /// Held down, a bag sinks by its own tween, with no sound; its end is the bag's own.
@@ -79,41 +71,33 @@ const ScoopCream::Bag kBags[]{
 };
 // clang-format on
 
-const ScoopCream::Scoop kScoops[]{
-    {"Movecreamscoop1", "creamscoop1", "creambowl1", 0, {0.4f, 0.4f, 0.4f}, true, false},
-    {"Movecreamscoop2", "creamscoop2", "creambowl2", 3, {0.8f, 0.8f, 0.5f}, false, true},
-};
-
+// clang-format off
 const ScoopCream::Batch kBatches[]{
-    {kScoops[0], "42", nullptr, 0.3f, "94", 0, "award9", 0.2f},
-    {kScoops[1], "11_1", "award10", 0, "94_1", 0.3f, "award11", 0.3f},
+    {0, "42", "Movecreamscoop1", "creamscoop1", "creambowl1", nullptr, 0.3f, "94", 0, {0.4f, 0.4f, 0.4f}, true, false,
+     "award9", 0.2f},
+    {3, "11_1", "Movecreamscoop2", "creamscoop2", "creambowl2", "award10", 0, "94_1", 0.3f, {0.8f, 0.8f, 0.5f}, false,
+     true, "award11", 0.3f},
 };
+// clang-format on
 
 /// The cream left in the bowl after each dip, by the scoop's count of calls.
 constexpr std::array<std::pair<int, float>, 3> kDips{{{1, 1}, {3, 0.8f}, {5, 0.6f}}};
 
-/// The bag of the scoop's batch in glass `glass` (0 to 2).
-const ScoopCream::Bag& BagOf(const ScoopCream::Scoop& scoop, int glass) {
-  return kBags[scoop.firstBag + glass];
+/// The batch's bag in glass `glass` (0 to 2).
+const ScoopCream::Bag& BagOf(const ScoopCream::Batch& batch, int glass) {
+  return kBags[batch.firstBag + glass];
 }
 
 /// The batch's bags, in glass order.
 std::array<NodeRef, 3> BagsOf(const StepController& view, const ScoopCream::Batch& batch) {
-  return {view.Get(BagOf(batch.scoop, 0).name), view.Get(BagOf(batch.scoop, 1).name),
-          view.Get(BagOf(batch.scoop, 2).name)};
-}
-
-/// The portion on the scoop for its dip `dip` (1 to 3).
-std::string Portion(const ScoopCream::Scoop& scoop, int dip) {
-  return fmt::format("{}cream{}", scoop.tool, dip);
+  return {view.Get(BagOf(batch, 0).name), view.Get(BagOf(batch, 1).name), view.Get(BagOf(batch, 2).name)};
 }
 
 }  // namespace
 
 Routine ScoopCream::MakeScoopCream() {
   co_await Seconds(0.5f);
-  MoveLocalX(view->Get("cups1", true), 0, 0.8f);
-  co_await Seconds(1);
+  co_await view->BringGroupIn("cups1");
 
   for (const Batch& batch : kBatches) {
     co_await PressBagsIn(batch);
@@ -151,8 +135,7 @@ void ScoopCream::PressedIn(const Bag& bag) {
   std::erase(pipingbagList, node);
   node->Child(0)->SetActive(false);
   Hold::Release(*view, kSinking, node);
-  // Down in its glass, it has nothing more to do with a finger; its collider stays for the scoop and the
-  // clip.
+  // Down in its glass, it is done with the finger; its collider stays for the scoop and the clip.
   view->Get<SpriteTouch>(node)->SetEnabled(false);
   Answer(*view, bag.glass, bag.pressedIn.motion);
   view->PlayBigParticle(bag.pressedIn.particle, bag.glass);
@@ -161,34 +144,30 @@ void ScoopCream::PressedIn(const Bag& bag) {
 // ---- The scoop
 
 Routine ScoopCream::FillBags(const Batch& batch) {
-  const Scoop& scoop = batch.scoop;
   if (batch.beforeFilling) view->VoSound(batch.beforeFilling);
   view->_canGo = false;
   co_await Seconds(0.3f);
-  co_await view->BringIn(scoop.bowl, nullptr, batch.pauseBeforeScoopVoice);
+  co_await view->BringIn(batch.bowl, nullptr, batch.pauseBeforeScoopVoice);
   view->VoSound(batch.scoopVoice);
   co_await Seconds(batch.pauseAfterScoopVoice);
-  co_await view->ObsDomoveInAndWait(scoop.tool);
+  co_await view->ObsDomoveInAndWait(batch.scoop);
 
-  view->OfferTool(scoop.tool, scoop.bowl);
+  view->OfferTool(batch.scoop, batch.bowl);
   co_await view->CanGoAndPraise(batch.filled, 0.3f);
 }
 
-int& ScoopCream::CallsOf(const Scoop& scoop) {
-  return &scoop == &kScoops[0] ? movecreamscoopIndex : movecreamscoop2Index;
-}
-
-void ScoopCream::Scooped(const Scoop& scoop, NodeRef tool, NodeRef target) {
+void ScoopCream::Scooped(const Batch& batch, NodeRef tool, NodeRef target) {
   view->TakeFromHand(tool);
-  const int call = ++CallsOf(scoop);
+  int& calls = &batch == &kBatches[0] ? movecreamscoopIndex : movecreamscoop2Index;
+  const int call = ++calls;
   view->SetCollider(target, false);
-  if (target->name == scoop.bowl) StartRoutine(Dip(scoop, tool, target, call));
+  if (target->name == batch.bowl) StartRoutine(Dip(batch, tool, target, call));
   for (int glass = 0; glass < 3; ++glass) {
-    if (target->name == BagOf(scoop, glass).name) StartRoutine(Pour(scoop, tool, glass));
+    if (target->name == BagOf(batch, glass).name) StartRoutine(Pour(batch, tool, glass));
   }
 }
 
-Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call) {
+Routine ScoopCream::Dip(const Batch& batch, NodeRef tool, NodeRef bowl, int call) {
   // The bowl's parent stands at the origin, so its place in the world is the scoop's local one too.
   co_await MoveLocal(tool, bowl->Position() + Vec3(0.8f, 0.7f, -4), 0.2f);
   co_await RotateLocal(tool, -41, 0.2f);
@@ -196,43 +175,43 @@ Routine ScoopCream::Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call
   const auto dipped = std::ranges::find(kDips, call, &std::pair<int, float>::first);
   if (dipped == kDips.end()) co_return;
   const int dip = static_cast<int>(dipped - kDips.begin()) + 1;
-  Scale(view->Get(Named(scoop.bowl, "_cream")), dipped->second, 0.2f);
-  view->Get(Portion(scoop, dip), true);
+  Scale(view->Get(fmt::format("{}_cream", batch.bowl)), dipped->second, 0.2f);
+  view->Get(fmt::format("{}cream{}", batch.scoop, dip), true);
   co_await RotateLocal(tool, -64, 0.2f);
 
   tool->Get<SpriteDrag>()->BackPosition();
   co_await Seconds(0.2f);
-  if (dip == 3 && scoop.bowlSlidesOut) view->ObMoveAway(scoop.bowl, 0.2f);
-  if (dip == 3 && !scoop.bowlSlidesOut) MoveLocalX(view->Get(scoop.bowl), -8, 1);
-  view->OfferDrag(tool, BagOf(scoop, dip - 1).name);
+  if (dip == 3 && batch.bowlSlidesOut) view->ObMoveAway(batch.bowl, 0.2f);
+  if (dip == 3 && !batch.bowlSlidesOut) MoveLocalX(view->Get(batch.bowl), -8, 1);
+  view->OfferDrag(tool, BagOf(batch, dip - 1).name);
 }
 
-Routine ScoopCream::Pour(const Scoop& scoop, NodeRef tool, int glass) {
-  const NodeRef bag = view->Get(BagOf(scoop, glass).name);
+Routine ScoopCream::Pour(const Batch& batch, NodeRef tool, int glass) {
+  const NodeRef bag = view->Get(BagOf(batch, glass).name);
   co_await Move(tool, bag->Position() + Vec3(1.3f, 2, -4), 0.15f);
   co_await RotateLocal(tool, -37.606f, 0.2f);
-  if (!(scoop.landingSpeaks && glass == 1)) view->VoSound("drop_batter");
-  const NodeRef portion = view->Get(Portion(scoop, glass + 1));
+  if (!(batch.landingSpeaks && glass == 1)) view->VoSound("drop_batter");
+  const NodeRef portion = view->Get(fmt::format("{}cream{}", batch.scoop, glass + 1));
   Scale(portion, 1, 0.2f);
-  StartRoutine(Land(scoop, glass, portion));
+  StartRoutine(Land(batch, glass, portion));
   co_await RotateLocal(tool, -62, 0.2f);
 
   if (glass < 2) {
-    co_await view->ReturnAndOffer(tool, scoop.bowl, 0.35f);
-    co_return view->SetCollider(scoop.bowl, true);
+    co_await view->ReturnAndOffer(tool, batch.bowl, 0.35f);
+    co_return view->SetCollider(batch.bowl, true);
   }
   co_await Seconds(0.15f);
   view->DoneWith(tool);
 }
 
-Routine ScoopCream::Land(const Scoop& scoop, int glass, NodeRef portion) {
-  const Bag& bag = BagOf(scoop, glass);
+Routine ScoopCream::Land(const Batch& batch, int glass, NodeRef portion) {
+  const Bag& bag = BagOf(batch, glass);
   co_await Jump(portion, view->Get(bag.name)->Position(), 0.8f, 1, 0.2f);
-  if (scoop.landingSpeaks && glass == 1) view->VoSound("drop_batter");
-  PunchScale(view->Get(bag.glass), 0.1f, 0.3f, 1, 0.01f);
+  if (batch.landingSpeaks && glass == 1) view->VoSound("drop_batter");
+  view->Nudge(bag.glass, 0.1f, 0.3f);
   portion->SetActive(false);
-  const std::string cream = Named(bag.name, "_cream");
-  co_await Scale(view->Get(cream), 1, scoop.creamGrowth[glass]);
+  const std::string cream = bag.name + "_cream";
+  co_await Scale(view->Get(cream), 1, batch.creamGrowth[glass]);
   view->PlayRandomSmallParticle(cream);
 }
 
@@ -240,8 +219,8 @@ Routine ScoopCream::Land(const Scoop& scoop, int glass, NodeRef portion) {
 
 Routine ScoopCream::TieBags(const Batch& batch) {
   for (int glass = 0; glass < 3; ++glass) {
-    const Bag& bag = BagOf(batch.scoop, glass);
-    const std::string clip = fmt::format("move{}_2", bag.name);
+    const Bag& bag = BagOf(batch, glass);
+    const std::string clip = "move" + bag.name + "_2";
     co_await view->BringIn(clip, nullptr, 0.2f);
     view->SetCollider(bag.name, true);
     co_await view->DragAndWait(clip, bag.name, Bind([this, &bag](NodeRef dragged, NodeRef /*bag*/) {
@@ -252,17 +231,13 @@ Routine ScoopCream::TieBags(const Batch& batch) {
 }
 
 Routine ScoopCream::Tied(const Bag& bag, NodeRef clip) {
-  view->TakeFromHand(clip);
-  const std::string shut = Named(bag.name, "_2");
-  co_await Move(clip, view->Get(shut)->Position(), 0.2f);
-  view->VoSound("bow");
+  co_await view->LayInPlace(clip, bag.name + "_2", 0.2f, "bow");
   view->VoSound("drop_bow");
   Answer(*view, bag.name, bag.tied.motion);
-  view->PlayBigParticle(bag.tied.particle, Named(bag.name, "_cream"));
-  view->Replace(clip, shut);
+  view->PlayBigParticle(bag.tied.particle, bag.name + "_cream");
 
-  Fade(view->Get<Sprite>(Named(bag.name, "_1")), 1, 0.3f);
-  for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(Named(bag.name, open)), 0, 0.5f);
+  Fade(view->Get<Sprite>(bag.name + "_1"), 1, 0.3f);
+  for (const char* open : {"1", "2", "_cream"}) Fade(view->Get<Sprite>(bag.name + open), 0, 0.5f);
   co_await Fade(view->Get<Sprite>(bag.name), 0, 0.5f);
   view->_canGo = true;
 }
@@ -280,10 +255,7 @@ Routine ScoopCream::SendBagsAway(const Batch& batch) {
   co_await lifted;
   for (const NodeRef& bag : bags) view->RotateMa(bag, 10);
   co_await Seconds(0.7f);
-  Tween gone;
-  for (const NodeRef& bag : bags) gone = MoveLocalX(bag, 7, 1);
-  co_await gone;
-  for (const NodeRef& bag : bags) bag->SetActive(false);
+  co_await view->SlideOff({bags.begin(), bags.end()}, 7, 1);
 }
 
 Routine ScoopCream::ShowOffBags(const Batch& batch) {
@@ -325,9 +297,9 @@ COMPONENT(ScoopCream, Component) {
     wiring.Method(bag.tied.handler,
                   [&bag](ScoopCream& step, NodeRef clip, NodeRef /*bag*/) { return step.Tied(bag, clip); });
   }
-  for (const ScoopCream::Scoop& scoop : kScoops) {
-    wiring.Method(scoop.handler, [&scoop](ScoopCream& step, NodeRef tool, NodeRef target) {
-      step.Scooped(scoop, tool, target);
+  for (const ScoopCream::Batch& batch : kBatches) {
+    wiring.Method(batch.handler, [&batch](ScoopCream& step, NodeRef tool, NodeRef target) {
+      step.Scooped(batch, tool, target);
     });
   }
 }

@@ -14,7 +14,6 @@ class ScoopCream : public Step {
  public:
   struct Reaction;
   struct Bag;
-  struct Scoop;
   struct Batch;
 
   Routine MakeScoopCream();
@@ -25,8 +24,8 @@ class ScoopCream : public Step {
 
   /// A bag is down in its glass ("Finishicups1_1bagpink" and its five twins, called by the bag's tween).
   void PressedIn(const Bag& bag);
-  /// A scoop has reached its bowl or one of its bags ("Movecreamscoop1", "Movecreamscoop2").
-  void Scooped(const Scoop& scoop, NodeRef tool, NodeRef target);
+  /// A batch's scoop has reached its bowl or one of its bags ("Movecreamscoop1", "Movecreamscoop2").
+  void Scooped(const Batch& batch, NodeRef tool, NodeRef target);
   /// A clip has reached its bag ("Movemovecups1_1bagpink_2" and its five twins).
   Routine Tied(const Bag& bag, NodeRef clip);
 
@@ -39,11 +38,9 @@ class ScoopCream : public Step {
   /// The batch's bags and the three in the stand beside them hop in turn.
   Routine HopInStand(std::vector<NodeRef> hoppers);
 
-  Routine Dip(const Scoop& scoop, NodeRef tool, NodeRef bowl, int call);
-  Routine Pour(const Scoop& scoop, NodeRef tool, int pour);
-  Routine Land(const Scoop& scoop, int pour, NodeRef portion);
-
-  int& CallsOf(const Scoop& scoop);
+  Routine Dip(const Batch& batch, NodeRef tool, NodeRef bowl, int call);
+  Routine Pour(const Batch& batch, NodeRef tool, int glass);
+  Routine Land(const Batch& batch, int glass, NodeRef portion);
 
   std::vector<NodeRef> pipingbagList;  ///< The bags of this batch not yet down in their glasses.
   int movecreamscoopIndex = 0;         ///< Times the first scoop reached a target.

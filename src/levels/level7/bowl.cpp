@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/scene/wiring.h"
-#include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/pour.h"
 
@@ -52,8 +51,7 @@ const Finale kFinale{"130", kBowl, Finale::Hops, 1, "Ps", Vec3(0), 1.5f};
 enum class Said { AsItComes, OnceThere };
 /// Brings in the stirrer of the stir's first phase and offers it over the bowl.
 Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
-  if (said == Said::AsItComes) view.VoSound("104");
-  co_await view.ObsDomoveInAndWait(first.stirrer);
+  co_await view.CallIn(said == Said::AsItComes ? "104" : nullptr, first.stirrer);
   HeldStir::Offer(view, first, kBowl, first.stirrer, "1sugar_3");
   if (said == Said::OnceThere) view.VoSound("104");
   co_await view.CanGoAndPause(0.5f);
@@ -61,17 +59,14 @@ Routine Stir(GameViewController& view, const StirPhase& first, Said said) {
 
 /// The stir ends with its last phase: the bowl shows it is done and the step goes on.
 void StirDone(GameViewController& view, const StirPhase& last) {
-  HeldStir::End(view, last);
-  view.DoneWith(last.stirrer);
-  view.JumpTwo(kBowl, 0.8f, 2, 0.6f);
-  view.PlayBigParticle("upStar_1", Vec3(0, -1, 0));
+  HeldStir::Finish(view, last);
+  view.Cheer(kBowl, {.hop = 0.8f, .hopSeconds = 0.6f}, "upStar_1", Vec3(0, -1, 0));
 }
 
 }  // namespace
 
 Routine Bowl::MakeBowl() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kBowl, nullptr, 0.2f);
+  co_await view->BeginStep(kBowl);
   co_await PourAlmondMeal();
   co_await PourIn("102", "sugart", "1sugar_3", &Bowl::Movesugart);
   co_await Stir(*view, kFirstStir, Said::AsItComes);
@@ -84,15 +79,13 @@ Routine Bowl::MakeBowl() {
 Routine Bowl::PourAlmondMeal() {
   co_await view->ObsDomoveInAndWait("almondmeal_1");
   view->ShowMoveHand("almondmeal_1doorp1", "almondmeal_1doorp2");
-  view->OpenSpriteTouchAndCollider("almondmeal_1door");
-  view->Get<SpriteTouch>("almondmeal_1door")->onDown.Add(BindRoutine(&Bowl::OnDownalmondmeal_1door));
+  view->OfferTouchDown("almondmeal_1door", BindRoutine(&Bowl::OnDownalmondmeal_1door));
   co_await view->CanGoAndPraise("101", 0.5f);
   co_await view->DragAndWait("almondmeal_1", kBowl, Bind(&Bowl::Movealmondmeal_1), 0.5f);
 }
 
 Routine Bowl::PourIn(const char* voice, const char* from, const char* hintTo, Handler pours) {
-  view->VoSound(voice);
-  co_await view->ObsDomoveInAndWait(from);
+  co_await view->CallIn(voice, from);
   co_await view->DragAndWait(from, kBowl, from, hintTo, Bind(pours), 0.5f);
 }
 

@@ -114,8 +114,7 @@ Routine Creams::MakeCreams() {
 
 Routine Creams::PourBases() {
   for (const Cream& cream : kCreams) view->bolwsList.push_back(view->Get(cream.bowl));
-  view->OfferTool(kBigBowl, view->bolwsList.front());
-  co_await view->CanGo();
+  co_await view->OfferToolAndWait(kBigBowl, view->bolwsList.front());
 
   view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
   for (const Cream& cream : kCreams) {
@@ -126,13 +125,10 @@ Routine Creams::PourBases() {
 }
 
 Routine Creams::PourJuices() {
-  co_await view->ObsDomoveInAndWait("juices1");
-  view->VoSound("106");
+  co_await view->BringIn("juices1", "106", kBounce);
   for (const Cream& cream : kCreams) view->SetCollider(cream.bowl, true);
-  co_await Seconds(kBounce);
   OfferBottles(*view, kFirstBottles);
-  view->ShowMoveHand(kFirstBottles.front().bottle, kFirstBottles.front().bowl);
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->HintAndWait(kFirstBottles.front().bottle, kFirstBottles.front().bowl, 0.5f);
 
   // The second group has no hint hand: the bottles glow.
   co_await view->BringIn("juices2", nullptr, kBounce);
@@ -141,8 +137,7 @@ Routine Creams::PourJuices() {
 }
 
 Routine Creams::Whisk() {
-  view->VoSound("107");
-  co_await view->BringIn(kWhisk, nullptr, kBounce);
+  co_await view->CallIn("107", kWhisk, kBounce);
   OfferWhisk(*view, kCreams.front());
   co_await view->CanGoAndPause(0.7f);
 }
@@ -155,9 +150,8 @@ Routine Creams::MoveBowlsList(NodeRef bowl, NodeRef small) {
   return PourInTurn(*view, bowl, small, view->bolwsList, std::move(row), Bind([this, small, pour] {
     if (pour == 3) view->VoSound("award16");
     if (pour == 5) view->VoSound("award17");
-    view->PlayRandomSmallParticle(small->name);
     // The odd pours end with a wobble of the bowl, the even ones with a hop.
-    Answer(*view, small, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
+    view->Sparkle(small->name, pour % 2 == 1 ? Motion{.wobble = 8} : kSmallHop);
     view->SetCollider(small, false);
   }));
 }
@@ -169,8 +163,7 @@ void Creams::Movejuicesred(NodeRef bottle, NodeRef small) {
   if (const NodeRef glow = bottle->Find("glow")) glow->SetActive(false);
   StartRoutine(Pour(*view, bottle, small, std::move(row), Bind([this, small] {
     std::erase(view->juicesList, small);
-    Answer(*view, small, kSmallHop);
-    view->PlayRandomSmallParticle(small->name);
+    view->Sparkle(small->name, kSmallHop);
     if (view->juicesList.empty()) view->_canGo = true;
   })));
 }
@@ -187,8 +180,7 @@ void Creams::Whisked(const Cream& cream, int phase) {
   if (cream.praise) view->VoSound(cream.praise);
   HeldStir::End(*view, Whisking(cream, 1));
   view->SetCollider(cream.bowl, false);
-  view->RotateMa(cream.bowl, 8);
-  view->PlayRandomSmallParticle(cream.bowl);
+  view->Sparkle(cream.bowl, {.wobble = 8});
 
   if (&cream == &kCreams.back()) return view->DoneWith(kWhisk);
   view->SendHome(kWhisk, Bind([this, next = &cream + 1] { OfferWhisk(*view, *next); }));

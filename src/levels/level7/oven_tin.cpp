@@ -22,8 +22,7 @@ const Finale kFinale{"109", kOven, Finale::None, 0, "par184", Vec3(0, -2, 0), 1.
 }  // namespace
 
 Routine OvenTin::MakeOvenTin() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kOven, "60", 0.2f);
+  co_await view->BeginStep(kOven, "60");
   co_await LoadOven();
   co_await BakeShells();
   co_await view->ShowOff(kFinale);
@@ -62,8 +61,7 @@ void OvenTin::OnDownovendoor1() {
 
 void OvenTin::OpenDoor() {
   view->Replace("ovendoor1", "ovendoor2");
-  view->Shake(kOven);
-  view->PlayBigParticle("TapPart1", "ovendoor1");
+  view->Cheer(kOven, {.squash = 0.15f}, "TapPart1", "ovendoor1");
 }
 
 void OvenTin::PutTrayIn() {
@@ -75,8 +73,7 @@ void OvenTin::PutTrayIn() {
 
 void OvenTin::ShutDoor() {
   view->Replace("ovendoor2", "ovendoor1");
-  view->JumpTwo(kOven, 0.5f, 2, 0.6f);
-  view->PlayBigParticle("star3", Vec3(0, 5.5f, 0));
+  view->Cheer(kOven, {.hop = 0.5f, .hopSeconds = 0.6f}, "star3", Vec3(0, 5.5f, 0));
 }
 
 void OvenTin::TurnKnob() {

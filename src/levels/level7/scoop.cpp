@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/numbered.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -21,12 +20,12 @@ constexpr Motion kShakenHops{.squash = 0.15f, .hop = 0.5f, .hopSeconds = 0.6f};
 // The bowls in the order they come. The pink bowl's cream makes the red shells.
 // clang-format off
 constexpr std::array<Scoop::Bowl, 6> kBowls{{
-    {"pinkbowl",   "scoop_pink",   "colorplatered",    "award5", {.rest = 0.35f}},
-    {"orangebowl", "scoop_orange", "colorplateorange", "award6", {{.wobble = 8}, "uptar4", 0.9f}},
-    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", {{.wobble = 10}, "uptar5", 0.9f}},
-    {"greenbowl",  "scoop_green",  "colorplategreen",  nullptr,  {kHops, "uptar6", 0.35f}},
-    {"bluebowl",   "scoop_blue",   "colorplateblue",   "award8", {kHops, "uptar5", 0.35f}},
-    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", {kShakenHops, "uptar6", 0.7f}},
+    {"pinkbowl",   "scoop_pink",   "colorplatered",    "award5", {},            nullptr,  0.35f},
+    {"orangebowl", "scoop_orange", "colorplateorange", "award6", {.wobble = 8},  "uptar4", 0.9f},
+    {"yellowbowl", "scoop_yellow", "colorplateyellow", "award7", {.wobble = 10}, "uptar5", 0.9f},
+    {"greenbowl",  "scoop_green",  "colorplategreen",  nullptr,  kHops,         "uptar6", 0.35f},
+    {"bluebowl",   "scoop_blue",   "colorplateblue",   "award8", kHops,         "uptar5", 0.35f},
+    {"purplebowl", "scoop_purple", "colorplatepurple", "award9", kShakenHops,   "uptar6", 0.7f},
 }};
 // clang-format on
 
@@ -49,11 +48,9 @@ Routine Scoop::MakeScoop() {
       co_await view->BringIn(bowl.bowl, nullptr, 0.15f);
     }
     // The next bowl waits until both dollops of this one lie on the tray.
-    view->OfferTool(kScoop, bowl.bowl);
-    co_await view->CanGo();
-    Answer(*view, kTray, bowl.cheer.motion);
-    if (bowl.cheer.particle) view->PlayBigParticle(bowl.cheer.particle, kTray);
-    co_await Seconds(bowl.cheer.rest);
+    co_await view->OfferToolAndWait(kScoop, bowl.bowl);
+    view->Cheer(kTray, bowl.cheer, bowl.particle, kTray);
+    co_await Seconds(bowl.rest);
   }
 
   co_await view->ShowOff(kFinale);
@@ -80,7 +77,7 @@ Routine Scoop::TakeDollop(NodeRef scoop, NodeRef bowl, const Bowl& row) {
   view->Get(Numbered(row.dollop, n), true);
   co_await RotateLocal(scoop, -10, 0.2f);
 
-  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  view->ShowFrame(scoop, 0);
   co_await view->SendHome(scoop);
   if (n == 2) {
     if (row.praise) view->VoSound(row.praise);
@@ -105,12 +102,11 @@ Routine Scoop::PutDollop(NodeRef scoop) {
   view->VoSound("scoop");
   const Tween tipped = RotateLocal(scoop, -10, 0.35f);
   co_await view->JumpInPlace(dollop, place, 0.8f, 0.2f, "add_cream");
-  view->PlayRandomSmallParticle(place);
   dollop->SetPosition(kDollopParking);
-  view->Shake(place);
+  view->ShakeAndParticle(place);
   co_await tipped;
 
-  view->Get<DisplaySpriteFrames>(scoop)->displayIndex = 0;
+  view->ShowFrame(scoop, 0);
   co_await view->SendHome(scoop);
   if (n != 2) {
     view->OfferTool(scoop, row.bowl);

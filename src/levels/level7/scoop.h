@@ -9,19 +9,15 @@ namespace Level7 {
 /// scoops, putting each dollop on its own place of the baking tray, twelve in all.
 class Scoop : public Step {
  public:
-  /// How the tray cheers once both dollops of a bowl lie on it, and how long the next bowl waits.
-  struct Cheer {
-    Motion motion;
-    const char* particle = nullptr;
-    float rest = 0;
-  };
-  /// One bowl of cream, and where its two dollops go.
+  /// One bowl of cream, where its two dollops go, and how the tray cheers once both lie on it.
   struct Bowl {
     const char* bowl;    ///< Child 0 is its cream, which each scoop shrinks.
     const char* dollop;  ///< Followed by 1 or 2: the dollops on the scoop.
     const char* place;   ///< Followed by 1 or 2: their places on the tray.
     const char* praise;  ///< Said at its second scoop, if any.
-    Cheer cheer;
+    Motion cheer;
+    const char* particle;  ///< With the cheer, if any.
+    float rest;            ///< From the cheer to the next bowl.
   };
 
   Routine MakeScoop();

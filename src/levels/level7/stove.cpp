@@ -4,12 +4,9 @@
 
 #include "engine/render/particles.h"
 #include "engine/scene/wiring.h"
-#include "input/sprite_touch.h"
 #include "levels/common/held_stir.h"
 #include "levels/common/hold_work.h"
-#include "levels/common/motion.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 
 namespace Level7 {
 
@@ -68,10 +65,9 @@ const Finale kFinale{"award13", kBag, Finale::Moves, 1.25f, "millove", Vec3(0, -
 }  // namespace
 
 Routine Stove::MakeStove() {
-  co_await view->BeginStep();
+  co_await view->BeginStep("stove");
   co_await Heat();
   co_await Stir();
-  co_await TakeOff();
   co_await Cool();
   co_await Fill();
   co_await view->ShowOff(kFinale);
@@ -80,7 +76,6 @@ Routine Stove::MakeStove() {
 // ---- Milk and chocolate, and the fire
 
 Routine Stove::Heat() {
-  co_await view->BringIn("stove", nullptr, 0.2f);
   co_await view->BringIn("2milk_1", nullptr, 0.2f);
   co_await view->DragAndWait("2milk_1", kPot, "2milk_1", "stove", BindRoutine(&Stove::Move2milk_1), 0.5f);
 
@@ -121,8 +116,7 @@ Routine Stove::Stir() {
   HeldStir::Offer(*view, kMelting, kPot, "shovemix", "stove");
   co_await view->CanGo();
 
-  view->VoSound("award11");
-  view->PlayBigParticle("TapPart", Vec3(0));
+  view->PraiseWithStars("award11", "TapPart", Vec3(0));
   co_await Seconds(0.35f);
   // The step goes on as the knob turns back.
   co_await view->TapAndPause(BindRoutine(&Stove::PutFireOut), kKnob, 1.3f);
@@ -130,16 +124,16 @@ Routine Stove::Stir() {
 
 void Stove::FInishi2stir_2() { HeldStir::Switch(*view, kMelting, kSmoothing); }
 
-void Stove::Finishi2stir_3() {
-  HeldStir::End(*view, kSmoothing);
-  view->DoneWith("shovemix");
-}
+void Stove::Finishi2stir_3() { HeldStir::Finish(*view, kSmoothing); }
 
-// ---- Off the stove
+// ---- Off the stove, to cool under the fan
 
-Routine Stove::TakeOff() {
+Routine Stove::Cool() {
   view->OfferShown("stovep1", "stovep2").OnHoverInEvent.Add(BindRoutine(&Stove::Movestovep1));
   co_await view->CanGoAndPause(1.5f);
+
+  co_await view->CallIn("113", "2fan_2", 0.5f);
+  co_await view->TapAndWait(BindRoutine(&Stove::BlowFan), "fanbtn", true, 2);
 }
 
 Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
@@ -154,36 +148,24 @@ Routine Stove::Movestovep1(NodeRef mitt, NodeRef /*place*/) {
   co_await Seconds(0.42f);
   view->Shake(kPot, {}, 0.15f, 1);
   co_await Jump(view->Get(kPot), kTable, 0.5f, 1, 0.3f);
-  view->VoSound("award22");
-  view->PlayBigParticle("upStar_1", Vec3(0, -1.5f, 0));
+  view->PraiseWithStars("award22", "upStar_1", Vec3(0, -1.5f, 0));
 }
 
-// ---- The fan
-
-Routine Stove::Cool() {
-  view->VoSound("113");
-  co_await view->BringIn("2fan_2", nullptr, 0.5f);
-  co_await view->TapAndWait(Bind(&Stove::BlowFan), "fanbtn", true, 2);
-}
-
-void Stove::BlowFan() {
+Routine Stove::BlowFan() {
   for (const float at : {0.0f, 1.0f, 2.0f}) view->VoSound("fan", at);
-  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 1;
+  view->ShowFrame("fanbtn", 1);
   view->PlayBigParticle("baokaibig", "fanbtn");
   // The pot steams while the fan blows.
   view->Get("2pot_p", true)->Get<Particles>()->Play();
   Hold::Press(*view, kFan);
-  StartRoutine(view->DelayCallBack(3, Bind(&Stove::StopFan)));
-}
+  co_await Seconds(3);
 
-void Stove::StopFan() {
   Hold::End(*view, kFan);
-  view->Get<DisplaySpriteFrames>("fanbtn")->displayIndex = 0;
+  view->ShowFrame("fanbtn", 0);
   view->ObMoveAway("2fan_2", 0.2f);
-  Answer(*view, kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f});
   view->Get("2pot_p", false);
   view->VoSound("award12");
-  view->PlayBigParticle("uptar5", kPot);
+  view->Cheer(kPot, {.squash = 0.07f, .hop = 0.6f, .hopSeconds = 0.6f}, "uptar5", kPot);
 }
 
 // ---- Into the piping bag
@@ -198,24 +180,22 @@ Routine Stove::Fill() {
   co_await view->CanGoAndPause(1.2f);
 
   view->ShowClickHand(kBag);
-  view->OpenSpriteTouchAndCollider(kBag);
-  view->Get<SpriteTouch>(kBag)->onDown.Add(Bind(&Stove::OnDowncreampipingbag));
+  view->OfferTouchDown(kBag, BindRoutine(&Stove::OnDowncreampipingbag));
   co_await view->CanGoAndPause(1.8f);
 }
 
 Routine Stove::Movemovepot(NodeRef pot, NodeRef bag) { return Pour(*view, pot, bag, kFilling); }
 
-void Stove::OnDowncreampipingbag() {
+Routine Stove::OnDowncreampipingbag() {
   view->HideClickHand();
   view->Get("creampipingbag_p", true);
   view->VoSound("magic7");
-  Fade(view->Get(kBag), 0, 1.6f);
-  Fade(view->Get("creampipingbag1"), 0, 1.6f).OnComplete(Bind([this] {
-    view->Get("creampipingbag_p", false);
-  }));
-  Fade(view->Get("creampipingbag2"), 1, 1.2f);
   view->ClearSpriteTouchAndCollider(kBag);
   view->_canGo = true;
+  Fade(view->Get(kBag), 0, 1.6f);
+  Fade(view->Get("creampipingbag2"), 1, 1.2f);
+  co_await Fade(view->Get("creampipingbag1"), 0, 1.6f);
+  view->Get("creampipingbag_p", false);
 }
 
 COMPONENT(Stove, Component) {

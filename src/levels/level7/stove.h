@@ -11,9 +11,10 @@ class Stove : public Step {
  public:
   Routine MakeStove();
 
-  // Each pours as soon as it reaches the pot.
+  // Each pours once it has reached what it fills: the milk and the chocolate the pot, the pot the bag.
   Routine Move2milk_1(NodeRef milk, NodeRef pot);
   Routine Move2chocolate_2(NodeRef chocolate, NodeRef pot);
+  Routine Movemovepot(NodeRef pot, NodeRef bag);
 
   // The stir tweens have run to their ends: the chocolate has melted into the milk, and then gone smooth.
   void FInishi2stir_2();
@@ -21,22 +22,19 @@ class Stove : public Step {
 
   /// The mitt has carried the pot's handle to the table.
   Routine Movestovep1(NodeRef mitt, NodeRef place);
-  /// The pot has reached the piping bag: the filling pours in.
-  Routine Movemovepot(NodeRef pot, NodeRef bag);
   /// The filled bag is tapped: it closes.
-  void OnDowncreampipingbag();
+  Routine OnDowncreampipingbag();
 
  private:
   Routine Heat();
   Routine Stir();
-  Routine TakeOff();
   Routine Cool();
   Routine Fill();
 
   Routine LightFire();
   Routine PutFireOut();
-  void BlowFan();
-  void StopFan();
+  /// The fan blows over the pot for a while, and stops.
+  Routine BlowFan();
 };
 
 }  // namespace Level7

@@ -1,18 +1,15 @@
 #include "levels/level7/tintage.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/wiring.h"
 #include "levels/common/carry.h"
 #include "levels/common/motion.h"
 #include "levels/common/numbered.h"
 #include "levels/common/pour.h"
-#include "painting/display_sprite_frames.h"
 #include "shell/block_layer.h"
 
 namespace Level7 {
@@ -25,8 +22,6 @@ constexpr int kShellsOnAPlate = 3;
 
 constexpr const char* kFirstPlate = "movecolorcakeplate";
 constexpr const char* kSecondPlate = "movecolorcakeplate1_2";
-constexpr const char* kFirstBag = "2pipingbag_3";
-constexpr const char* kSecondBag = "2pipingbag_31";
 // The bottom shells on the board, of either batch.
 constexpr const char* kFirstBatch = "2cookei_1_";
 constexpr const char* kSecondBatch = "2cookei_2_";
@@ -53,8 +48,8 @@ constexpr std::array<Tintage::ShellTurn, 4> kTurns{{
 // clang-format on
 
 constexpr std::array<Tintage::Batch, 2> kBatches{{
-    {kFirstPlate, "114", 0, kFirstBag, 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
-    {kSecondPlate, "11_1", 2, kSecondBag, 0.2f, 0, true, 0.55f, "bounce", 1.4f},
+    {kFirstPlate, "114", 0, "2pipingbag_3", 0.6f, 0.8f, false, 0.6f, "bounce2", 1},
+    {kSecondPlate, "11_1", 2, "2pipingbag_31", 0.2f, 0, true, 0.55f, "bounce", 1.4f},
 }};
 
 /// Praise for each shell filled, over both batches; the last has none.
@@ -83,19 +78,17 @@ Wait HintToBoard(GameViewController& view) {
 void Land(GameViewController& view, NodeRef bottom, NodeRef board, const Tintage::ShellTurn& turn) {
   if (turn.lid) {
     // The chocolate spreads to the rim under its lid.
-    bottom->Child(0)->Get<DisplaySpriteFrames>()->displayIndex = 1;
+    view.ShowFrame(bottom->Child(0), 1);
     Log(board->name);
   }
-  view.Shake(bottom, {}, 0.07f, 1);
-  view.PlayRandomSmallParticle(bottom);
+  view.Sparkle(bottom, {.squash = 0.07f});
   PunchScale(board, 0.1f, 0.3f, 1, 0.01f);
 }
 
 }  // namespace
 
 Routine Tintage::MakeTintage() {
-  co_await view->BeginStep();
-  co_await view->BringIn(kBoard, nullptr, 0.2f);
+  co_await view->BeginStep(kBoard);
   for (const Batch& batch : kBatches) {
     co_await LayBottoms(batch);
     co_await FillBottoms(batch);
@@ -118,14 +111,12 @@ Routine Tintage::LayBottoms(const Batch& batch) {
 }
 
 Routine Tintage::FillBottoms(const Batch& batch) {
-  view->VoSound("115");
-  co_await view->BringIn(batch.bag, nullptr, 0.2f);
+  co_await view->CallIn("115", batch.bag, 0.2f);
   for (int n = 1; n <= kShellsOnAPlate; ++n) {
     view->pipingcreamList.push_back(view->Get(Numbered(kTurns[batch.turn].bottom, n)));
   }
   // Locked until it stands still: a bag caught while it slides in would make that spot its home.
-  view->OfferTool(batch.bag, view->pipingcreamList.front());
-  co_await view->CanGoAndPause(0.5f);
+  co_await view->OfferToolAndWait(batch.bag, view->pipingcreamList.front(), 0.5f);
 }
 
 Routine Tintage::CloseLids(const Batch& batch) {
@@ -133,10 +124,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
   co_await Seconds(batch.beforeLids);
   view->VoSound("116", batch.lidsVoiceDelay);
   co_await HintToBoard(*view);
-  if (batch.cheers) {
-    view->VoSound("135");
-    view->PlayBigParticle("11", Vec3(0, -1.8f, 0));
-  }
+  if (batch.cheers) view->PraiseWithStars("135", "11", Vec3(0, -1.8f, 0));
   co_await Seconds(batch.beforeHops);
   // The three closed macarons bounce on the board.
   co_await AnswerInTurn(*view, NumberedRow(kTurns[batch.turn].bottom, kShellsOnAPlate),
@@ -149,8 +137,7 @@ Routine Tintage::CloseLids(const Batch& batch) {
 Routine Tintage::FillStand() {
   co_await view->BringIn(kStand, "100", 0.2f);
   OfferShells(*view, {kFirstBatch, kSecondBatch});
-  view->ShowMoveHand(view->cakeList.front(), kStand);
-  co_await view->CanGoAndPause(0.8f);
+  co_await view->HintAndWait(view->cakeList.front(), kStand, 0.8f);
 }
 
 Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
@@ -170,24 +157,21 @@ Routine Tintage::MoveCakeList(NodeRef shell, const ShellTurn& turn) {
   if (turn.last.boardFull) view->SetCollider(board, false);
   if (turn.last.plateAway) view->ObMoveAway(turn.last.plateAway, 0.2f);
   view->_canGo = true;
-  view->RotateMa(board, 8);
-  view->PlayBigParticle(turn.last.particle, turn.last.at);
+  view->Cheer(board, {.wobble = 8}, turn.last.particle, turn.last.at);
 }
 
 Routine Tintage::Move2pipingbag_3(NodeRef bag, NodeRef shell) {
   ++movepipiangbagIndex;
   view->SetCollider(shell, false);
-  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, Bind([this, shell] { Praise(shell); }),
-                    0.2f);
-}
-
-void Tintage::Praise(NodeRef shell) {
-  const int fill = movepipiangbagIndex;
-  if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
-    view->VoSound(kFillPraise[fill - 1]);
-  }
-  Answer(*view, shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
-  view->PlayRandomSmallParticle(shell);
+  // The filled shell hops, with its praise.
+  Action praise = Bind([this, shell] {
+    const int fill = movepipiangbagIndex;
+    if (fill >= 1 && fill <= static_cast<int>(kFillPraise.size()) && kFillPraise[fill - 1]) {
+      view->VoSound(kFillPraise[fill - 1]);
+    }
+    view->Sparkle(shell, {.squash = 0.15f, .hop = 0.6f, .hopSeconds = 0.6f});
+  });
+  return PourInTurn(*view, bag, shell, view->pipingcreamList, kPiping, std::move(praise), 0.2f);
 }
 
 Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
@@ -198,8 +182,7 @@ Routine Tintage::MoveEndCakeList(NodeRef macaron, NodeRef /*stand*/) {
   std::erase(view->cakeList, macaron);
   co_await view->LayInPlace(macaron, place, 0.2f, nullptr);
   BlockLayer::Remove();
-  view->Shake(place);
-  view->PlayRandomSmallParticle(place->Position());
+  view->ShakeAndParticle(place);
   if (Carry::HintNext(*view, {.hintTo = kStand}, view->cakeList)) co_return;
   view->ObMoveAway(kBoard, 0.2f);
   view->_canGo = true;

@@ -59,9 +59,6 @@ class Tintage : public Step {
   Routine FillBottoms(const Batch& batch);
   Routine CloseLids(const Batch& batch);
   Routine FillStand();
-
-  /// The filled shell hops, with its praise.
-  void Praise(NodeRef shell);
 };
 
 }  // namespace Level7
