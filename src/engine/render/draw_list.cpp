@@ -191,7 +191,9 @@ std::optional<Rect> DrawList::UncoveredBy(const DrawState& state, const Affine& 
 
 void DrawList::ClipAll(const Rect& area) {
   for (Batch& batch : batches_) batch.state.ClipTo(area);
-  // A batch already clipped to what the band covers has nothing left to show.
+  // A batch that the bands cover whole, as two curtains drawn together do, is hidden as under a cover.
+  for (const Batch& batch : batches_)
+    if (batch.state.clip->IsEmpty()) hidden_.push_back(batch.state.texture);
   std::erase_if(batches_, [](const Batch& batch) { return batch.state.clip->IsEmpty(); });
 }
 

@@ -81,6 +81,7 @@ class DrawList {
   std::vector<Clip> clips_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  std::vector<TexturePtr>
-      hidden_;  // Under an opaque picture that fills the view, as a page is under a cover.
+  // Under an opaque picture that fills the view, as a page is under a cover, or under opaque bands that
+  // leave nothing of it.
+  std::vector<TexturePtr> hidden_;
 };

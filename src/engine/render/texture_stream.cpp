@@ -254,6 +254,8 @@ int TextureStream::DropRank(const Texture& texture) {
 
 void TextureStream::Drop(Texture& texture) {
   Gpu::Free(texture);
+  // Let go before it showed, it may be foreseen again: else, hidden under a cover, it would not be.
+  texture.isForeseen_ = false;
   std::erase_if(kept_, [&](const TexturePtr& kept) { return kept.get() == &texture; });
 }
 

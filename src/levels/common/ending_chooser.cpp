@@ -42,6 +42,7 @@ void EndingChooser::Foresee() {
 
 Routine EndingChooser::OnDownSelectEatOrMuBtn(int i) {
   selecteatormakeupIndex = i;
+  isWaitingForChoice_ = false;
   // The choice is shown through a cross-fade.
   MaskCrossFade::Foresee();
   if (i == kMakeup) {
@@ -61,6 +62,11 @@ void EndingChooser::SaveCosmeticSet(bool& made, const char* madeKey, std::initia
     Preferences::SetInt(shade.key, shade.chosen);
   }
   Preferences::Save();
+}
+
+void EndingChooser::Update() {
+  if (!isWaitingForChoice_) return;
+  for (const char* button : kButtons) ForeseePictures(view->Get(button)->Child(0));
 }
 
 void EndingChooser::Greet() {
@@ -87,6 +93,7 @@ Routine EndingChooser::SpinButtons(float endScale, float seconds) {
 void EndingChooser::OpenButtons() {
   // The eating begins with an ad.
   view->ForeseeADS();
+  isWaitingForChoice_ = true;
   for (const char* button : kButtons) {
     view->Get<SceneTween>(button)->Play();
     view->OpenSpriteTouchAndCollider(button);

@@ -44,6 +44,8 @@ class EndingChooser : public LevelStep<> {
   virtual void StartMakeup() = 0;
 
  private:
+  /// While the buttons wait for a tap, the whirls that spin them out are kept as if shown.
+  void Update() override;
   void Greet();
   Routine SpinButtons(float endScale, float seconds);
   void OpenButtons();
@@ -53,4 +55,5 @@ class EndingChooser : public LevelStep<> {
   std::vector<const char*> makeupScene_;
   int MakeSelectEatOrMakeUpIndex = 0;  ///< Entries so far.
   int selecteatormakeupIndex = 0;      ///< The last choice.
+  bool isWaitingForChoice_ = false;
 };

@@ -18,6 +18,8 @@ namespace {
 constexpr float kTripSeconds = 0.6f;
 /// The bottom bar outlasts the cross-fade, and a pick on its way out would bring the brush back.
 constexpr float kBarExitSeconds = 0.8f;
+/// Time enough to decode the cover, and too little for a cover still held to be let go.
+constexpr float kCoverAheadSeconds = 0.3f;
 
 }  // namespace
 
@@ -30,6 +32,11 @@ void MakeupEnding::Enter(std::string_view voice, int background, std::initialize
 
 void MakeupEnding::Cover(Action nextView) {
   MaskCrossFade::Instance()->CrossFade(std::move(nextView), {}, 0.5f);
+}
+
+Routine MakeupEnding::ForeseeCover(float seconds) {
+  co_await Seconds(std::max(seconds - kCoverAheadSeconds, 0.f));
+  MaskCrossFade::Foresee();
 }
 
 void MakeupEnding::ComeBack() { Sibling<EndingChooser>()->ComeBack(); }

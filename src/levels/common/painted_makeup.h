@@ -19,6 +19,8 @@ class MakeupEnding : public LevelStep<StepController> {
   void Enter(std::string_view voice, int background, std::initializer_list<NodeOrName> eating);
   /// Runs `nextView` while the screen is covered.
   void Cover(Action nextView);
+  /// For a `Cover` in `seconds`: the cross-fade's cover is decoded ahead just before, or kept if still held.
+  Routine ForeseeCover(float seconds);
   /// The chooser, with Next to the map beside it.
   void ComeBack();
   /// For the last moves before `ComeBack`: the chooser's pictures are decoded ahead.

@@ -25,6 +25,8 @@ void Makeup::MyMakeUp() {
   view->Get("makeup", true);
   Girl()->Show("eyeshadow_0s", lv1onchangeeyeshadowIndex);
   Act("eyeshadowanimation1", Bind([this] { Cover(Bind(&Makeup::MyMakeUp1_1)); }));
+  // The cover that brought her in is let go while she waves, to make room for her and her table.
+  StartRoutine(ForeseeCover(Girl()->CurrentClip()->length));
 }
 
 void Makeup::MyMakeUp1_1() {

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/wiring.h"
+#include "engine/ui/foresight.h"
 
 namespace Level2 {
 namespace {
@@ -14,6 +15,8 @@ constexpr std::array kLitButtons{"redbtn_p", "yellowbtn_p", "bluebtn_p"};
 }  // namespace
 
 Routine Sprinkling::MakeSprinke() {
+  // Decoded long before, when the level began, and let go while other steps came and went.
+  ForeseePictures(view->Get("sprinklemachine"));
   co_await view->SetScene(0, 0.4f);
   co_await Arrive();
   co_await Sprinkle();
@@ -45,6 +48,8 @@ Routine Sprinkling::CloseCup() {
   StartRoutine(PutOnLid());
   co_await Seconds(2.2f);
   StartRoutine(PutOnTopper());
+  // The light behind the cup as it is shown off.
+  ForeseePictures(view->Get("MakeSprinkebg"));
   co_await view->CanGo();
   co_await Seconds(0.5f);
 }

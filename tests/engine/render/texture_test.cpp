@@ -349,6 +349,51 @@ TEST_F(Textures, LettingGoOfStalePicturesFreesThoseOutOfSightAndKeepsThoseInIt) 
   EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
 }
 
+TEST_F(Textures, WhatTwoCurtainsHideTogetherIsKeptAsWhatACoverHides) {
+  DrawFrames(1);
+  Show(Picture::Load(kFlag));
+  DrawFrames(1);
+  // Each a little over half the view wide, from its own edge, so that they meet in the middle.
+  std::vector<NodeRef> curtains;
+  for (const float x : {-1.84f, 1.84f}) {
+    const Ref<Sprite> curtain = Show(Picture::Of(Texture::FromPixels(Pixels(400, 1136, {255, 255, 255, 255}))));
+    curtain->GetNode()->SetPosition({x, 0, -1});
+    curtains.push_back(curtain->GetNode());
+  }
+  DrawFrames(31);
+  TextureStream::Get().LetGoOfStale();
+  const int late = TextureStream::Get().LatePictures();
+  for (const NodeRef& curtain : curtains) Destroy(curtain);
+  DrawFrames(2);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
+TEST_F(Textures, AForeseenPictureLetGoBeforeItShowedIsDecodedAgainUnderACover) {
+  DrawFrames(1);
+  const Ref<Sprite> page = Show(Picture::Load(kFlag));
+  page->GetNode()->SetActive(false);
+  ForeseePictures(page->GetNode());
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  // The showing that it was foreseen for does not come within the few seconds that keep it.
+  for (int frame = 0; frame < 6 * 60; ++frame) RunFrame({});
+  TextureStream::Get().LetGoOfStale();
+
+  page->GetNode()->SetActive(true);
+  const Ref<Sprite> cover = Show(Picture::Of(Texture::FromPixels(Pixels(768, 1136, {255, 255, 255, 255}))));
+  cover->GetNode()->SetPosition({0, 0, -1});
+  const int late = TextureStream::Get().LatePictures();
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Destroy(cover->GetNode());
+  DrawFrames(2);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
 TEST_F(Textures, APictureDecodedAheadIsLetGoWithTheStaleOnesOnlyOnceAMinuteHasPassedWithoutIt) {
   DrawFrames(1);
   const Picture soon = Picture::Load(kFlag), passedBy = Picture::Load(kDisc);
