@@ -356,7 +356,8 @@ TEST_F(Textures, WhatTwoCurtainsHideTogetherIsKeptAsWhatACoverHides) {
   // Each a little over half the view wide, from its own edge, so that they meet in the middle.
   std::vector<NodeRef> curtains;
   for (const float x : {-1.84f, 1.84f}) {
-    const Ref<Sprite> curtain = Show(Picture::Of(Texture::FromPixels(Pixels(400, 1136, {255, 255, 255, 255}))));
+    const Ref<Sprite> curtain =
+        Show(Picture::Of(Texture::FromPixels(Pixels(400, 1136, {255, 255, 255, 255}))));
     curtain->GetNode()->SetPosition({x, 0, -1});
     curtains.push_back(curtain->GetNode());
   }
