@@ -4,6 +4,7 @@
 #include "device/device_settings.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/render/strip_reading.h"
 #include "engine/render/texture_stream.h"
@@ -109,11 +110,9 @@ Routine SharePopUp::TakePhoto() {
   canvas->Send("OnCameraOver");
   Flash(0.1f);
   co_await Seconds(0.1f);
-  // On a slow machine the wait may be over before the last strip is read.
-  co_await Until([this] { return developing_.valid(); }, "the photo to be read back");
-  std::vector<Pixels> levels = developing_.get();
-  encoding_ = std::async(std::launch::async, EncodePremultiplied, levels.front());
-  pic->SetTexture(Texture::FromPremultiplied(std::move(levels)));
+  // On a slow machine the wait may be over before the photo is developed.
+  co_await Until([this] { return photo_ != nullptr; }, "the photo to be developed");
+  pic->SetTexture(std::exchange(photo_, nullptr));
   photoIn->SetSize(photoIn->Size() + pic->GetRect()->Size());
   co_await Seconds(0.1f);
   KeepPng(encoding_.get());
@@ -125,7 +124,15 @@ Routine SharePopUp::Develop(RenderTexturePtr screen) {
     co_await EndOfFrame();
     reading.ReadNext();
   }
-  developing_ = std::async(std::launch::async, PhotoLevels, reading.Take(), m_rect);
+  std::future<std::vector<Pixels>> developing =
+      std::async(std::launch::async, PhotoLevels, reading.Take(), m_rect);
+  // Cut out and halved beside the frame, it is ready by the next, but on a slow machine.
+  co_await EndOfFrame();
+  std::vector<Pixels> levels = developing.get();
+  encoding_ = std::async(std::launch::async, EncodePremultiplied, levels.front());
+  // Handed to OpenGL on a frame of its own, before the one that shows it.
+  photo_ = Texture::FromPremultiplied(std::move(levels));
+  Gpu::Get().Prepare(*photo_);
 }
 
 Routine SharePopUp::BringButtonsIn() {

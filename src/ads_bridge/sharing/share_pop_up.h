@@ -57,6 +57,6 @@ class SharePopUp : public Component, public PhotoSharing {
   /// What is photographed, in screen pixels.
   Rect m_rect;
   /// The photo as OpenGL will hold it, with its smaller copies.
-  std::future<std::vector<Pixels>> developing_;
+  TexturePtr photo_;  // Developed, and not yet shown.
   std::future<Bytes> encoding_;
 };

@@ -171,28 +171,35 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
 
 void Gpu::Bind(int unit, Texture& texture, Sampling sampling) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!texture.id_) {
-    Upload(texture, texture.TakeForUpload());
-    if (!texture.mipmaps_.empty()) AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
-  }
+  Prepare(texture);
   glBindTexture(GL_TEXTURE_2D, texture.id_);
   texture.lastDrawn_ = Clock::Frame();
-  // The mipmaps of something that is drawn into would go stale.
-  if (sampling == Sampling::Shrunk && texture.framebuffer_) sampling = Sampling::Smooth;
-  if (sampling == Sampling::Shrunk && !texture.hasMipmaps_) {
-    // On the window, a baked picture is drawn smooth for the frame or two until the stream has made them.
-    // What is drawn into a texture may be kept, and so is drawn as it should be at once.
-    if (isTargetingWindow_ && !texture.file_.empty()) {
-      sampling = Sampling::Smooth;
-    } else {
-      MakeMipmaps(texture);
-    }
-  }
+  sampling = ReadyToSample(texture, sampling);
   const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kMinFilters[static_cast<int>(sampling)]);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling == Sampling::Exact ? GL_NEAREST : GL_LINEAR);
+}
+
+void Gpu::Prepare(Texture& texture) {
+  if (!texture.id_) Upload(texture, texture.TakeForUpload());
+}
+
+Sampling Gpu::ReadyToSample(Texture& texture, Sampling sampling) {
+  // The mipmaps of something that is drawn into would go stale.
+  if (sampling == Sampling::Shrunk && texture.framebuffer_) return Sampling::Smooth;
+  if (sampling != Sampling::Shrunk || texture.hasMipmaps_) return sampling;
+  if (!texture.mipmaps_.empty()) {
+    AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
+  } else if (isTargetingWindow_ && !texture.file_.empty()) {
+    // On the window, a baked picture is drawn smooth for the frame or two until the stream has made them.
+    // What is drawn into a texture may be kept, and so is drawn as it should be at once.
+    return Sampling::Smooth;
+  } else {
+    MakeMipmaps(texture);
+  }
+  return sampling;
 }
 
 // Not glGenerateMipmap: in software its first calls hold up a frame for a tenth of a second.

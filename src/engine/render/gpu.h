@@ -19,6 +19,9 @@ class Gpu {
   void Draw(const DrawState& state, std::span<const Vertex> triangles);
 
   void Upload(Texture& texture, const Pixels& premultiplied);
+  /// Hands a texture to OpenGL now, if it has not been, rather than on the frame that first draws it. Smaller
+  /// copies that it came with wait until it is first drawn shrunk.
+  void Prepare(Texture& texture);
   /// Of an uploaded texture: each level half the size of the one before, down to one pixel.
   void AddMipmaps(Texture& texture, std::span<const Pixels> levels);
   /// Of a texture that has been uploaded: its rows from `firstRow`, the top one first, or all of them.
@@ -34,6 +37,8 @@ class Gpu {
 
   void SetView(const Rect& view, const Rect& viewport, bool topRowFirst);
   void Bind(int unit, Texture& texture, Sampling sampling);
+  /// How a texture drawn with `sampling` can be sampled now, its mipmaps added first where they are needed.
+  Sampling ReadyToSample(Texture& texture, Sampling sampling);
   void MakeMipmaps(Texture& texture);
   void Scissor(const Rect& area);
   /// Of a rectangle in the view: the whole pixels of the viewport that it covers.

@@ -89,6 +89,9 @@ Routine Oven::Bake() {
 
   view->Hide({"oven_workaudio", "oven_1_p", "oven_1oveningp"});
   view->VoSound("oven_done");
+  // The cakes are shown off as soon as the door opens; since the last showcase three steps went by without
+  // one, and the dimmed kitchen may have been let go.
+  view->ForeseeShowcase();
   // The knob's own tween is left to run on.
   view->PauseTweens(std::array{"timerclock", "oven_1"});
   const NodeRef oven = view->Get("oven_1");
