@@ -6,5 +6,7 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(yaml-cpp REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 libpng)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 libpng)
+# Its headers alone: the game opens the library itself, as the sound starts.
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)

@@ -1,11 +1,11 @@
 #include "engine/audio/mixer.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
-Mixer::Mixer() { Mix_AllocateChannels(kChannels); }
+#include "engine/audio/mixer_library.h"
+
+Mixer::Mixer() { Mix().AllocateChannels(kChannels); }
 
 Mixer::~Mixer() {
   for (int slot = 0; slot <= kStream; ++slot) Release(slot);
@@ -19,8 +19,8 @@ bool Mixer::Start(VoiceId voice, const VoiceRequest& request) {
   slots_[slot].voice = voice;
   SetVolume(voice, request.volume);
   const int repeats = request.loops ? -1 : 0;
-  slot == kStream ? Mix_PlayMusic(slots_[slot].stream, repeats)
-                  : Mix_PlayChannel(slot, slots_[slot].decoded, repeats);
+  slot == kStream ? Mix().PlayMusic(slots_[slot].stream, repeats)
+                  : Mix().PlayChannel(slot, slots_[slot].decoded, repeats);
   ApplyPause(slot);
   return true;
 }
@@ -33,7 +33,7 @@ void Mixer::SetVolume(VoiceId voice, float volume) {
   const int slot = SlotOf(voice);
   if (slot < 0) return;
   const int level = std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-  slot == kStream ? Mix_VolumeMusic(level) : Mix_Volume(slot, level);
+  slot == kStream ? Mix().VolumeMusic(level) : Mix().Volume(slot, level);
 }
 
 void Mixer::SetPaused(VoiceId voice, bool paused) {
@@ -56,25 +56,25 @@ int Mixer::SlotOf(VoiceId voice) const {
 }
 
 bool Mixer::Load(int slot, const std::filesystem::path& file) {
-  if (slot == kStream) return (slots_[slot].stream = Mix_LoadMUS(file.c_str()));
-  return (slots_[slot].decoded = Mix_LoadWAV(file.c_str()));
+  if (slot == kStream) return (slots_[slot].stream = Mix().LoadMUS(file.c_str()));
+  return (slots_[slot].decoded = Mix().LoadWAV(file.c_str()));
 }
 
 void Mixer::Release(int slot) {
   // Freeing a sound also halts it.
-  Mix_FreeMusic(slots_[slot].stream);
-  Mix_FreeChunk(slots_[slot].decoded);
+  Mix().FreeMusic(slots_[slot].stream);
+  Mix().FreeChunk(slots_[slot].decoded);
   slots_[slot] = {};
 }
 
 void Mixer::ReleaseEnded() {
   for (int slot = 0; slot <= kStream; ++slot) {
-    if (!(slot == kStream ? Mix_PlayingMusic() : Mix_Playing(slot))) Release(slot);
+    if (!(slot == kStream ? Mix().PlayingMusic() : Mix().Playing(slot))) Release(slot);
   }
 }
 
 void Mixer::ApplyPause(int slot) {
   const bool paused = suspended_ || slots_[slot].paused;
-  if (slot == kStream) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-  paused ? Mix_Pause(slot) : Mix_Resume(slot);
+  if (slot == kStream) return paused ? Mix().PauseMusic() : Mix().ResumeMusic();
+  paused ? Mix().Pause(slot) : Mix().Resume(slot);
 }

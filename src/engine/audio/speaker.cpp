@@ -1,9 +1,9 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -16,8 +16,13 @@ Speaker* openSpeaker = nullptr;
 }  // namespace
 
 Speaker::Speaker() {
+  std::string error;
+  if (!OpenMixerLibrary(error)) {
+    LogWarning(fmt::format("No sound mixer, so the game is silent: {}", error));
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+      Mix().OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     LogWarning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
     return;
   }
@@ -30,8 +35,8 @@ Speaker::~Speaker() {
   Send([this](Mixer&) { closing_ = true; });
   worker_.join();
   openSpeaker = nullptr;
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().CloseAudio();
+  Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
