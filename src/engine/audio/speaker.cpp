@@ -15,29 +15,16 @@ Speaker* openSpeaker = nullptr;
 
 }  // namespace
 
-Speaker::Speaker() {
-  std::string error;
-  if (!OpenMixerLibrary(error)) {
-    LogWarning(fmt::format("No sound mixer, so the game is silent: {}", error));
-    return;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix().OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-    LogWarning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
-    return;
-  }
-  openSpeaker = this;
-  worker_ = std::thread(&Speaker::Work, this);
-}
+Speaker::Speaker() : worker_(&Speaker::Work, this) { openSpeaker = this; }
 
 Speaker::~Speaker() {
-  if (openSpeaker != this) return;
-  Send([this](Mixer&) { closing_ = true; });
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_one();
   worker_.join();
   openSpeaker = nullptr;
-  Mix().CloseAudio();
-  Mix().Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speaker::Send(Command command) {
@@ -53,25 +40,53 @@ VoiceId Speaker::Start(VoiceRequest request) {
   Send([speaker = openSpeaker, voice, request = std::move(request)](Mixer& mixer) {
     if (mixer.Start(voice, request)) return;
     const std::lock_guard lock(speaker->mutex_);
-    speaker->failures_.push_back(fmt::format("Cannot play {}: {}", request.file.string(), Mix_GetError()));
+    speaker->failures_.push_back(
+        {LogLevel::Error, fmt::format("Cannot play {}: {}", request.file.string(), Mix_GetError())});
   });
   return voice;
 }
 
 void Speaker::LogFailures() {
   const std::lock_guard lock(mutex_);
-  for (const std::string& failure : std::exchange(failures_, {})) LogError(failure);
+  for (const auto& [level, failure] : std::exchange(failures_, {}))
+    level == LogLevel::Error ? LogError(failure) : LogWarning(failure);
 }
 
+// The mixer's library and the device are opened here, on the speaker's own thread, so that no frame waits
+// for them. Until they are, commands wait in the queue; without them, they are dropped.
 void Speaker::Work() {
-  for (Mixer mixer; !closing_;) NextCommand()(mixer);
+  if (const std::string silence = Open(); silence.empty()) {
+    for (Mixer mixer; Command command = NextCommand();) command(mixer);
+    Mix().CloseAudio();
+    Mix().Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    Fail({LogLevel::Warning, fmt::format("No sound device, so the game is silent: {}", silence)});
+    while (NextCommand()) continue;
+  }
   // SDL frees its error text by itself only on threads that it started.
   SDL_TLSCleanup();
 }
 
+std::string Speaker::Open() {
+  std::string error;
+  if (!OpenMixerLibrary(error)) return error;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  if (Mix().OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return "";
+  error = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return error;
+}
+
+void Speaker::Fail(Failure failure) {
+  const std::lock_guard lock(mutex_);
+  failures_.push_back(std::move(failure));
+}
+
 Speaker::Command Speaker::NextCommand() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !commands_.empty(); });
+  changed_.wait(lock, [this] { return !commands_.empty() || closing_; });
+  if (commands_.empty()) return nullptr;
   Command command = std::move(commands_.front());
   commands_.pop_front();
   return command;

@@ -152,4 +152,21 @@ TEST_F(SpeakerTest, ADamagedSoundIsLogged) {
   EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot play")));
 }
 
+TEST_F(SpeakerTest, WithoutADeviceTheSoundsAreDroppedAndTheSilenceIsWarnedOfOnce) {
+  speaker.reset();
+  setenv("SDL_AUDIODRIVER", "none such", true);
+  std::vector<std::pair<LogLevel, std::string>> logged;
+  SetLogSink([&](LogLevel level, std::string_view line) { logged.emplace_back(level, line); });
+  speaker.emplace();
+  const auto source = Source("{clip: " + kBeep + ", loop: true}");
+  RunFrames();
+  EXPECT_TRUE(Eventually([&] {
+    speaker->LogFailures();
+    return !logged.empty();
+  }));
+  source->Stop();
+  speaker.reset();
+  EXPECT_THAT(logged, ElementsAre(testing::Pair(LogLevel::Warning, HasSubstr("the game is silent"))));
+}
+
 }  // namespace
