@@ -235,13 +235,14 @@ TEST_F(PreferencesTest, SavesAskedDuringAWriteReplaceEachOtherAndTheLastLands) {
 
   Preferences::SetInt("level", 1);
   Preferences::Save();
-  ASSERT_TRUE(events.AwaitFolderOpened());
+  const bool isFirstBeingWritten = events.AwaitFolderOpened();
   for (int level = 2; level <= 100; ++level) {
     Preferences::SetInt("level", level);
     Preferences::Save();
   }
   flock(lock, LOCK_UN);
   close(lock);
+  ASSERT_TRUE(isFirstBeingWritten);
   Preferences::Reset();
 
   EXPECT_EQ(events.CountMovedIn(file.filename().string()), 2);
