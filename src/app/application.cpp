@@ -26,6 +26,7 @@ Application::~Application() {
   // The scene goes first, as a component may write a preference as it is destroyed.
   Lifecycle::DestroyEverything();
   Preferences::Save();
+  Preferences::Flush();
   ResetEngine();
   SetDataFolder({});
 }

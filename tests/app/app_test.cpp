@@ -30,9 +30,11 @@ TEST(ApplicationTest, SavesWhenTheFocusIsLost) {
   Application application({.dataFolder = data.Path()});
   Preferences::SetInt("audio", 1);
   application.Step();
+  Preferences::Flush();
   EXPECT_FALSE(ReadFile(data.Path() / "preferences.txt"));
   InputFeed::SetFocus(false);
   application.Step();
+  Preferences::Flush();
   EXPECT_TRUE(ReadFile(data.Path() / "preferences.txt"));
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_text.h"
-#include "engine/storage/replace_file.h"
+#include "engine/storage/preference_writer.h"
 
 namespace {
 
@@ -20,6 +20,8 @@ struct Store {
   bool hasChanges = false;
   bool isFileDamaged = false;
 } store;
+
+PreferenceWriter writer;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -68,6 +70,18 @@ std::string DescribeDamage(const SalvagedPreferences& salvaged) {
                      salvaged.values.size() == 1 ? "" : "s");
 }
 
+void LogCannotSave(const fs::path& file, std::error_code error) {
+  LogWarning(fmt::format("Cannot save {}: {}", file.string(), error.message()));
+}
+
+/// Logs the writes that failed since the last call; the next save tries again. False if one did.
+bool ReportFailedWrites() {
+  const std::vector<PreferenceWriter::Failure> failures = writer.TakeFailures();
+  for (const auto& [file, error] : failures) LogCannotSave(file, error);
+  store.hasChanges |= !failures.empty();
+  return failures.empty();
+}
+
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
@@ -103,16 +117,23 @@ void Preferences::DeleteAllExcept(std::initializer_list<std::string_view> kept) 
                       }) > 0;
 }
 
-bool Preferences::Save() {
-  if (!store.hasChanges || store.file.empty()) return true;
-  std::error_code error = store.isFileDamaged ? SetDamagedFileAside("") : std::error_code();
-  if (!error) error = ReplaceFile(store.file, FormatPreferences(store.values));
-  if (error) LogWarning(fmt::format("Cannot save {}: {}", store.file.string(), error.message()));
-  store.hasChanges = bool(error);
-  return !error;
+void Preferences::Save() {
+  ReportFailedWrites();
+  if (!store.hasChanges || store.file.empty()) return;
+  if (store.isFileDamaged) {
+    if (const std::error_code error = SetDamagedFileAside("")) return LogCannotSave(store.file, error);
+  }
+  writer.Write(store.file, store.values);
+  store.hasChanges = false;
+}
+
+bool Preferences::Flush() {
+  writer.Wait();
+  return ReportFailedWrites();
 }
 
 void Preferences::Open(const fs::path& file) {
+  Flush();
   store = {.file = file};
   if (!Exists(file)) return;
   std::ifstream text(file, std::ios::binary);
@@ -126,4 +147,7 @@ void Preferences::Open(const fs::path& file) {
   Save();
 }
 
-void Preferences::Reset() { store = {}; }
+void Preferences::Reset() {
+  Flush();
+  store = {};
+}

@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// The saved key-value store. A key holds one value; a getter of another type gives its fallback.
-/// Changes reach the disk on `Save`, which the app also calls when the window loses focus and on exit.
+/// Changes reach the disk on `Save`, which the app also calls when the window loses focus and on exit, and
+/// the app waits for the last of them as it closes.
 class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
@@ -26,13 +27,17 @@ class Preferences {
   /// Deletes every key but those named.
   static void DeleteAllExcept(std::initializer_list<std::string_view> kept);
 
-  /// Writes the file if anything changed. A failure is logged, leaves the old file whole and returns false.
-  static bool Save();
+  /// Writes the file beside the frames if anything changed, each save with every value. A write that fails
+  /// leaves the old file whole; it is logged by the next `Save` or `Flush`, and the next save tries again.
+  static void Save();
+  /// Waits until every save asked so far is on disk, and logs those that failed. False if one did.
+  static bool Flush();
 
-  /// Forgets all values, reads `file` and saves there from now on. A missing file is an empty store.
-  /// A damaged one keeps its sound entries, which are saved again at once, and is itself set aside as
-  /// `<file>.damaged-N`, never overwritten; the warning names the lines that were dropped.
+  /// Waits for the saves asked, forgets all values, reads `file` and saves there from now on. A missing file
+  /// is an empty store. A damaged one keeps its sound entries, which are saved again at once, and is itself
+  /// set aside as `<file>.damaged-N`, never overwritten; the warning names the lines that were dropped.
   static void Open(const std::filesystem::path& file);
-  /// Forgets all values and the file, without saving. Until `Open`, the store lives in memory alone.
+  /// Waits for the saves asked, then forgets all values and the file, without saving. Until `Open`, the store
+  /// lives in memory alone.
   static void Reset();
 };

@@ -1,6 +1,10 @@
 #include "engine/storage/preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +44,8 @@ class PreferencesTest : public testing::Test {
 
   void SaveLevel(int level) {
     Preferences::SetInt("level", level);
-    ASSERT_TRUE(Preferences::Save());
+    Preferences::Save();
+    ASSERT_TRUE(Preferences::Flush());
   }
 
   TemporaryFolder folder;
@@ -55,9 +60,9 @@ TEST_F(PreferencesTest, ValuesComeBackExactlyAndOnlyAsTheirOwnType) {
   Preferences::SetString(awkward, awkward);
   Preferences::SetString("empty", "");
   Preferences::SetInt("deleted", 1);
-  ASSERT_TRUE(Preferences::Save());
+  Preferences::Save();
   Preferences::DeleteKey("deleted");
-  ASSERT_TRUE(Preferences::Save());
+  Preferences::Save();
   Preferences::SetInt("unsaved", 1);
 
   Preferences::Open(file);
@@ -129,6 +134,7 @@ TEST_F(PreferencesTest, AFileCutAnywhereKeepsEveryEntryBeforeTheCut) {
   SaveLevel(3);
   const std::string whole = Read(file);
   for (size_t length = 0; length + 1 < whole.size(); ++length) {
+    Preferences::Flush();
     fs::remove_all(folder.Path() / "new");
     fs::create_directories(file.parent_path());
     const std::string cut = whole.substr(0, length);
@@ -143,11 +149,13 @@ TEST_F(PreferencesTest, AFileCutAnywhereKeepsEveryEntryBeforeTheCut) {
 TEST_F(PreferencesTest, AnUnwritablePlaceIsLoggedAndTheNextSaveTriesAgain) {
   std::ofstream(file.parent_path()) << "a file where the folder should be";
   Preferences::SetInt("level", 2);
-  EXPECT_FALSE(Preferences::Save());
+  Preferences::Save();
+  EXPECT_FALSE(Preferences::Flush());
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("Cannot save")));
 
   fs::remove(file.parent_path());
-  EXPECT_TRUE(Preferences::Save());
+  Preferences::Save();
+  EXPECT_TRUE(Preferences::Flush());
   Preferences::Open(file);
   EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
@@ -162,7 +170,8 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWhole) {
   const rlimit nearlyFull{.rlim_cur = 100, .rlim_max = usual.rlim_max};
   const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &nearlyFull);
-  const bool saved = Preferences::Save();
+  Preferences::Save();
+  const bool saved = Preferences::Flush();
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, usualHandler);
 
@@ -170,6 +179,76 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("Cannot save")));
   EXPECT_EQ(Read(file), before);
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
+}
+
+/// What happens in a folder: its own opening, and the files moved into it.
+class FolderEvents {
+ public:
+  explicit FolderEvents(const fs::path& folder) : events_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    inotify_add_watch(events_, folder.c_str(), IN_OPEN | IN_MOVED_TO);
+  }
+  FolderEvents(const FolderEvents&) = delete;
+  ~FolderEvents() { close(events_); }
+
+  bool AwaitFolderOpened() {
+    for (pollfd ready{.fd = events_, .events = POLLIN}; poll(&ready, 1, 10'000) > 0;) {
+      for (const Event& event : Read()) {
+        if (event.mask & IN_OPEN && event.name.empty()) return true;
+      }
+    }
+    return false;
+  }
+
+  int CountMovedIn(std::string_view name) {
+    return int(std::ranges::count_if(
+        Read(), [name](const Event& event) { return event.mask & IN_MOVED_TO && event.name == name; }));
+  }
+
+ private:
+  struct Event {
+    uint32_t mask;
+    std::string name;
+  };
+
+  std::vector<Event> Read() {
+    alignas(inotify_event) char buffer[4096];
+    std::vector<Event> events;
+    for (ssize_t size; (size = read(events_, buffer, sizeof buffer)) > 0;) {
+      for (const char* next = buffer; next < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(next);
+        events.push_back({event->mask, event->len ? event->name : ""});
+        next += sizeof(inotify_event) + event->len;
+      }
+    }
+    return events;
+  }
+
+  int events_;
+};
+
+TEST_F(PreferencesTest, SavesAskedDuringAWriteReplaceEachOtherAndTheLastLands) {
+  fs::create_directories(file.parent_path());
+  // The writer takes the folder's lock before it writes, so holding it keeps the first write waiting.
+  const int lock = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  FolderEvents events(file.parent_path());
+
+  Preferences::SetInt("level", 1);
+  Preferences::Save();
+  const bool isFirstBeingWritten = events.AwaitFolderOpened();
+  for (int level = 2; level <= 100; ++level) {
+    Preferences::SetInt("level", level);
+    Preferences::Save();
+  }
+  flock(lock, LOCK_UN);
+  close(lock);
+  ASSERT_TRUE(isFirstBeingWritten);
+  Preferences::Reset();
+
+  EXPECT_EQ(events.CountMovedIn(file.filename().string()), 2);
+  Preferences::Open(file);
+  EXPECT_EQ(Preferences::GetInt("level"), 100);
+  EXPECT_THAT(warnings, ElementsAre());
 }
 
 std::string FillerFor(int generation) { return std::string(4000, char('a' + generation % 26)); }
@@ -181,6 +260,8 @@ void SaveGeneration(int generation) {
 }
 
 void KillWhileSaving(int firstGeneration, int afterMicroseconds) {
+  // The fork copies no thread: nothing may be being written as it does.
+  ASSERT_TRUE(Preferences::Flush());
   int started[2];
   ASSERT_EQ(pipe(started), 0);
   const pid_t saver = fork();
