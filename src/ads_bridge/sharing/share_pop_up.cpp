@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/screen_drawing.h"
-#include "engine/render/strip_reading.h"
+#include "engine/render/strip_upload.h"
 #include "engine/render/texture_stream.h"
 #include "engine/scene/event_bus.h"
 #include "engine/scene/scene.h"
@@ -55,17 +55,28 @@ RenderTexturePtr ScreenshotWithoutInterface() {
   return DrawScreenshot();
 }
 
-// Reading back a whole screen at once would hold up a frame; a quarter of it costs little.
+// Reading back or handing over a whole screen at once would hold up a frame; a quarter of it costs little.
 constexpr int kStrips = 4;
 
-/// Of the screen read back: the part in `area` as OpenGL will hold it, then its smaller copies, which drawing
-/// it shrunk as the pop-up closes needs.
-std::vector<Pixels> PhotoLevels(Pixels screen, Rect area) {
-  screen.Unpremultiply();
-  Pixels photo = screen.Crop(area);
-  photo.Premultiply();
-  std::vector<Pixels> levels{std::move(photo)};
-  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
+/// Of a strip of the screen read back: its rows that lie in `area`, as OpenGL will hold them, numbered from
+/// the photo's top.
+Strip PhotoRows(Strip strip, Rect area) {
+  const int top = kScreenHeight - std::lround(area.max.y);
+  const int first = std::max(strip.firstRow, top);
+  const int end = std::min(strip.firstRow + strip.rows.height, top + int(std::lround(area.Size().y)));
+  // Cropping counts from the bottom left.
+  const Vec2 corner(area.min.x, strip.firstRow + strip.rows.height - end);
+  strip.rows.Unpremultiply();
+  Pixels rows = strip.rows.Crop(Rect::FromCorner(corner, Vec2(area.Size().x, std::max(end - first, 0))));
+  rows.Premultiply();
+  return {first - top, std::move(rows)};
+}
+
+/// Of the photo: its smaller copies, which drawing it shrunk as the pop-up closes needs.
+std::vector<Pixels> Halvings(const Pixels& photo) {
+  std::vector<Pixels> levels;
+  for (const Pixels* level = &photo; level->data.size() > 1; level = &levels.back())
+    levels.push_back(level->Halved());
   return levels;
 }
 
@@ -120,19 +131,21 @@ Routine SharePopUp::TakePhoto() {
 
 Routine SharePopUp::Develop(RenderTexturePtr screen) {
   StripReading reading(std::move(screen), kStrips);
-  while (!reading.IsDone()) {
+  StripUpload photo(std::lround(m_rect.Size().x), std::lround(m_rect.Size().y));
+  // Each strip is cut out beside the frame that reads it and handed to OpenGL on the next.
+  std::future<Strip> developing;
+  while (!reading.IsDone() || developing.valid()) {
     co_await EndOfFrame();
-    reading.ReadNext();
+    if (developing.valid()) photo.Add(developing.get());
+    if (!reading.IsDone()) developing = std::async(std::launch::async, PhotoRows, reading.ReadNext(), m_rect);
   }
-  std::future<std::vector<Pixels>> developing =
-      std::async(std::launch::async, PhotoLevels, reading.Take(), m_rect);
-  // Cut out and halved beside the frame, it is ready by the next, but on a slow machine.
+  std::future<std::vector<Pixels>> halving =
+      std::async(std::launch::async, Halvings, std::cref(photo.Copy()));
+  encoding_ = std::async(std::launch::async, EncodePremultiplied, photo.Copy());
+  // Its copies too are handed over on a frame of their own, before the one that shows it.
   co_await EndOfFrame();
-  std::vector<Pixels> levels = developing.get();
-  encoding_ = std::async(std::launch::async, EncodePremultiplied, levels.front());
-  // Handed to OpenGL on a frame of its own, before the one that shows it.
-  photo_ = Texture::FromPremultiplied(std::move(levels));
-  Gpu::Get().Prepare(*photo_);
+  Gpu::Get().AddMipmaps(*photo.Uploaded(), halving.get());
+  photo_ = photo.Uploaded();
 }
 
 Routine SharePopUp::BringButtonsIn() {

@@ -48,7 +48,7 @@ class SharePopUp : public Component, public PhotoSharing {
 
   Routine Open();
   Routine TakePhoto();
-  /// Reads the screen back over the coming frames, and readies the photo beside them.
+  /// Reads the screen back and hands the photo to OpenGL over the coming frames, a strip a frame.
   Routine Develop(RenderTexturePtr screen);
   Routine BringButtonsIn();
   void FramePhoto();

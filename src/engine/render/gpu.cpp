@@ -190,15 +190,12 @@ Sampling Gpu::ReadyToSample(Texture& texture, Sampling sampling) {
   // The mipmaps of something that is drawn into would go stale.
   if (sampling == Sampling::Shrunk && texture.framebuffer_) return Sampling::Smooth;
   if (sampling != Sampling::Shrunk || texture.hasMipmaps_) return sampling;
-  if (!texture.mipmaps_.empty()) {
-    AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
-  } else if (isTargetingWindow_ && !texture.file_.empty()) {
+  if (isTargetingWindow_ && !texture.file_.empty()) {
     // On the window, a baked picture is drawn smooth for the frame or two until the stream has made them.
     // What is drawn into a texture may be kept, and so is drawn as it should be at once.
     return Sampling::Smooth;
-  } else {
-    MakeMipmaps(texture);
   }
+  MakeMipmaps(texture);
   return sampling;
 }
 
@@ -221,6 +218,14 @@ void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
   // Without a filter that needs no mipmaps, the driver sets room aside for them.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   SetImage(0, premultiplied);
+}
+
+void Gpu::UploadRows(Texture& texture, const Pixels& rows, int firstRow) {
+  if (!texture.id_) Upload(texture, Unfilled(texture));
+  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.data.data());
+  texture.opaque_ = texture.opaque_ && rows.IsOpaque();
 }
 
 Pixels Gpu::ReadPremultiplied(const Texture& texture, int firstRow, int rows) {

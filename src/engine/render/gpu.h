@@ -19,9 +19,9 @@ class Gpu {
   void Draw(const DrawState& state, std::span<const Vertex> triangles);
 
   void Upload(Texture& texture, const Pixels& premultiplied);
-  /// Hands a texture to OpenGL now, if it has not been, rather than on the frame that first draws it. Smaller
-  /// copies that it came with wait until it is first drawn shrunk.
-  void Prepare(Texture& texture);
+  /// Of colour multiplied by alpha, as wide as the texture: its rows from `firstRow`, the top one first. The
+  /// first rows set its room aside.
+  void UploadRows(Texture& texture, const Pixels& rows, int firstRow);
   /// Of an uploaded texture: each level half the size of the one before, down to one pixel.
   void AddMipmaps(Texture& texture, std::span<const Pixels> levels);
   /// Of a texture that has been uploaded: its rows from `firstRow`, the top one first, or all of them.
@@ -35,6 +35,8 @@ class Gpu {
   Gpu();
   ~Gpu();
 
+  /// Hands a texture to OpenGL, if it has not been.
+  void Prepare(Texture& texture);
   void SetView(const Rect& view, const Rect& viewport, bool topRowFirst);
   void Bind(int unit, Texture& texture, Sampling sampling);
   /// How a texture drawn with `sampling` can be sampled now, its mipmaps added first where they are needed.

@@ -3,14 +3,12 @@
 #include "engine/render/gpu.h"
 
 StripReading::StripReading(TexturePtr texture, int strips)
-    : texture_(std::move(texture)),
-      rowsPerStrip_((texture_->Height() + strips - 1) / std::max(strips, 1)),
-      pixels_(texture_->Width(), texture_->Height()) {}
+    : texture_(std::move(texture)), rowsPerStrip_((texture_->Height() + strips - 1) / std::max(strips, 1)) {}
 
-void StripReading::ReadNext() {
-  if (IsDone()) return;
-  const int rows = std::min(rowsPerStrip_, pixels_.height - nextRow_);
-  const Pixels strip = Gpu::Get().ReadPremultiplied(*texture_, nextRow_, rows);
-  std::ranges::copy(strip.data, pixels_.data.begin() + std::ptrdiff_t(nextRow_) * pixels_.width);
+Strip StripReading::ReadNext() {
+  const int rows = std::min(rowsPerStrip_, texture_->Height() - nextRow_);
+  if (rows <= 0) return {nextRow_, Pixels(texture_->Width(), 0)};
+  Strip strip{nextRow_, Gpu::Get().ReadPremultiplied(*texture_, nextRow_, rows)};
   nextRow_ += rows;
+  return strip;
 }

@@ -31,12 +31,9 @@ TexturePtr Texture::FromPixels(Pixels pixels) {
   return texture;
 }
 
-TexturePtr Texture::FromPremultiplied(std::vector<Pixels> levels) {
-  TexturePtr texture = FromPixels(std::move(levels.front()));
-  texture->isPremultiplied_ = true;
-  texture->mipmaps_.assign(std::make_move_iterator(levels.begin() + 1),
-                           std::make_move_iterator(levels.end()));
-  return texture;
+TexturePtr Texture::ForStrips(int width, int height) {
+  // Opaque until a strip is not.
+  return TexturePtr(new Texture(width, height, true));
 }
 
 TexturePtr Texture::Decode(std::span<const std::uint8_t> file) {
@@ -52,8 +49,8 @@ const TexturePtr& Texture::White() {
 Pixels Texture::ReadPixels() const {
   if (!file_.empty()) return LoadFile();
   if (!id_ && pixels_.data.empty()) return Pixels(width_, height_);
-  if (!id_ && !isPremultiplied_) return pixels_;
-  Pixels pixels = id_ ? Gpu::Get().ReadPremultiplied(*this) : pixels_;
+  if (!id_) return pixels_;
+  Pixels pixels = Gpu::Get().ReadPremultiplied(*this);
   pixels.Unpremultiply();
   return pixels;
 }
@@ -62,7 +59,7 @@ Pixels Texture::TakeForUpload() {
   if (file_.empty() && pixels_.data.empty()) return Pixels(width_, height_);
   Pixels pixels = file_.empty() ? std::exchange(pixels_, {}) : LoadFile();
   opaque_ = opaque_ && pixels.At(0, 0).a == 255;  // What stands in for a damaged file is clear.
-  if (!std::exchange(isPremultiplied_, false)) pixels.Premultiply();
+  pixels.Premultiply();
   return pixels;
 }
 

@@ -25,9 +25,9 @@ class Texture {
   /// The texture of a baked picture, such as "level1/kneading/dough"; none if there is no such picture.
   static TexturePtr Find(std::string_view name);
   static TexturePtr FromPixels(Pixels pixels);
-  /// Of colour multiplied by alpha already, the full size first and then any smaller copies for drawing it
-  /// shrunk, each half the size of the one before, down to one pixel.
-  static TexturePtr FromPremultiplied(std::vector<Pixels> levels);
+  /// Of colour multiplied by alpha, handed to OpenGL a strip of rows at a time (`Gpu::UploadRows`); not to be
+  /// drawn before every row is in.
+  static TexturePtr ForStrips(int width, int height);
   /// From the bytes of a PNG or JPEG file; none if they are damaged.
   static TexturePtr Decode(std::span<const std::uint8_t> file);
   /// One opaque white pixel.
@@ -72,8 +72,6 @@ class Texture {
   bool opaque_;
   std::filesystem::path file_;  // Where a baked picture can be read again.
   Pixels pixels_;               // Of any other, until OpenGL has them.
-  bool isPremultiplied_ = false;
-  std::vector<Pixels> mipmaps_;  // Made beside the frame, until OpenGL has them.
   std::vector<Rect> inkParts_;
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;

@@ -12,7 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_drawing.h"
 #include "engine/render/sprite.h"
-#include "engine/render/strip_reading.h"
+#include "engine/render/strip_upload.h"
 #include "engine/render/texture_stream.h"
 #include "engine/ui/foresight.h"
 #include "support/engine_fixture.h"
@@ -309,19 +309,22 @@ TEST_F(Textures, MipmapsAreMadeBesideTheFrameThatFirstDrawsAPictureShrunk) {
     EXPECT_EQ(PixelAt(shot, Vec2(-1, 0) + offset), PixelAt(shot, Vec2(1, 0) + offset)) << offset.x;
 }
 
-TEST_F(Textures, APhotoReadInStripsAndGivenItsCopiesIsDrawnShrunkAsAtOnceWithoutReadingBack) {
+TEST_F(Textures, APhotoReadAndHandedOverInStripsWithItsCopiesIsDrawnShrunkAsAtOnceWithoutReadingBack) {
   const auto canvas = RenderTexture::Create(96, 101);
   canvas->Clear(kBlue.WithAlpha(0.5f));
   canvas->DrawTexture({{10, 0}, {90, 70}}, Texture::Find(kStripes), Material(Shader::Paint));
   StripReading reading(canvas, 4);
-  for (int strip = 0; strip < 4; ++strip) reading.ReadNext();
-  ASSERT_TRUE(reading.IsDone());
-  std::vector<Pixels> levels{reading.Take()};
-  EXPECT_EQ(levels.front().data, Gpu::Get().ReadPremultiplied(*canvas).data);
+  StripUpload upload(canvas->Width(), canvas->Height());
+  while (!reading.IsDone()) upload.Add(reading.ReadNext());
+  ASSERT_TRUE(upload.IsDone());
+  EXPECT_EQ(upload.Copy().data, Gpu::Get().ReadPremultiplied(*canvas).data);
 
-  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
-  const TexturePtr developed = Texture::FromPremultiplied(levels);
+  const TexturePtr developed = upload.Uploaded();
   EXPECT_EQ(developed->ReadPixels().data, canvas->ReadPixels().data);
+  EXPECT_FALSE(developed->IsOpaque()) << "its blue is half clear";
+  std::vector<Pixels> levels{upload.Copy()};
+  while (levels.back().data.size() > 1) levels.push_back(levels.back().Halved());
+  Gpu::Get().AddMipmaps(*developed, std::span(levels).subspan(1));
   const Ref<Sprite> sprite = Show(Picture::Of(developed));
   sprite->GetNode()->SetLocalScale(0.3f);
   Gpu::Get().TakeWork();
