@@ -20,6 +20,18 @@ std::array<Vec2, 4> SliceLines(const Rect& area, Vec2 low, Vec2 high) {
   return {area.min, area.min + low * fit, area.max - high * fit, area.max};
 }
 
+// A texture that repeats has no parts outside its first tile.
+bool IsWithinOneTile(const Rect& uv) {
+  return uv.Size().x != 0 && uv.Size().y != 0 &&
+         Encloses(kWholeUv, Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)});
+}
+
+// The share of a quad showing the part `uv` of its texture, which may be flipped, that shows `part` of it.
+Rect ShareShowing(const Rect& part, const Rect& uv) {
+  const Vec2 from = (part.min - uv.min) / uv.Size(), to = (part.max - uv.min) / uv.Size();
+  return Rect{glm::min(from, to), glm::max(from, to)}.Intersection(kWholeUv);
+}
+
 }  // namespace
 
 DrawList::DrawList(const Rect& view, Vec2 pixels, LayerMask layers)
@@ -46,6 +58,8 @@ void DrawList::AddQuad(const TexturePtr& texture, const Affine& toWorld, const R
     } else if (const auto rest = UncoveredBy(state, toWorld, area)) {
       ClipAll(*rest);
     }
+  } else if (const auto band = OpaqueBandOf(state, area, uv); band && color.a >= 1) {
+    if (const auto rest = UncoveredBy(state, toWorld, *band)) ClipAll(*rest);
   }
   std::size_t count = 0;
   for (const Rect& part : PartsToDraw(state, uv)) {
@@ -143,18 +157,24 @@ std::vector<Rect> DrawList::PartsToDraw(const DrawState& state, const Rect& uv) 
   const std::vector<Rect>& inked = state.texture->InkParts();
   // Other blending may change what lies under a clear pixel, and mipmaps reach further than the parts do.
   if (inked.empty() || !state.IsPlain() || state.sampling == Sampling::Shrunk) return {kWholeUv};
-  // A texture that repeats has no parts outside its first tile.
-  if (uv.Size().x == 0 || uv.Size().y == 0 ||
-      !Encloses(kWholeUv, Rect{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}))
-    return {kWholeUv};
+  if (!IsWithinOneTile(uv)) return {kWholeUv};
   std::vector<Rect> parts;
   for (const Rect& ink : inked) {
-    // As shares of the quad, which may show its part of the texture flipped.
-    const Vec2 from = (ink.min - uv.min) / uv.Size(), to = (ink.max - uv.min) / uv.Size();
-    const Rect part = Rect{glm::min(from, to), glm::max(from, to)}.Intersection(kWholeUv);
+    const Rect part = ShareShowing(ink, uv);
     if (!part.IsEmpty()) parts.push_back(part);
   }
   return parts;
+}
+
+std::optional<Rect> DrawList::OpaqueBandOf(const DrawState& state, const Rect& area, const Rect& uv) {
+  const Rect& band = state.texture->OpaqueBand();
+  // Mipmaps blend the band with the rows beyond it.
+  if (band.IsEmpty() || !state.IsPlain() || state.sampling == Sampling::Shrunk || !IsWithinOneTile(uv))
+    return std::nullopt;
+  const Rect share = ShareShowing(band, uv);
+  if (share.IsEmpty()) return std::nullopt;
+  const Vec2 from = glm::mix(area.min, area.max, share.min), to = glm::mix(area.min, area.max, share.max);
+  return Rect{glm::min(from, to), glm::max(from, to)};
 }
 
 bool DrawList::FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const {

@@ -8,8 +8,8 @@
 #include "engine/scene/layer.h"
 
 /// What one camera sees in one frame, back to front. Renderers add to it; it leaves out what is off screen,
-/// clear, clipped away or hidden behind an opaque picture that fills the view or a band across it, and
-/// batches the rest.
+/// clear, clipped away or hidden behind an opaque picture (or the opaque band of one) that fills the view or
+/// a band across it, and batches the rest.
 ///
 /// In every call `toWorld` takes the shape's own units to the world, no texture means plain colour, and no
 /// material means ordinary blending.
@@ -65,6 +65,9 @@ class DrawList {
   /// The shares of a quad showing the part `uv` of its texture that are to be drawn: where the texture is
   /// not clear, if it knows, or else the whole.
   static std::vector<Rect> PartsToDraw(const DrawState& state, const Rect& uv);
+  /// Of a quad showing the part `uv` of a texture that is opaque over a band of rows: the part of `area` that
+  /// shows the band, where it hides what lies beneath as an opaque picture does.
+  static std::optional<Rect> OpaqueBandOf(const DrawState& state, const Rect& area, const Rect& uv);
   bool FillsView(const DrawState& state, const Affine& uvToWorld, const Rect& uv) const;
   /// Of an opaque picture that covers a band across the whole view, upright, from one of its edges: the rest
   /// of the view, where what was added before it can still be seen.

@@ -147,14 +147,14 @@ void Gpu::Clear(Color color) {
   viewport_.min == Vec2(0) ? glDisable(GL_SCISSOR_TEST) : Scissor(view_);
   work_.pixelsFilled += viewport_.Size().x * viewport_.Size().y;
   // A texture's viewport is the whole of it.
-  if (target_) target_->opaque_ = color.a >= 1;
+  if (target_) std::tie(target_->opaque_, target_->opaqueBand_) = std::pair(color.a >= 1, Rect{});
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const Vertex> triangles) {
   if (triangles.empty()) return;
-  if (target_) target_->opaque_ = false;
+  if (target_) std::tie(target_->opaque_, target_->opaqueBand_) = std::pair(false, Rect{});
   UseProgramFor(state, projection_);
   if (state.mask) Bind(2, *state.mask, Sampling::Smooth);
   if (state.reveal) Bind(1, *state.reveal, Sampling::Smooth);

@@ -35,6 +35,15 @@ Cells FindInkedCells(const Pixels& pixels) {
   return cells;
 }
 
+int OpaqueRowsFrom(const Pixels& pixels, int first, int step) {
+  int rows = 0;
+  for (int y = first; y >= 0 && y < pixels.height; y += step, ++rows) {
+    const Rgba* row = &pixels.data[y * pixels.width];
+    if (!std::all_of(row, row + pixels.width, [](Rgba pixel) { return pixel.a == 255; })) break;
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::vector<Rect> FindInkParts(const Pixels& pixels) {
@@ -54,4 +63,15 @@ std::vector<Rect> FindInkParts(const Pixels& pixels) {
   }
   if (parts.size() > kMostInk * cells.columns * cells.rows) return {};
   return parts;
+}
+
+Rect FindOpaqueBand(const Pixels& pixels) {
+  if (pixels.data.empty()) return {};
+  const int top = OpaqueRowsFrom(pixels, 0, 1);
+  if (top == pixels.height) return {{0, 0}, {1, 1}};
+  const int bottom = OpaqueRowsFrom(pixels, pixels.height - 1, -1);
+  // The row beside the rest is left out: filtering there reads the first row that is not opaque.
+  const float height = pixels.height;
+  if (top >= bottom) return top > 1 ? Rect{{0, 1 - (top - 1) / height}, {1, 1}} : Rect{};
+  return bottom > 1 ? Rect{{0, 0}, {1, (bottom - 1) / height}} : Rect{};
 }

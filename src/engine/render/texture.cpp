@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gpu.h"
+#include "engine/render/ink_parts.h"
 #include "engine/render/picture_index.h"
 #include "engine/render/texture_stream.h"
 
@@ -27,6 +28,7 @@ TexturePtr Texture::Find(std::string_view name) {
 
 TexturePtr Texture::FromPixels(Pixels pixels) {
   TexturePtr texture(new Texture(pixels.width, pixels.height, !pixels.data.empty() && pixels.IsOpaque()));
+  if (!texture->opaque_) texture->opaqueBand_ = FindOpaqueBand(pixels);
   texture->pixels_ = std::move(pixels);
   return texture;
 }

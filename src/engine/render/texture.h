@@ -47,6 +47,9 @@ class Texture {
   /// Of a large, mostly clear baked picture once decoded: the parts of it that are not clear, in texture
   /// coordinates. Empty while unknown, or where it is best drawn whole.
   const std::vector<Rect>& InkParts() const { return inkParts_; }
+  /// Of a picture that is not wholly opaque, once decoded: the band of rows at its top or bottom that is, in
+  /// texture coordinates (`FindOpaqueBand`). Empty while unknown, or if there is none.
+  const Rect& OpaqueBand() const { return opaqueBand_; }
 
   /// A copy of what it holds. Slow: read once and keep the result.
   Pixels ReadPixels() const;
@@ -73,6 +76,7 @@ class Texture {
   std::filesystem::path file_;  // Where a baked picture can be read again.
   Pixels pixels_;               // Of any other, until OpenGL has them.
   std::vector<Rect> inkParts_;
+  Rect opaqueBand_;
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;

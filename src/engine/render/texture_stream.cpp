@@ -177,6 +177,7 @@ void TextureStream::Decode(std::span<Job> jobs) {
       std::optional<Pixels> pixels = Pixels::Load(jobs[i].file);
       if (!pixels) continue;
       jobs[i].inkParts = FindInkParts(*pixels);
+      jobs[i].opaqueBand = FindOpaqueBand(*pixels);
       pixels->Premultiply();
       jobs[i].levels.push_back(std::move(*pixels));
       while (jobs[i].withMipmaps && jobs[i].levels.back().data.size() > 1)
@@ -195,6 +196,7 @@ void TextureStream::Upload(std::span<Job> jobs) {
     const TexturePtr texture = job.texture.lock();
     if (!texture || levels.empty()) continue;
     texture->inkParts_ = job.inkParts;
+    texture->opaqueBand_ = job.opaqueBand;
     if (!texture->id_) {
       Gpu::Get().Upload(*texture, levels.front());
       texture->decodedAt_ = Clock::Frame();

@@ -58,6 +58,7 @@ class TextureStream {
     bool withMipmaps = false;
     std::vector<Pixels> levels;  // Full size first; none if the file could not be read.
     std::vector<Rect> inkParts;
+    Rect opaqueBand;
   };
 
   static Job JobFor(const TexturePtr& texture);

@@ -166,6 +166,49 @@ TEST_F(Drawing, AnOpaqueBandAcrossTheViewHidesOnlyWhatLiesUnderIt) {
       << "what lies under the band is not drawn";
 }
 
+TEST_F(Drawing, APicturesOpaqueBandHidesWhatLiesUnderItButNotUnderItsClearRows) {
+  // Opaque blue over its top 40 rows, clear below but for a soft drip.
+  Pixels pixels(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) pixels.At(x, y) = y < 40 ? Rgba::From(kBlue) : Rgba{};
+  pixels.At(30, 50) = Rgba::From(kBlue.WithAlpha(0.5f));
+  const TexturePtr curtain = Texture::FromPixels(std::move(pixels));
+  ASSERT_FALSE(curtain->IsOpaque());
+  const Rect view = ScreenInWorld();
+  const Rect area{{view.min.x - 1, -1.2f}, view.max + 1.f};
+  const float bandBottom = glm::mix(area.max.y, area.min.y, 40 / 64.f);
+
+  const auto draw = [&](bool withCurtain) {
+    return ShotOf([&](DrawList& list) {
+      list.AddPicture(Shape("disc"), Affine::FromPose({0, 0}, 0, {9, 9}), kRed.WithAlpha(0.5f));
+      if (withCurtain) list.AddQuad(curtain, {}, area, kWholeUv, kWhite);
+    });
+  };
+  const Pixels behind = draw(false), shot = draw(true);
+  for (int y = 0; y < kScreenHeight; y += 3) {
+    for (int x = 0; x < kScreenWidth; x += 3) {
+      const Vec2 centre = ScreenToWorld({x + 0.5f, kScreenHeight - y - 0.5f});
+      if (centre.y < area.min.y) ASSERT_EQ(shot.At(x, y), behind.At(x, y)) << x << ", " << y;
+      if (centre.y > bandBottom + 0.1f) ASSERT_THAT(shot.At(x, y), Shows(kBlue)) << x << ", " << y;
+    }
+  }
+
+  DrawList list(view, kScreenSize);
+  list.AddQuad(Texture::White(), {}, view, kWholeUv, kRed.WithAlpha(0.5f));
+  Gpu::Get().TakeWork();
+  list.Submit();
+  const double alone = Gpu::Get().TakeWork().pixelsFilled;
+  list.AddQuad(curtain, {}, area, kWholeUv, kWhite);
+  Gpu::Get().TakeWork();
+  list.Submit();
+  const double both = Gpu::Get().TakeWork().pixelsFilled;
+  // All but the band's last row, which filtering blends with the clear one below it.
+  const double bandShare = (view.max.y - glm::mix(area.max.y, area.min.y, 39 / 64.f)) / view.Size().y;
+  const double curtainShare = (view.max.y - area.min.y) / view.Size().y;
+  EXPECT_NEAR(both, alone * (1 - bandShare + curtainShare), 0.01 * alone)
+      << "what lies under the band is not drawn, and what lies under the clear rows is";
+}
+
 TEST_F(Drawing, ClipsNestAndEnd) {
   const Pixels shot = ShotOf([](DrawList& list) {
     list.PushClip({{0, 0}, {9, 9}});

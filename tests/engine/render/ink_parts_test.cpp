@@ -58,4 +58,24 @@ TEST(InkParts, NoneForWhatIsBestDrawnWhole) {
   EXPECT_TRUE(FindInkParts(inked).empty());
 }
 
+TEST(OpaqueBand, IsTheLongerRunOfOpaqueRowsFromTheTopOrBottomLessTheRowBesideTheRest) {
+  struct Case {
+    int opaqueTop, opaqueBottom;
+    Rect band;
+  };
+  // Of 10 rows; the first is at the top of the texture.
+  for (const Case& c : {Case{6, 2, {{0, 0.5f}, {1, 1}}}, Case{0, 3, {{0, 0}, {1, 0.2f}}}, Case{1, 1, {}},
+                        Case{0, 0, {}}, Case{10, 0, {{0, 0}, {1, 1}}}}) {
+    Pixels pixels(4, 10);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 4; ++x) pixels.At(x, y).a = y < c.opaqueTop || y >= 10 - c.opaqueBottom ? 255 : 254;
+    const Rect band = FindOpaqueBand(pixels);
+    EXPECT_EQ(band.IsEmpty(), c.band.IsEmpty()) << c.opaqueTop << ", " << c.opaqueBottom;
+    if (!c.band.IsEmpty()) {
+      EXPECT_NEAR(glm::distance(band.min, c.band.min) + glm::distance(band.max, c.band.max), 0, 1e-5f)
+          << c.opaqueTop << ", " << c.opaqueBottom;
+    }
+  }
+}
+
 }  // namespace
