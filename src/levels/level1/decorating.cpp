@@ -11,12 +11,10 @@
 
 namespace Level1 {
 
-// The plate that it sits on as it is; the slots' other pieces come with the picks, each foreseen as it is
-// picked.
+// The slots' pieces come with the picks, each foreseen as it is picked.
 void Decorating::Foresee() {
   const NodeRef treat = Treat()->GetNode();
   ForeseePictures(treat->Find("lv1dec_base"));
-  ForeseePictures(treat->Find("plate_0s")->Get<Slot>()->Display());
   for (NodeRef part : treat->Find("lv1dec_lid")->Children()) {
     if (!part->Get<Slot>()) ForeseePictures(part);
   }
