@@ -1,6 +1,7 @@
 #include "painting/paint_complete_checker.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/wiring.h"
 #include "input/world_pointer.h"
 #include "painting/render_texture_painter.h"
@@ -16,17 +17,24 @@ namespace {
 
 // The share of the brush's radius within which a point counts as painted.
 constexpr float kReach = 0.75f;
+// By then the driver has finished the frame that drew a render texture, and reading it back waits for
+// nothing.
+constexpr int kFramesToDraw = 3;
 
 }  // namespace
 
 void PaintCompleteChecker::Reset() {
   if (checkData) {
-    TraceNewShape();
-    if (canResetData || !hasPoints_) m_checkPoints = checkData->checkPoints;
-    hasPoints_ = !checkData->checkPoints.empty();
     m_removePoints.clear();
+    TraceNewShape();
+    if (!untraced_) TakePoints();
   }
   RefreshBrush();
+}
+
+void PaintCompleteChecker::TakePoints() {
+  if (canResetData || !hasPoints_) m_checkPoints = checkData->checkPoints;
+  hasPoints_ = !checkData->checkPoints.empty();
 }
 
 float PaintCompleteChecker::Progress() const {
@@ -36,6 +44,7 @@ float PaintCompleteChecker::Progress() const {
 
 void PaintCompleteChecker::Drawing(Vec2 screenPos, Ref<Camera> camera, bool isReverse) {
   CatchUpWithShape();
+  FinishTracing();
   const Vec2 current = ToLocal(screenPos, camera);
   if (!std::exchange(m_isDown, true)) m_prevMousePosition = current;
   ForEachStep(m_prevMousePosition, current, BrushRadius(),
@@ -45,6 +54,7 @@ void PaintCompleteChecker::Drawing(Vec2 screenPos, Ref<Camera> camera, bool isRe
 
 void PaintCompleteChecker::ClickDraw(Vec2 screenPos, Ref<Camera> camera, bool isReverse) {
   CatchUpWithShape();
+  FinishTracing();
   StrikeAround(ToLocal(screenPos, camera), isReverse);
 }
 
@@ -61,8 +71,9 @@ void PaintCompleteChecker::RefreshBrush() {
 
 Ref<RenderTexturePainter> PaintCompleteChecker::Painter() const { return Sibling<RenderTexturePainter>(); }
 
-std::optional<std::map<std::string, Rect>> PaintCompleteChecker::GetGridsDic() const {
+std::optional<std::map<std::string, Rect>> PaintCompleteChecker::GetGridsDic() {
   if (!checkData) return std::nullopt;
+  FinishTracing();
   std::map<std::string, Rect> cells;
   for (Vec2 point : checkData->checkPoints) {
     cells[fmt::format("{}+{}", point.x, point.y)] =
@@ -78,10 +89,34 @@ TexturePtr PaintCompleteChecker::Shape() const {
 void PaintCompleteChecker::TraceNewShape() {
   const TexturePtr shape = Shape();
   if (!shape || std::exchange(traced_, shape) == shape) return;
+  hasPoints_ = false;
+  tracing_.Stop();
+  untraced_ = nullptr;
+  // A render texture may have been drawn into on the frame before: reading it back now would wait for the
+  // driver.
+  if (dynamic_cast<const RenderTexture*>(shape.get())) {
+    untraced_ = shape;
+    tracing_ = StartRoutine(TraceOnceDrawn());
+  } else {
+    Trace(*shape);
+  }
+}
+
+Routine PaintCompleteChecker::TraceOnceDrawn() {
+  for (int frame = 0; frame < kFramesToDraw; ++frame) co_await EndOfFrame();
+  FinishTracing();
+}
+
+void PaintCompleteChecker::FinishTracing() {
+  if (!untraced_) return;
+  Trace(*std::exchange(untraced_, nullptr));
+  TakePoints();
+}
+
+void PaintCompleteChecker::Trace(const Texture& shape) {
   const auto painter = Painter();
   const bool hasOwnSize = painter && !painter->useSourceTexSize;
-  checkData->Trace(*shape, hasOwnSize ? painter->CanvasSize() : shape->Size());
-  hasPoints_ = false;
+  checkData->Trace(shape, hasOwnSize ? painter->CanvasSize() : shape.Size());
 }
 
 // A tool or a capture may give the canvas its first picture long after the start.

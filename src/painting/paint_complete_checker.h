@@ -34,13 +34,17 @@ class PaintCompleteChecker : public Component {
   Ref<RenderTexturePainter> Painter() const;
 
   /// The cell of each check point, under the key "x+y"; none without check data.
-  std::optional<std::map<std::string, Rect>> GetGridsDic() const;
+  std::optional<std::map<std::string, Rect>> GetGridsDic();
 
  private:
   void OnStart() override { Reset(); }
 
   TexturePtr Shape() const;
   void TraceNewShape();
+  Routine TraceOnceDrawn();
+  void FinishTracing();
+  void Trace(const Texture& shape);
+  void TakePoints();
   void CatchUpWithShape();
   Vec2 ToLocal(Vec2 screenPos, Ref<Camera> camera) const;
   float BrushRadius() const { return std::min(m_lerpSize.x, m_lerpSize.y); }
@@ -52,5 +56,8 @@ class PaintCompleteChecker : public Component {
   Vec2 m_lerpSize{0};
   std::vector<Vec2> m_checkPoints, m_removePoints;
   TexturePtr traced_;
+  /// A shape that the driver may still be drawing, traced a few frames on or as soon as it is needed.
+  TexturePtr untraced_;
+  RoutineHandle tracing_;
   bool hasPoints_ = false;
 };

@@ -1,3 +1,5 @@
+#include "engine/render/gpu.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen_drawing.h"
 #include "painting/paint_complete_checker.h"
 #include "painting/render_texture_painter.h"
@@ -119,6 +121,31 @@ TEST_F(Painting, OnlyThePicturesInkHasToBeCovered) {
   checker->Reset();
   for (float x : {-0.25f, -0.75f}) Stroke({x, 3}, {x, 0});
   EXPECT_NEAR(checker->Progress(), 0.5f, 0.1f);
+}
+
+TEST_F(Painting, AShapeDrawnOnTheFrameBeforeIsReadBackFramesLaterOrOnceItIsNeeded) {
+  const RenderTexturePtr photo = RenderTexture::Create(512, 512);
+  photo->Blit(Texture::Find("fixtures/painting/cards/left_half"));
+  ScribbleCheckData traced;
+  traced.Trace(*Texture::FromPixels(photo->ReadPixels()), {512, 512});
+  ASSERT_EQ(traced.checkPoints.size(), 13 * 26);
+  for (bool drawsAtOnce : {false, true}) {
+    SCOPED_TRACE(drawsAtOnce);
+    Build("penTex: painting/pens/round, brushScale: 1.4, useSourceTexSize: false", "checkData: {}");
+    painter->SetSourceTexture(photo);
+    Gpu::Get().TakeWork();
+    checker->Reset();
+    EXPECT_EQ(Gpu::Get().TakeWork().bytesReadBack, 0);
+    if (!drawsAtOnce) {
+      RunFrames(3);
+      EXPECT_EQ(Gpu::Get().TakeWork().bytesReadBack, photo->ReadPixels().data.size() * sizeof(Rgba));
+    }
+    Stroke({0.6f, 3}, {0.6f, -3});
+    EXPECT_EQ(checker->Progress(), 0);
+    Stroke({-0.5f, 3}, {-0.5f, -3});
+    EXPECT_GT(checker->Progress(), 0);
+    EXPECT_EQ(checker->checkData->checkPoints, traced.checkPoints);
+  }
 }
 
 TEST_F(Painting, PointsThatAreNotResetStayStruckOffOnlyForTheirOwnChecker) {

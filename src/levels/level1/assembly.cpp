@@ -1,6 +1,7 @@
 #include "levels/level1/assembly.h"
 
 #include "engine/scene/wiring.h"
+#include "levels/level1/decorating.h"
 
 namespace Level1 {
 namespace {
@@ -35,6 +36,7 @@ Routine Assembly::ShowOff() {
   view->VoSound("40");
   view->RotateMaTimer("doughnuts5s", 2, 0.15f);
   view->PlayBigParticle("par7_1", {0, -2.5f});
+  Sibling<Decorating>()->Foresee();
   co_await Seconds(1.5f);
   co_await view->NextTappedAfterShowcase("doughnuts5s", Ad::Requested);
 }

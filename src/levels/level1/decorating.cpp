@@ -5,10 +5,20 @@
 #include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/wiring.h"
+#include "engine/ui/foresight.h"
 #include "levels/level1/game_view_controller.h"
 #include "painting/display_sprite_frames.h"
 
 namespace Level1 {
+
+// The slots' pieces come with the picks, each foreseen as it is picked.
+void Decorating::Foresee() {
+  const NodeRef treat = Treat()->GetNode();
+  ForeseePictures(treat->Find("lv1dec_base"));
+  for (NodeRef part : treat->Find("lv1dec_lid")->Children()) {
+    if (!part->Get<Slot>()) ForeseePictures(part);
+  }
+}
 
 void Decorating::StartDec() {
   view->ExChangeBG(1);
@@ -40,6 +50,7 @@ Routine Decorating::OnChangePlate(NodeRef icon) {
 
 // "lv1dec_plate" stands in for the new plate on its way, while the slot still carries the old one off.
 Routine Decorating::SwapPlate(int plate) {
+  ForeseePictures(view->Get("plate_0s")->Child(plate));
   view->VoSound("magic_glitter");
   view->PlayBigParticle("par188_1", {-2.2f, 0.35f}, false);
   view->Get<DisplaySpriteFrames>("lv1dec_plate")->displayIndex = plate;

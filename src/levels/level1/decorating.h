@@ -13,6 +13,8 @@ class Decorating : public DecorationPages {
 
   Decorating() : DecorationPages("lv1dec", kOptions) {}
 
+  /// The doughnut as it slides in, before any pick, for the end of the making.
+  void Foresee();
   void StartDec();
 
   Routine OnChangeColor(NodeRef icon);
