@@ -142,9 +142,10 @@ Routine SharePopUp::Develop(RenderTexturePtr screen) {
   std::future<std::vector<Pixels>> halving =
       std::async(std::launch::async, Halvings, std::cref(photo.Copy()));
   encoding_ = std::async(std::launch::async, EncodePremultiplied, photo.Copy());
-  // Its copies too are handed over on a frame of their own, before the one that shows it.
+  // Halved on a frame of its own, before the one that shows it, for the pop-up's closing, which draws it
+  // shrunk.
   co_await EndOfFrame();
-  Gpu::Get().AddMipmaps(*photo.Uploaded(), halving.get());
+  photo.Uploaded()->KeepMipmaps(halving.get());
   photo_ = photo.Uploaded();
 }
 

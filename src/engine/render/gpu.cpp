@@ -190,12 +190,15 @@ Sampling Gpu::ReadyToSample(Texture& texture, Sampling sampling) {
   // The mipmaps of something that is drawn into would go stale.
   if (sampling == Sampling::Shrunk && texture.framebuffer_) return Sampling::Smooth;
   if (sampling != Sampling::Shrunk || texture.hasMipmaps_) return sampling;
-  if (isTargetingWindow_ && !texture.file_.empty()) {
+  if (!texture.mipmaps_.empty()) {
+    AddMipmaps(texture, std::exchange(texture.mipmaps_, {}));
+  } else if (isTargetingWindow_ && !texture.file_.empty()) {
     // On the window, a baked picture is drawn smooth for the frame or two until the stream has made them.
     // What is drawn into a texture may be kept, and so is drawn as it should be at once.
     return Sampling::Smooth;
+  } else {
+    MakeMipmaps(texture);
   }
-  MakeMipmaps(texture);
   return sampling;
 }
 

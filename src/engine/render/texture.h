@@ -44,6 +44,9 @@ class Texture {
   bool IsOpaque() const { return opaque_; }
   /// Whether OpenGL holds its smaller copies, for drawing it at under half its size.
   bool HasMipmaps() const { return hasMipmaps_; }
+  /// Smaller copies made ahead, each half the size of the one before, handed to OpenGL only once it is drawn
+  /// shrunk: handed over at once, they leave the process larger long after the texture has gone.
+  void KeepMipmaps(std::vector<Pixels> levels) { mipmaps_ = std::move(levels); }
   /// Of a large, mostly clear baked picture once decoded: the parts of it that are not clear, in texture
   /// coordinates. Empty while unknown, or where it is best drawn whole.
   const std::vector<Rect>& InkParts() const { return inkParts_; }
@@ -77,6 +80,7 @@ class Texture {
   Pixels pixels_;               // Of any other, until OpenGL has them.
   std::vector<Rect> inkParts_;
   Rect opaqueBand_;
+  std::vector<Pixels> mipmaps_;  // Made ahead, until it is first drawn shrunk.
   unsigned id_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;
