@@ -123,8 +123,9 @@ void TextureStream::Foresee(std::span<const TexturePtr> textures) {
   if (!isDrawingWindow_) return;
   for (const TexturePtr& texture : textures) {
     if (!texture || texture->file_.empty()) continue;
-    // One still held is kept as if just drawn, so that the budget lets older ones go first.
-    if (texture->id_ && texture->lastDrawn_ >= 0) texture->lastDrawn_ = Clock::Frame();
+    // One still held is kept as if just drawn, or just decoded ahead, so that the budget lets older ones go
+    // first.
+    if (texture->id_) (texture->lastDrawn_ >= 0 ? texture->lastDrawn_ : texture->decodedAt_) = Clock::Frame();
     if (texture->id_ || std::exchange(texture->isForeseen_, true)) continue;
     texture->foreseenAt_ = Clock::Frame();
     foreseen_.push_back(texture);

@@ -11,10 +11,12 @@
 
 namespace Level1 {
 
-// The slots' pieces come with the picks, each foreseen as it is picked.
+// The slots' pieces come with the picks, each foreseen as it is picked; the bare plate comes with the
+// doughnut.
 void Decorating::Foresee() {
   const NodeRef treat = Treat()->GetNode();
   ForeseePictures(treat->Find("lv1dec_base"));
+  ForeseePictures(view->Get("plate_0s")->Child(0));
   for (NodeRef part : treat->Find("lv1dec_lid")->Children()) {
     if (!part->Get<Slot>()) ForeseePictures(part);
   }

@@ -418,4 +418,19 @@ TEST_F(Textures, APictureDecodedAheadIsLetGoWithTheStaleOnesOnlyOnceAMinuteHasPa
   EXPECT_EQ(TextureStream::Get().LatePictures(), late + 1);
 }
 
+TEST_F(Textures, APictureDecodedAheadLongAgoStaysOnceItIsForeseen) {
+  DrawFrames(1);
+  const Picture soon = Picture::Load(kFlag);
+  DrawFrames(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  DrawFrames(31);
+  for (int frame = 0; frame < 60 * 60; ++frame) RunFrame({});
+  TextureStream::Get().Foresee(std::array{soon.texture});
+  TextureStream::Get().LetGoOfStale();
+  const int late = TextureStream::Get().LatePictures();
+  Show(soon);
+  DrawFrames(1);
+  EXPECT_EQ(TextureStream::Get().LatePictures(), late);
+}
+
 }  // namespace
