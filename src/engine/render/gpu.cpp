@@ -215,12 +215,15 @@ void Gpu::AddMipmaps(Texture& texture, std::span<const Pixels> levels) {
   texture.hasMipmaps_ = true;
 }
 
-void Gpu::Upload(Texture& texture, const Pixels& premultiplied) {
+void Gpu::Upload(Texture& texture, const Pixels& premultiplied, std::span<const Pixels> mipmaps) {
   texture.id_ = NewTexture(texture.Size());
   glBindTexture(GL_TEXTURE_2D, texture.id_);
-  // Without a filter that needs no mipmaps, the driver sets room aside for them.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // The filter tells the driver whether to set room aside for mipmaps. Without that room, adding them later
+  // copies the whole picture again.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps.empty() ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   SetImage(0, premultiplied);
+  if (!mipmaps.empty()) AddMipmaps(texture, mipmaps);
 }
 
 void Gpu::UploadRows(Texture& texture, const Pixels& rows, int firstRow) {

@@ -18,7 +18,8 @@ class Gpu {
   void Clear(Color color);
   void Draw(const DrawState& state, std::span<const Vertex> triangles);
 
-  void Upload(Texture& texture, const Pixels& premultiplied);
+  /// With its mipmaps, if they are given: each level half the size of the one before, down to one pixel.
+  void Upload(Texture& texture, const Pixels& premultiplied, std::span<const Pixels> mipmaps = {});
   /// Of colour multiplied by alpha, as wide as the texture: its rows from `firstRow`, the top one first. The
   /// first rows set its room aside.
   void UploadRows(Texture& texture, const Pixels& rows, int firstRow);

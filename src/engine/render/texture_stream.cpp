@@ -199,7 +199,7 @@ void TextureStream::Upload(std::span<Job> jobs) {
     texture->inkParts_ = job.inkParts;
     texture->opaqueBand_ = job.opaqueBand;
     if (!texture->id_) {
-      Gpu::Get().Upload(*texture, levels.front());
+      Gpu::Get().Upload(*texture, levels.front(), std::span(levels).subspan(1));
       texture->decodedAt_ = Clock::Frame();
       if (std::ranges::find(kept_, texture) == kept_.end()) kept_.push_back(texture);
     }
